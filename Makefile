@@ -1,0 +1,21 @@
+# make        builds the Windows program, build/win32/mevrat.exe
+# make test   builds and runs every test
+.PHONY: all win32 native sanitize test unit-tests
+
+NPROC := $(shell nproc 2>/dev/null || echo 2)
+
+all: win32
+
+native:
+	cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build/native -j $(NPROC)
+
+sanitize:
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMEVRAT_SANITIZE=ON >/dev/null
+	cmake --build build/sanitize -j $(NPROC)
+
+unit-tests: native sanitize
+	cd build/native && ctest --output-on-failure -j $(NPROC)
+	cd build/sanitize && ctest --output-on-failure -j $(NPROC)
+
+test: unit-tests

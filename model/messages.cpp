@@ -1,0 +1,20 @@
+#include "model/messages.h"
+
+// 0xED is the letter i with acute in Windows-1250.
+const char kMsgCannotOpen[] = "Vstupn\xED soubor nelze otevrit.";
+const char kMsgLoaded[] = "Vstupn\xED soubor nacten.";
+const char kMsgNoData[] = "Nemam vstupni data.";
+const char kMsgOutOfRange[] = "Hodnota Realneho el. vykonu mimo rozsah.";
+
+std::string LoadMessage(const LoadOutcome& outcome) {
+    const std::string invalid = "Vstupn\xED soubor je chybny: ";
+    const std::string n = std::to_string(outcome.number);
+    switch (outcome.status) {
+    case LoadStatus::kLoaded: return kMsgLoaded;
+    case LoadStatus::kCannotOpen: return kMsgCannotOpen;
+    case LoadStatus::kNumberMissing: return invalid + "cislo " + n + " chybi nebo neni cislo.";
+    case LoadStatus::kNumberOutOfRange: return invalid + "cislo " + n + " je mimo rozsah.";
+    case LoadStatus::kPowersNotAscending: return invalid + "vykony nejsou vzestupne (bod " + n + ").";
+    }
+    return kMsgCannotOpen;
+}
