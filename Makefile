@@ -6,6 +6,10 @@ NPROC := $(shell nproc 2>/dev/null || echo 2)
 
 all: win32
 
+win32:
+	cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build/win32 -j $(NPROC)
+
 native:
 	cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build/native -j $(NPROC)
