@@ -1,0 +1,59 @@
+// Field texts against glibc's strtod (with d/D exponents written as e): the double a field
+// reads, whether the field takes it, and the float it stores.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "decimal/decimal_scanner.h"
+#include "framework/portable/field_text.h"
+#include "glibc_reference.h"
+#include "mismatches.h"
+#include "random_numbers.h"
+
+namespace {
+
+constexpr float kUnchanged = -12345.0f;
+
+// The scanner's double for the number between the blanks of what a field reads.
+double ScannedDouble(const std::string& text) {
+    const std::string cut = text.substr(0, kFieldReadLimit);
+    decimal::Scanner scanner(decimal::Grammar::kField);
+    std::size_t i = cut.find_first_not_of(" \t");
+    while (i < cut.size() && scanner.Feed(cut[i]) == decimal::Scanner::Step::kTaken) ++i;
+    if (i == cut.size()) scanner.Finish();
+    return scanner.ToDouble();
+}
+
+TEST(FieldNumbers, ReadsAsStrtodThenRoundsToFloat) {
+    random_numbers::Rng rng(31);
+    Mismatches mismatches;
+    int accepted = 0;
+    for (int n = 0; n < 300000; ++n) {
+        const std::string text = random_numbers::FieldText(rng);
+        const glibc::FieldReading want = glibc::ReadField(text);
+        const float wantValue = want.accepted ? float(want.value) : kUnchanged;
+        accepted += want.accepted;
+
+        if (want.isNumber && glibc::Bits(ScannedDouble(text)) != glibc::Bits(want.value))
+            mismatches.Add('"' + text + "\": double " + Hex(glibc::Bits(ScannedDouble(text))) +
+                           ", strtod " + Hex(glibc::Bits(want.value)));
+
+        float narrow = kUnchanged, wide = kUnchanged;
+        const bool narrowAccepted = ReadFieldFloat(text.data(), text.size(), narrow);
+        const std::u16string utf16(text.begin(), text.end());
+        const bool wideAccepted = ReadFieldFloat(utf16.data(), utf16.size(), wide);
+        for (auto [taken, value] : {std::pair{narrowAccepted, narrow}, std::pair{wideAccepted, wide}}) {
+            if (taken != want.accepted || glibc::Bits(value) != glibc::Bits(wantValue))
+                mismatches.Add('"' + text + "\": " + (taken ? "accepted " + Hex(glibc::Bits(value)) : "rejected") +
+                               ", strtod " + (want.accepted ? "accepted " + Hex(glibc::Bits(wantValue)) : "rejected"));
+        }
+    }
+    EXPECT_EQ(mismatches.Count(), 0);
+    // The generator must exercise both sides of the decision.
+    EXPECT_GT(accepted, 100000);
+    EXPECT_LT(accepted, 290000);
+}
+
+}  // namespace
