@@ -20,6 +20,10 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr double kPowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 template <typename T>
 T Convert(const Scanner& scanner, int64_t scaledExponent, const char* text, int length,
           int maxExponent, int minExponent) {
@@ -151,6 +155,19 @@ float Scanner::ToFloat() const {
 }
 
 double Scanner::ToDouble() const {
+    // Digits that form an integer below 2^53 and a power of ten of at most 10^22 are both
+    // exact doubles, so one multiplication or division rounds correctly (SSE2 arithmetic in
+    // both builds, no extended precision).
+    if (!truncated_ && digitCount_ > 0 && digitCount_ <= 15) {
+        const int64_t power = ScaledExponent() - digitCount_;
+        if (power >= -22 && power <= 22) {
+            int64_t integer = 0;
+            for (int i = 0; i < digitCount_; ++i) integer = integer * 10 + (digits_[i] - '0');
+            const double magnitude = power >= 0 ? double(integer) * kPowerOfTen[power]
+                                                : double(integer) / kPowerOfTen[-power];
+            return negative_ ? -magnitude : magnitude;
+        }
+    }
     char text[kMaxDigits + 32];
     int length = BuildText(text, sizeof text);
     return Convert<double>(*this, ScaledExponent(), text, length, 309, -324);

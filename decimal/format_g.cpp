@@ -2,9 +2,96 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace decimal {
+
+namespace {
+
+// The six significant digits are kept as six ASCII bytes in one integer, first digit in the
+// lowest byte, so that the layout is a few shifts and one store instead of byte loops:
+// a profile formats millions of values.
+struct SixDigits {
+    uint64_t digits;
+    int exponent;  // decimal exponent of the first digit
+};
+
+// "00" to "99", two bytes each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+uint64_t DigitPair(uint32_t value) {
+    return uint64_t(uint8_t(kDigitPairs[2 * value])) |
+           uint64_t(uint8_t(kDigitPairs[2 * value + 1])) << 8;
+}
+
+uint64_t DigitsOf(uint32_t sixDigitInteger) {
+    return DigitPair(sixDigitInteger / 10000) | DigitPair(sixDigitInteger / 100 % 100) << 16 |
+           DigitPair(sixDigitInteger % 100) << 32;
+}
+
+// Exact powers of ten as doubles.
+constexpr double kPowerOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+constexpr int kMaxFastScale = 12;
+
+// Magnitudes that a float holds exactly, from 1e-7 to below 1e6: with at most 24 significant
+// bits, the product with 10^s (s <= 12, 5^12 < 2^28) is exact in double, so rounding it to an
+// integer of six digits is rounding the exact value. Ties go to even.
+bool FastSixDigits(double magnitude, SixDigits& result) {
+    if (double(float(magnitude)) != magnitude || !(magnitude >= 1e-7) || !(magnitude < 1e6))
+        return false;
+    // floor(log10) estimated from the binary exponent is right or one too low.
+    uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int binaryExponent = int((bits >> 52) & 0x7ff) - 1023;
+    int exponent = binaryExponent >= 0 ? (binaryExponent * 78913) >> 18
+                                       : -((-binaryExponent * 78913 + (1 << 18) - 1) >> 18);
+    int scale = 5 - exponent;
+    if (scale > kMaxFastScale) return false;
+    const bool tooLow = magnitude * kPowerOfTen[scale] >= 1e6;
+    exponent += tooLow;
+    scale -= tooLow;
+    const double scaled = magnitude * kPowerOfTen[scale];
+    // scaled is exact and below 10^6, so its integer part and fraction are exact too.
+    uint32_t integer = uint32_t(scaled);
+    const double fraction = scaled - double(integer);
+    integer += (fraction > 0.5) | ((fraction == 0.5) & integer);
+    if (integer == 1000000) {
+        integer = 100000;
+        ++exponent;
+    }
+    result = {DigitsOf(integer), exponent};
+    return true;
+}
+
+// Any other magnitude: the standard library's exact scientific form, "d.ddddde[+-]x[xx]".
+SixDigits SlowSixDigits(double magnitude) {
+    char sci[32];
+    char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 5).ptr;
+    SixDigits result{0, 0};
+    const int positions[] = {0, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 6; ++i) result.digits |= uint64_t(uint8_t(sci[positions[i]])) << (8 * i);
+    std::from_chars(sci + 9, end, result.exponent);
+    if (sci[8] == '-') result.exponent = -result.exponent;
+    return result;
+}
+
+void Store(char* out, uint64_t bytes) {
+    // Byte order: lowest byte first in memory on any machine.
+    unsigned char b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(bytes >> (8 * i));
+    std::memcpy(out, b, 8);
+}
+
+uint64_t LowBytes(uint64_t bytes, int count) {
+    return count >= 8 ? bytes : bytes & ((uint64_t(1) << (8 * count)) - 1);
+}
+
+}  // namespace
 
 std::size_t FormatG6(double value, char* out) {
     if (!std::isfinite(value)) {
@@ -13,48 +100,46 @@ std::size_t FormatG6(double value, char* out) {
         std::memcpy(out, text, length);
         return length;
     }
-    // "[-]d.ddddde[+-]x[xx]": the six significant digits and the exponent after rounding.
-    char sci[32];
-    char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 5).ptr;
-    const char* p = sci;
     std::size_t n = 0;
-    if (*p == '-') out[n++] = *p++;
-    char digits[6] = {p[0], p[2], p[3], p[4], p[5], p[6]};
-    int exponent = 0;
-    std::from_chars(p + 9, end, exponent);
-    if (p[8] == '-') exponent = -exponent;
+    if (std::signbit(value)) out[n++] = '-';
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        out[n++] = '0';
+        return n;
+    }
+    SixDigits six;
+    if (!FastSixDigits(magnitude, six)) six = SlowSixDigits(magnitude);
+    const uint64_t digits = six.digits;
+    const int exponent = six.exponent;
 
-    int kept = 6;
-    while (kept > 1 && digits[kept - 1] == '0') --kept;
+    // Digits kept after dropping trailing zeros: the bytes up to the last one that is not '0'
+    // (never zero bytes in all, the first digit is not '0').
+    const uint64_t nonZero = digits ^ 0x303030303030u;
+    const int kept = (71 - __builtin_clzll(nonZero)) / 8;
 
     if (exponent < -4 || exponent >= 6) {
-        out[n++] = digits[0];
-        if (kept > 1) {
-            out[n++] = '.';
-            for (int i = 1; i < kept; ++i) out[n++] = digits[i];
-        }
-        out[n++] = 'e';
-        out[n++] = exponent < 0 ? '-' : '+';
-        int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 100) out[n++] = '0';
-        if (magnitude < 10) out[n++] = '0';
-        n = std::size_t(std::to_chars(out + n, out + kMaxFormattedLength, magnitude).ptr - out);
-        return n;
+        // "d.ddddd", the point cut off with the fraction when nothing is kept after it.
+        Store(out + n, (digits & 0xff) | uint64_t('.') << 8 | (digits >> 8) << 16);
+        n += kept > 1 ? kept + 1 : 1;
+        const int size = exponent < 0 ? -exponent : exponent;  // at most 324
+        out[n] = 'e';
+        out[n + 1] = exponent < 0 ? '-' : '+';
+        out[n + 2] = char('0' + size / 100);
+        out[n + 3] = kDigitPairs[2 * (size % 100)];
+        out[n + 4] = kDigitPairs[2 * (size % 100) + 1];
+        return n + 5;
     }
     if (exponent < 0) {
-        out[n++] = '0';
-        out[n++] = '.';
-        for (int i = -1; i > exponent; --i) out[n++] = '0';
-        for (int i = 0; i < kept; ++i) out[n++] = digits[i];
-        return n;
+        // "0.", -exponent - 1 zeros, the digits.
+        Store(out + n, 0x3030303030302e30u);  // "0.000000"
+        Store(out + n + 1 - exponent, digits);
+        return n + 1 - exponent + kept;
     }
-    int integerDigits = exponent + 1;
-    for (int i = 0; i < integerDigits; ++i) out[n++] = digits[i];
-    if (kept > integerDigits) {
-        out[n++] = '.';
-        for (int i = integerDigits; i < kept; ++i) out[n++] = digits[i];
-    }
-    return n;
+    // The integer digits, the point, the fraction digits; the point goes with an empty fraction.
+    const int integerDigits = exponent + 1;
+    Store(out + n, LowBytes(digits, integerDigits) | uint64_t('.') << (8 * integerDigits) |
+                       (digits >> (8 * integerDigits)) << (8 * integerDigits + 8));
+    return n + (kept > integerDigits ? kept + 1 : integerDigits);
 }
 
 std::string FormatG6(double value) {
