@@ -1,0 +1,148 @@
+#include "app/mevratDlg.h"
+
+#include <string>
+
+#include "app/resource.h"
+#include "model/characteristic_loader.h"
+#include "model/messages.h"
+#include "model/operating_point.h"
+
+// The system keeps the low four bits of system-menu commands for itself, and uses the
+// commands from 0xF000 up.
+static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX, "low four bits of IDM_ABOUTBOX must be clear");
+static_assert(IDM_ABOUTBOX < 0xF000, "IDM_ABOUTBOX must lie below the system's own commands");
+
+namespace {
+
+// The model's messages are Windows-1250 text; shown as Unicode, they read right on any system.
+void ShowMessage(const std::string& text1250) {
+    const int length = ::MultiByteToWideChar(1250, 0, text1250.data(), int(text1250.size()), nullptr, 0);
+    std::wstring text(std::size_t(length), L'\0');
+    ::MultiByteToWideChar(1250, 0, text1250.data(), int(text1250.size()), &text[0], length);
+    AfxMessageBox(text.c_str(), MB_OK, 0);
+}
+
+}  // namespace
+
+/////////////////////////////////////////////////////////////////////////////
+// CAboutDlg
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+/////////////////////////////////////////////////////////////////////////////
+// CMevratDlg
+
+CMevratDlg::CMevratDlg(CWnd* pParent)
+    : CDialog(IDD_MEVRAT_DIALOG, pParent),
+      m_fPower(0),
+      m_fExhaustTemp(0),
+      m_fMassFlow(0),
+      m_fRealPower(0),
+      m_fFlueGasEnergy(0) {
+    // One handle of the standard size serves as both the big and the small icon.
+    m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+void CMevratDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_POWER, m_fPower);
+    DDX_Text(pDX, IDC_EXHAUST_TEMP, m_fExhaustTemp);
+    DDX_Text(pDX, IDC_MASS_FLOW, m_fMassFlow);
+    DDX_Text(pDX, IDC_REAL_POWER, m_fRealPower);
+    DDX_Text(pDX, IDC_FLUE_GAS_ENERGY, m_fFlueGasEnergy);
+}
+
+BEGIN_MESSAGE_MAP(CMevratDlg, CDialog)
+    ON_WM_SYSCOMMAND()                          // void OnSysCommand(UINT nID, LPARAM lParam)
+    ON_WM_PAINT()                               // void OnPaint()
+    ON_WM_QUERYDRAGICON()                       // HCURSOR OnQueryDragIcon()
+    ON_BN_CLICKED(IDC_LOAD_DATA, OnLoadData)    // void OnLoadData()
+    ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)   // void OnCalculate()
+END_MESSAGE_MAP()
+
+BOOL CMevratDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_bDataLoaded = false;
+
+    // "About mevrat..." at the end of the system menu.
+    HMENU hSysMenu = GetSystemMenu(FALSE);
+    if (hSysMenu != nullptr) {
+        wchar_t strAboutMenu[64] = L"";
+        ::LoadStringW(AfxGetInstanceHandle(), IDS_ABOUTBOX, strAboutMenu, 64);
+        if (strAboutMenu[0] != L'\0') {
+            ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
+            ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    return TRUE;  // the focus goes to the first tab stop, the power field
+}
+
+void CMevratDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+// Minimised, the dialog draws only the application icon, centred.
+void CMevratDlg::OnPaint() {
+    if (IsIconic()) {
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+        const int cxIcon = ::GetSystemMetrics(SM_CXICON);
+        const int cyIcon = ::GetSystemMetrics(SM_CYICON);
+        RECT rect;
+        GetClientRect(&rect);
+        const int x = (rect.right - rect.left - cxIcon + 1) / 2;
+        const int y = (rect.bottom - rect.top - cyIcon + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+    } else {
+        CDialog::OnPaint();
+    }
+}
+
+// The cursor shown while the minimised window is dragged.
+HCURSOR CMevratDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+// "Nacti data z disku": reads data.txt from the working directory.
+void CMevratDlg::OnLoadData() {
+    const LoadOutcome outcome = LoadCharacteristicFile("data.txt", m_table);
+    m_bDataLoaded = outcome.status == LoadStatus::kLoaded;
+    ShowMessage(LoadMessage(outcome));
+}
+
+// "Výpocet": the operating point for the power in the power field.
+void CMevratDlg::OnCalculate() {
+    UpdateData(TRUE);  // a rejected field has been reported; the members keep the last values
+
+    if (!m_bDataLoaded) {
+        ShowMessage(kMsgNoData);
+        return;
+    }
+
+    const OperatingPoint point = CalculateOperatingPoint(m_table, m_fPower);
+    m_fRealPower = point.realPower;
+    if (!point.inRange) {
+        ShowMessage(kMsgOutOfRange);
+        m_fExhaustTemp = 0;
+        m_fMassFlow = 0;
+        m_fFlueGasEnergy = 0;
+    } else {
+        m_fExhaustTemp = point.exhaustTemp;
+        m_fMassFlow = point.massFlow;
+        m_fFlueGasEnergy = point.flueGasEnergy;
+    }
+
+    UpdateData(FALSE);
+}

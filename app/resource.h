@@ -1,0 +1,20 @@
+// Resource ids of mevrat.rc.
+#pragma once
+
+#define IDM_ABOUTBOX 0x0010
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_MEVRAT_DIALOG 102
+#define IDR_MAINFRAME 128
+
+#define IDC_POWER 1001
+#define IDC_EXHAUST_TEMP 1002
+#define IDC_MASS_FLOW 1003
+#define IDC_LOAD_DATA 1004
+#define IDC_CALCULATE 1005
+#define IDC_REAL_POWER 1006
+#define IDC_FLUE_GAS_ENERGY 1007
+#define IDC_REAL_POWER_LABEL 1008
+#define IDC_FLUE_GAS_ENERGY_LABEL 1009
+
+#define IDC_STATIC (-1)

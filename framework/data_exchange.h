@@ -1,0 +1,21 @@
+#pragma once
+// Data exchange between a dialog's fields and its members, in the order DoDataExchange names
+// them. Once a field is rejected, the exchange stops: the later DDX_ calls do nothing.
+
+#include <windows.h>
+
+class CDialog;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+    BOOL m_bSaveAndValidate;  // TRUE: fields to members
+    CDialog* m_pDlgWnd;
+    bool m_bFailed = false;   // a field was rejected; sticky for the rest of the exchange
+};
+
+// A float member and an edit field, by the field text rules: reads at most the first 31
+// characters; a rejected text shows "Please enter a number." and selects the field's text.
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);

@@ -1,0 +1,10 @@
+#pragma once
+// Our small application framework over Win32: the application object, modal dialogs with data
+// exchange, static message maps and message boxes, with the classic names.
+
+#include "framework/data_exchange.h"
+#include "framework/dialog.h"
+#include "framework/framework_ids.h"
+#include "framework/message_map.h"
+#include "framework/win_app.h"
+#include "framework/wnd.h"
