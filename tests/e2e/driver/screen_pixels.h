@@ -1,0 +1,24 @@
+#pragma once
+// Pixels as the user sees them, for what another process's windows do not tell through
+// messages: which icon a message box shows, what its system menu lists.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb;  // row by row, top first
+    std::uint32_t At(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
+};
+
+Pixels CaptureScreen(const RECT& area);
+
+// The standard icon drawn at its normal size on a background of one colour.
+Pixels DrawnIcon(LPCWSTR standardIcon, COLORREF background);
+
+// Which standard icon the screen shows at the top left of area: compares the pixels that
+// each candidate covers (those that differ neither on black nor on white ground). Returns the
+// matching candidate or nullptr.
+LPCWSTR StandardIconAt(const RECT& area);

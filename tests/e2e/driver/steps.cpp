@@ -1,0 +1,100 @@
+#include "steps.h"
+
+#include "screen_pixels.h"
+#include "user_input.h"
+#include "window_reading.h"
+
+const wchar_t kMsgLoaded[] = L"Vstupn\u00ed soubor nacten.";
+const wchar_t kMsgCannotOpen[] = L"Vstupn\u00ed soubor nelze otevrit.";
+const wchar_t kMsgNoData[] = L"Nemam vstupni data.";
+const wchar_t kMsgOutOfRange[] = L"Hodnota Realneho el. vykonu mimo rozsah.";
+const wchar_t kMsgNotANumber[] = L"Please enter a number.";
+const wchar_t kMsgHelpFailed[] = L"Failed to launch help.";
+
+std::wstring MsgNumberMissing(int number) {
+    return L"Vstupn\u00ed soubor je chybny: cislo " + std::to_wstring(number) +
+           L" chybi nebo neni cislo.";
+}
+
+std::string FieldName(int controlId) {
+    switch (controlId) {
+    case kPowerField: return "power field";
+    case kExhaustTempField: return "exhaust temperature field";
+    case kMassFlowField: return "mass flow field";
+    case kRealPowerField: return "real power field";
+    case kFlueGasEnergyField: return "flue gas energy field";
+    }
+    return "control " + std::to_string(controlId);
+}
+
+FieldTexts ReadFields(const Program& program) {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < kFields.size(); ++i) texts[i] = program.Text(kFields[i]);
+    return texts;
+}
+
+void ExpectFields(Session& s, const Program& program, const FieldTexts& expected,
+                  const std::string& when) {
+    FieldTexts shown = ReadFields(program);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        s.ExpectText(shown[i], expected[i], FieldName(kFields[i]) + " " + when);
+}
+
+bool ExpectMessage(Session& s, const Program& program, const std::wstring& text, Dismiss dismiss) {
+    HWND box = program.WaitForDialog();
+    if (!box) {
+        s.Fail("no message box \"" + Utf8(text) + "\" appeared");
+        return false;
+    }
+    Sleep(100);  // let it finish painting before its icon is read from the screen
+    MessageBoxView view = ReadMessageBox(box);
+    s.ExpectText(view.text, text, "message text");
+    s.ExpectText(view.caption, program.ExeBaseName(), "message caption");
+    s.Expect(view.buttons.size() == 1 && view.okButton,
+             "message box should have exactly one button, OK; has " +
+                 std::to_string(view.buttons.size()));
+    s.Expect(view.icon && StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION,
+             "message box should show the exclamation icon");
+    s.Expect(program.Focus() == view.okButton, "the OK button of a message box has the focus");
+    s.Expect(GetWindow(box, GW_OWNER) == program.Main(), "message box owned by the main dialog");
+    s.Expect(!IsWindowEnabled(program.Main()), "the main dialog is disabled while a message shows");
+    switch (dismiss) {
+    case Dismiss::kClickOk:
+        if (view.okButton) program.Click(view.okButton);
+        break;
+    case Dismiss::kEnter: program.Press(VK_RETURN); break;
+    case Dismiss::kEscape: program.Press(VK_ESCAPE); break;
+    }
+    s.Expect(program.WaitForDialogToClose(box), "message box did not close");
+    return true;
+}
+
+void ExpectNoMessage(Session& s, const Program& program, const std::string& when) {
+    s.Expect(program.NoDialogOpen(), "no message expected " + when);
+}
+
+void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage) {
+    program.ClickControl(kLoadButton);
+    s.Require(ExpectMessage(s, program, expectedMessage), "the load must answer");
+}
+
+void ClickCloseBox(const Program& program, HWND window) {
+    // The close button is the rightmost square of the caption, inside the window's border.
+    WINDOWINFO info{};
+    info.cbSize = sizeof info;
+    GetWindowInfo(window, &info);
+    POINT closeBox{LONG(info.rcWindow.right - info.cxWindowBorders - GetSystemMetrics(SM_CXSIZE) / 2),
+                   LONG(info.rcWindow.top + info.cyWindowBorders + GetSystemMetrics(SM_CYCAPTION) / 2)};
+    program.BringToFront();
+    SendClick(closeBox);
+}
+
+void ExpectProgramEnds(Session& s, const Program& program, const std::string& how) {
+    s.Expect(program.HasExited(kWaitMs), how + " should end the program");
+}
+
+void ExpectProgramStaysOpen(Session& s, const Program& program, const std::string& after) {
+    program.Settle();
+    s.Expect(!program.HasExited(300) && IsWindowVisible(program.Main()),
+             "the program should stay open after " + after);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Steps and checks that many scenarios share: the program's controls by name, its messages,
+// the way every message box must look.
+
+#include <array>
+#include <string>
+
+#include "harness.h"
+#include "program.h"
+
+enum ControlId {
+    kPowerField = 1001,
+    kExhaustTempField = 1002,
+    kMassFlowField = 1003,
+    kRealPowerField = 1006,
+    kFlueGasEnergyField = 1007,
+    kLoadButton = 1004,
+    kCalculateButton = 1005,
+    kExitButton = IDOK,
+};
+
+// The five fields in the order of the dialog's data exchange.
+constexpr std::array<int, 5> kFields = {kPowerField, kExhaustTempField, kMassFlowField,
+                                         kRealPowerField, kFlueGasEnergyField};
+constexpr std::array<int, 4> kResultFields = {kExhaustTempField, kMassFlowField, kRealPowerField,
+                                               kFlueGasEnergyField};
+std::string FieldName(int controlId);
+
+// The texts that the user reads, as documented for the program.
+extern const wchar_t kMsgLoaded[];
+extern const wchar_t kMsgCannotOpen[];
+extern const wchar_t kMsgNoData[];
+extern const wchar_t kMsgOutOfRange[];
+extern const wchar_t kMsgNotANumber[];
+extern const wchar_t kMsgHelpFailed[];
+std::wstring MsgNumberMissing(int number);
+
+// Texts of the five fields, in the order of kFields.
+using FieldTexts = std::array<std::wstring, 5>;
+FieldTexts ReadFields(const Program& program);
+void ExpectFields(Session& s, const Program& program, const FieldTexts& expected,
+                  const std::string& when);
+
+enum class Dismiss { kClickOk, kEnter, kEscape };
+
+// Waits for a message box, checks its text and that it looks as every message of the program
+// must (caption = the executable's base name, exclamation icon, one OK button, focus on OK),
+// and dismisses it. Returns false when none appeared.
+bool ExpectMessage(Session& s, const Program& program, const std::wstring& text,
+                   Dismiss dismiss = Dismiss::kClickOk);
+void ExpectNoMessage(Session& s, const Program& program, const std::string& when);
+
+// Clicks the load button and answers its message.
+void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
+
+// Clicks the close button in the caption of a window of the program.
+void ClickCloseBox(const Program& program, HWND window);
+
+void ExpectProgramEnds(Session& s, const Program& program, const std::string& how);
+void ExpectProgramStaysOpen(Session& s, const Program& program, const std::string& after);

@@ -1,0 +1,60 @@
+#include "user_input.h"
+
+#include <vector>
+
+namespace {
+
+INPUT KeyInput(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = WORD(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return in;
+}
+
+INPUT CharInput(wchar_t ch, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wScan = ch;
+    in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
+}
+
+INPUT MouseInput(DWORD flags, POINT screen) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 over the primary screen.
+    in.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    in.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return in;
+}
+
+void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+}  // namespace
+
+void SendKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
+
+void SendChord(WORD modifier, WORD vk) {
+    Send({KeyInput(modifier, false), KeyInput(vk, false), KeyInput(vk, true),
+          KeyInput(modifier, true)});
+}
+
+void SendText(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t ch : text) {
+        inputs.push_back(CharInput(ch, false));
+        inputs.push_back(CharInput(ch, true));
+    }
+    Send(inputs);
+}
+
+void SendClick(POINT screen) {
+    // A separate move first, so that the window under the mouse sees it arrive, as it would
+    // from a real mouse.
+    Send({MouseInput(MOUSEEVENTF_MOVE, screen)});
+    Sleep(30);
+    Send({MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen)});
+}

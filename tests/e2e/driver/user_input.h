@@ -1,0 +1,12 @@
+#pragma once
+// Real input through the system's input queue (SendInput): it reaches the program exactly as
+// keyboard and mouse input do, to the foreground window and to the window under the mouse.
+
+#include <windows.h>
+
+#include <string>
+
+void SendKey(WORD vk);                 // press and release
+void SendChord(WORD modifier, WORD vk);  // e.g. Alt+F4, Shift+End
+void SendText(const std::wstring& text);
+void SendClick(POINT screen);          // left button, at a point on the screen
