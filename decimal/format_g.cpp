@@ -33,33 +33,38 @@ uint64_t DigitsOf(uint32_t sixDigitInteger) {
            DigitPair(sixDigitInteger % 100) << 32;
 }
 
-// Exact powers of ten as doubles.
-constexpr double kPowerOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
-                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+constexpr uint64_t kPowerOfTen[] = {1,         10,         100,         1000,        10000,
+                                    100000,    1000000,    10000000,    100000000,   1000000000,
+                                    10000000000, 100000000000, 1000000000000};
 constexpr int kMaxFastScale = 12;
 
-// Magnitudes that a float holds exactly, from 1e-7 to below 1e6: with at most 24 significant
-// bits, the product with 10^s (s <= 12, 5^12 < 2^28) is exact in double, so rounding it to an
-// integer of six digits is rounding the exact value. Ties go to even.
+// Magnitudes that a float holds exactly, from 1e-7 to below 1e6, in integers only: the value
+// is m x 2^-shift with m below 2^24, so m x 10^s (s <= 12) fits 64 bits exactly, and its
+// top bits are the six digits, its low bits the exact remainder for the rounding.
 bool FastSixDigits(double magnitude, SixDigits& result) {
-    if (double(float(magnitude)) != magnitude || !(magnitude >= 1e-7) || !(magnitude < 1e6))
-        return false;
-    // floor(log10) estimated from the binary exponent is right or one too low.
-    uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int binaryExponent = int((bits >> 52) & 0x7ff) - 1023;
-    int exponent = binaryExponent >= 0 ? (binaryExponent * 78913) >> 18
-                                       : -((-binaryExponent * 78913 + (1 << 18) - 1) >> 18);
+    // The range first: only within it is the conversion to float defined.
+    if (!(magnitude >= 1e-7 && magnitude < 1e6)) return false;
+    const float single = float(magnitude);
+    if (double(single) != magnitude) return false;
+    uint32_t bits;
+    std::memcpy(&bits, &single, sizeof bits);
+    const int binaryExponent = int(bits >> 23) - 127;  // a normal float, sign clear
+    const uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
+    const int shift = 23 - binaryExponent;  // 4 to 47 in this range
+
+    // floor(log10) estimated from the binary exponent is right or one too low. (The shift of
+    // a negative number is arithmetic in the compilers this builds with.)
+    int exponent = (binaryExponent * 78913) >> 18;
     int scale = 5 - exponent;
     if (scale > kMaxFastScale) return false;
-    const bool tooLow = magnitude * kPowerOfTen[scale] >= 1e6;
+    const bool tooLow = (mantissa * kPowerOfTen[scale]) >> shift >= 1000000;
     exponent += tooLow;
     scale -= tooLow;
-    const double scaled = magnitude * kPowerOfTen[scale];
-    // scaled is exact and below 10^6, so its integer part and fraction are exact too.
-    uint32_t integer = uint32_t(scaled);
-    const double fraction = scaled - double(integer);
-    integer += (fraction > 0.5) | ((fraction == 0.5) & integer);
+    const uint64_t scaled = mantissa * kPowerOfTen[scale];
+    uint32_t integer = uint32_t(scaled >> shift);
+    const uint64_t rest = scaled & ((uint64_t(1) << shift) - 1);
+    const uint64_t half = uint64_t(1) << (shift - 1);
+    integer += (rest > half) | ((rest == half) & (integer & 1));
     if (integer == 1000000) {
         integer = 100000;
         ++exponent;
@@ -69,7 +74,7 @@ bool FastSixDigits(double magnitude, SixDigits& result) {
 }
 
 // Any other magnitude: the standard library's exact scientific form, "d.ddddde[+-]x[xx]".
-SixDigits SlowSixDigits(double magnitude) {
+[[gnu::noinline]] SixDigits SlowSixDigits(double magnitude) {
     char sci[32];
     char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 5).ptr;
     SixDigits result{0, 0};
@@ -94,21 +99,23 @@ uint64_t LowBytes(uint64_t bytes, int count) {
 }  // namespace
 
 std::size_t FormatG6(double value, char* out) {
-    if (!std::isfinite(value)) {
-        const char* text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-        std::size_t length = std::strlen(text);
-        std::memcpy(out, text, length);
-        return length;
-    }
-    std::size_t n = 0;
-    if (std::signbit(value)) out[n++] = '-';
+    const std::size_t n = std::signbit(value) ? 1 : 0;
+    out[0] = '-';  // kept only for a negative value
     const double magnitude = std::fabs(value);
-    if (magnitude == 0) {
-        out[n++] = '0';
-        return n;
-    }
     SixDigits six;
-    if (!FastSixDigits(magnitude, six)) six = SlowSixDigits(magnitude);
+    if (!FastSixDigits(magnitude, six)) {
+        if (!std::isfinite(value)) {
+            const char* text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+            std::size_t length = std::strlen(text);
+            std::memcpy(out, text, length);
+            return length;
+        }
+        if (magnitude == 0) {
+            out[n] = '0';
+            return n + 1;
+        }
+        six = SlowSixDigits(magnitude);
+    }
     const uint64_t digits = six.digits;
     const int exponent = six.exponent;
 
@@ -120,14 +127,14 @@ std::size_t FormatG6(double value, char* out) {
     if (exponent < -4 || exponent >= 6) {
         // "d.ddddd", the point cut off with the fraction when nothing is kept after it.
         Store(out + n, (digits & 0xff) | uint64_t('.') << 8 | (digits >> 8) << 16);
-        n += kept > 1 ? kept + 1 : 1;
+        const std::size_t e = n + (kept > 1 ? kept + 1 : 1);
         const int size = exponent < 0 ? -exponent : exponent;  // at most 324
-        out[n] = 'e';
-        out[n + 1] = exponent < 0 ? '-' : '+';
-        out[n + 2] = char('0' + size / 100);
-        out[n + 3] = kDigitPairs[2 * (size % 100)];
-        out[n + 4] = kDigitPairs[2 * (size % 100) + 1];
-        return n + 5;
+        out[e] = 'e';
+        out[e + 1] = exponent < 0 ? '-' : '+';
+        out[e + 2] = char('0' + size / 100);
+        out[e + 3] = kDigitPairs[2 * (size % 100)];
+        out[e + 4] = kDigitPairs[2 * (size % 100) + 1];
+        return e + 5;
     }
     if (exponent < 0) {
         // "0.", -exponent - 1 zeros, the digits.

@@ -1,0 +1,34 @@
+#pragma once
+// Lines of a byte stream in constant memory, for profiles of any length. A line ends at
+// '\n' or at the end of the input; one '\r' before the '\n' is dropped (files written on
+// Windows). Only the start of a line can matter to a power field, so a line longer than the
+// buffer is shortened on the way to a stand-in with the same meaning: its first
+// kFieldReadLimit + 1 bytes, one 'x' in place of the middle unless that was all blanks, and
+// its last byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class LineReader {
+public:
+    // Reads up to capacity bytes into the buffer: the count, 0 at the end, -1 on an error.
+    using Source = std::function<long(char* buffer, std::size_t capacity)>;
+
+    LineReader(Source source, std::size_t capacity);
+
+    // The next line (valid until the next call) and its number from 1; false at the end
+    // of the input or after a read error.
+    bool Next(const char*& text, std::size_t& length, std::uint64_t& number);
+    bool ReadFailed() const { return readFailed_; }
+
+private:
+    void Shorten();
+
+    Source source_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0, end_ = 0;  // unread bytes
+    std::uint64_t number_ = 0;
+    bool atEnd_ = false, readFailed_ = false;
+};

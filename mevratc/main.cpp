@@ -1,0 +1,94 @@
+// mevratc: the dialog's calculation for many powers at once, from the command line or from a
+// load profile, and a picture of the characteristic. The same model code as the dialog, the
+// same field rules for reading powers and the same texts for showing values.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mevratc/arguments.h"
+#include "mevratc/console.h"
+#include "mevratc/exit_status.h"
+#include "mevratc/line_reader.h"
+#include "mevratc/output_buffer.h"
+#include "mevratc/points_report.h"
+#include "mevratc/power_arguments.h"
+#include "mevratc/profile_stream.h"
+#include "mevratc/svg_plot.h"
+#include "mevratc/table_print.h"
+#include "mevratc/text_encoding.h"
+#include "model/characteristic_loader.h"
+#include "model/messages.h"
+
+namespace {
+
+// Large buffers: a profile of millions of rows goes through in few system calls.
+constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
+
+bool WriteFile(const std::string& path, const std::string& content) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    return std::fclose(file) == 0 && written;
+}
+
+int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& messages) {
+    Arguments arguments;
+    std::string error;
+    if (!ParseArguments(argc, argv, arguments, error)) {
+        messages.Append("mevratc: " + error + "\n" + kUsage);
+        return kExitFailed;
+    }
+    if (arguments.mode == Mode::kHelp) {
+        out.Append(kUsage);
+        return kExitInRange;
+    }
+    // As in the dialog, a power is read before the table is needed.
+    std::vector<float> powers;
+    if (!ReadPowerArguments(argv, arguments.powerIndexes, powers, error)) {
+        messages.Append(error);
+        return kExitFailed;
+    }
+
+    PerformanceTable table{};
+    const LoadOutcome outcome = LoadCharacteristicFile(arguments.dataFile.c_str(), table);
+    if (outcome.status != LoadStatus::kLoaded) {
+        messages.Append("mevratc: " + Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
+        return kExitFailed;
+    }
+
+    int status = kExitInRange;
+    switch (arguments.mode) {
+    case Mode::kCsv: {
+        LineReader lines(ReadStandardInput, kStreamBuffer);
+        return StreamProfile(table, lines, out, messages);
+    }
+    case Mode::kTable: out.Append(TableText(table)); break;
+    case Mode::kPoints: out.Append(OperatingPointsText(table, powers, status)); break;
+    case Mode::kPlot:
+    case Mode::kHelp: break;
+    }
+    if (!arguments.plotFile.empty() && !WriteFile(arguments.plotFile, PlotSvg(table, powers))) {
+        messages.Append("mevratc: obrazek nelze zapsat: " + arguments.plotFile + "\n");
+        return kExitFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    OutputBuffer out([](const char* data, std::size_t size) {
+        return WriteStandard(StandardStream::kOutput, data, size);
+    }, kStreamBuffer);
+    OutputBuffer messages([](const char* data, std::size_t size) {
+        return WriteStandard(StandardStream::kError, data, size);
+    }, 4096);
+    int status = Run(argc, argv, out, messages);
+    if (!out.Flush() && status != kExitFailed) {
+        messages.Append("mevratc: zapis vystupu selhal\n");
+        status = kExitFailed;
+    }
+    messages.Flush();
+    return status;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Buffered output to a sink (a standard stream, or a string in the tests). Pieces are handed
+// to the sink whole: a flush never splits a row or a UTF-8 character.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class OutputBuffer {
+public:
+    using Sink = std::function<bool(const char* data, std::size_t size)>;
+
+    OutputBuffer(Sink sink, std::size_t capacity);
+    ~OutputBuffer() { Flush(); }
+
+    // Room for size bytes (at most the capacity) at the returned place; Commit(end) keeps
+    // what was written there.
+    char* Reserve(std::size_t size);
+    void Commit(char* end) { used_ = std::size_t(end - buffer_.data()); }
+
+    void Append(const char* data, std::size_t size);
+    void Append(const std::string& text) { Append(text.data(), text.size()); }
+
+    // Hands the buffered text to the sink; false once the sink has refused anything.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+private:
+    Sink sink_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
