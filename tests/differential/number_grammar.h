@@ -34,6 +34,7 @@ public:
     }
 
     bool AtEnd() const { return at_ == length_; }
+    std::size_t Position() const { return at_; }
 
 private:
     // Takes one character of the set, if the text goes on with one.
