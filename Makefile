@@ -1,6 +1,6 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   builds and runs every test
-.PHONY: all win32 native sanitize test unit-tests e2e
+.PHONY: all win32 native sanitize test unit-tests fuzz e2e
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 
@@ -22,9 +22,17 @@ unit-tests: native sanitize
 	cd build/native && ctest --output-on-failure -j $(NPROC)
 	cd build/sanitize && ctest --output-on-failure -j $(NPROC)
 
+# libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer), each run for
+# FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEVRAT_SANITIZE=ON -DMEVRAT_FUZZ=ON >/dev/null
+	cmake --build build/fuzz -j $(NPROC)
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
 # End-to-end tests of the Windows program: the real exe under Wine on a virtual X screen.
 e2e: win32
 	tests/e2e/run
 
-test: unit-tests
+test: unit-tests fuzz
 	$(MAKE) e2e
