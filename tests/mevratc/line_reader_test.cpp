@@ -1,0 +1,108 @@
+// Lines out of a byte stream: the same lines however the stream is cut into reads, and in a
+// small buffer a long line keeps its meaning for the power field.
+
+#include "mevratc/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/portable/field_text.h"
+
+namespace {
+
+// A source that hands out the text in reads of at most `piece` bytes.
+LineReader::Source PiecesOf(const std::string& text, std::size_t piece) {
+    auto at = std::make_shared<std::size_t>(0);
+    return [text, piece, at](char* buffer, std::size_t capacity) -> long {
+        const std::size_t n = std::min({piece, capacity, text.size() - *at});
+        std::memcpy(buffer, text.data() + *at, n);
+        *at += n;
+        return long(n);
+    };
+}
+
+std::vector<std::string> AllLines(LineReader& reader) {
+    std::vector<std::string> lines;
+    const char* text;
+    std::size_t length;
+    std::uint64_t number;
+    while (reader.Next(text, length, number)) {
+        lines.emplace_back(text, length);
+        EXPECT_EQ(number, lines.size());
+    }
+    return lines;
+}
+
+TEST(LineReader, SplitsAtNewLinesWhateverTheReads) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"1\n2\n", {"1", "2"}},
+        {"1\n2", {"1", "2"}},            // no new line at the end
+        {"1\r\n\r\n2\r\n", {"1", "", "2"}},  // Windows line ends
+        {"1\r\r\n", {"1\r"}},          // only one carriage return is part of the line end
+        {"a\rb\n", {"a\rb"}},
+        {"\n\n#x\n", {"", "", "#x"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece : {1, 2, 3, 7, 4096}) {
+            LineReader reader(PiecesOf(c.text, piece), 4096);
+            EXPECT_EQ(AllLines(reader), c.lines) << '"' << c.text << "\" in pieces of " << piece;
+        }
+    }
+}
+
+// What the profile makes of a line: skipped, a power, or rejected.
+std::string Meaning(const std::string& line) {
+    if (line.find_first_not_of(" \t") == std::string::npos) return "blank";
+    if (line[0] == '#') return "comment";
+    float value = 0;
+    if (!ReadFieldFloat(line.data(), line.size(), value)) return "rejected";
+    return std::to_string(value);
+}
+
+TEST(LineReader, ShortensLongLinesWithoutChangingTheirMeaning) {
+    const std::string lines[] = {
+        "25" + std::string(5000, ' '),              // a power and trailing blanks
+        "25" + std::string(5000, ' ') + "x",        // ... and one stray letter at the end
+        "25" + std::string(2500, ' ') + "x" + std::string(2500, ' '),
+        std::string(5000, ' '),                     // only blanks
+        std::string(5000, ' ') + "\r",
+        std::string(40, ' ') + "25" + std::string(5000, ' '),  // the power beyond the field
+        "#" + std::string(5000, 'z'),
+        "1234567890123456789012345678901234567890" + std::string(5000, '5'),
+        "25" + std::string(5000, '\t') + "\r",
+    };
+    for (const std::string& line : lines) {
+        for (std::size_t piece : {1, 100, 333}) {
+            LineReader reader(PiecesOf(line + "\n7\n", piece), 128);
+            const std::vector<std::string> got = AllLines(reader);
+            ASSERT_EQ(got.size(), 2u);
+            EXPECT_LT(got[0].size(), 128u);
+            EXPECT_EQ(Meaning(got[0]), Meaning(line.back() == '\r' ? line.substr(0, line.size() - 1) : line))
+                << line.substr(0, 50) << "... in pieces of " << piece;
+            EXPECT_EQ(got[1], "7");
+        }
+    }
+}
+
+TEST(LineReader, StopsAtAReadError) {
+    int calls = 0;
+    LineReader reader([&calls](char* buffer, std::size_t) -> long {
+        if (calls++ > 0) return -1;
+        std::memcpy(buffer, "1\n2", 3);
+        return 3;
+    }, 4096);
+    const std::vector<std::string> lines = AllLines(reader);
+    EXPECT_EQ(lines, std::vector<std::string>{"1"});  // "2" had no end: not a whole line
+    EXPECT_TRUE(reader.ReadFailed());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The bisection must find the linear search's segment for every value: compared to the bit
+// with CalculateOperatingPoint at every point, at the float neighbours of every point, between
+// the points and outside the range, on the sample table and on random ascending tables.
+
+#include "mevratc/operating_point_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "model/characteristic_loader.h"
+#include "model/power_conversion.h"
+
+namespace {
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Counts powers whose results differ and reports the first few.
+int Compare(const PerformanceTable& table, const std::vector<float>& powers) {
+    const OperatingPointSearch search(table);
+    int mismatches = 0;
+    for (float power : powers) {
+        const OperatingPoint want = CalculateOperatingPoint(table, power);
+        const OperatingPoint got = search.Calculate(power);
+        const bool same = got.inRange == want.inRange && SameBits(got.realPower, want.realPower) &&
+                          SameBits(got.exhaustTemp, want.exhaustTemp) &&
+                          SameBits(got.massFlow, want.massFlow) &&
+                          SameBits(got.flueGasEnergy, want.flueGasEnergy);
+        if (!same && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << "power " << power;
+    }
+    return mismatches;
+}
+
+// Powers whose real power lands on every point and on the floats around it (the real power
+// of neighbouring powers steps through neighbouring floats, since 0.965 < 1), and the
+// powers next to the ends of the range.
+std::vector<float> PowersAroundThePoints(const PerformanceTable& table) {
+    std::vector<float> powers;
+    for (int k = 0; k < kPointCount; ++k) {
+        const double raw = (double(TableEntry(table, kPowerRow, k)) + 2.65) / 0.965;
+        float power = float(raw);
+        for (int i = 0; i < 200; ++i) power = std::nextafter(power, -1e30f);
+        for (int i = 0; i < 400; ++i) {
+            powers.push_back(power);
+            power = std::nextafter(power, 1e30f);
+        }
+    }
+    return powers;
+}
+
+// The slope rows as the loader computes them.
+void FillSlopes(PerformanceTable& table) {
+    const TableRow values[] = {kTemperatureRow, kMassFlowRow};
+    const TableRow slopes[] = {kTemperatureSlopeRow, kMassFlowSlopeRow};
+    for (int r = 0; r < 2; ++r) {
+        for (int i = 0; i < kSegmentCount; ++i) {
+            const double d = double(TableEntry(table, kPowerRow, i + 1)) -
+                             double(TableEntry(table, kPowerRow, i));
+            const double rise = double(TableEntry(table, values[r], i + 1)) -
+                                double(TableEntry(table, values[r], i));
+            TableEntry(table, slopes[r], i) = float(rise / d);
+        }
+    }
+}
+
+std::vector<float> RandomPowers(std::mt19937& rng, float low, float high, int count) {
+    std::uniform_real_distribution<float> power(low, high);
+    std::vector<float> powers;
+    for (int i = 0; i < count; ++i) powers.push_back(power(rng));
+    return powers;
+}
+
+TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnTheSampleTable) {
+    PerformanceTable table{};
+    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    std::vector<float> powers = PowersAroundThePoints(table);
+    // Every real power the points span hits a point exactly somewhere: check that it did.
+    int exact = 0;
+    for (float power : powers)
+        for (int k = 0; k < kPointCount; ++k)
+            exact += ToRealPower(power) == TableEntry(table, kPowerRow, k);
+    EXPECT_GE(exact, kPointCount);
+    std::mt19937 rng(1);
+    for (float power : RandomPowers(rng, -10.0f, 40.0f, 1000000)) powers.push_back(power);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float power : {0.0f, -0.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN(), 1e30f})
+        powers.push_back(power);
+    EXPECT_EQ(Compare(table, powers), 0);
+}
+
+TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnRandomAscendingTables) {
+    std::mt19937 rng(2);
+    for (int t = 0; t < 200; ++t) {
+        PerformanceTable table{};
+        // Points with random gaps, some of them a single float step wide.
+        float power = std::uniform_real_distribution<float>(-50.0f, 50.0f)(rng);
+        for (int k = 0; k < kPointCount; ++k) {
+            TableEntry(table, kPowerRow, k) = power;
+            TableEntry(table, kTemperatureRow, k) = std::uniform_real_distribution<float>(0, 900)(rng);
+            TableEntry(table, kMassFlowRow, k) = std::uniform_real_distribution<float>(0, 2)(rng);
+            power = rng() % 4 == 0 ? std::nextafter(power, 1e30f)
+                                   : power + std::uniform_real_distribution<float>(0.01f, 20.0f)(rng);
+        }
+        FillSlopes(table);
+        std::vector<float> powers = PowersAroundThePoints(table);
+        const float low = (TableEntry(table, kPowerRow, 0) + 2.65f) / 0.965f - 5;
+        const float high = (TableEntry(table, kPowerRow, kPointCount - 1) + 2.65f) / 0.965f + 5;
+        for (float p : RandomPowers(rng, low, high, 5000)) powers.push_back(p);
+        ASSERT_EQ(Compare(table, powers), 0) << "table " << t;
+    }
+}
+
+TEST(OperatingPointSearch, LeavesTablesThatDoNotAscendToTheLinearSearch) {
+    // Equal neighbours: the linear search takes the first of the segments they bound.
+    PerformanceTable table{};
+    for (int k = 0; k < kPointCount; ++k) {
+        TableEntry(table, kPowerRow, k) = float(k < 10 ? k : k - 1);
+        TableEntry(table, kTemperatureRow, k) = float(100 + k);
+    }
+    for (int i = 0; i < kSegmentCount; ++i) TableEntry(table, kTemperatureSlopeRow, i) = float(i);
+    std::mt19937 rng(3);
+    std::vector<float> powers = PowersAroundThePoints(table);
+    for (float p : RandomPowers(rng, 0.0f, 35.0f, 10000)) powers.push_back(p);
+    EXPECT_EQ(Compare(table, powers), 0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The profile mode on text in memory: rows as the dialog would show them, the lines that are
+// skipped, the summary, and what a bad line leaves behind.
+
+#include "mevratc/profile_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/portable/field_text.h"
+#include "mevratc/exit_status.h"
+#include "model/characteristic_loader.h"
+#include "model/operating_point.h"
+
+namespace {
+
+const char kHeader[] =
+    "Výkon [kW],Realny el. vykon [kW],Výstupní teplota [st. C],Hmotnostní tok [kg/s],"
+    "Energie ve spalinach [kW],Mimo rozsah\n";
+
+struct StreamRun {
+    int status;
+    std::string out, messages;
+};
+
+StreamRun Stream(const std::string& input, std::size_t piece = 1000) {
+    PerformanceTable table{};
+    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    StreamRun run{};
+    auto at = std::make_shared<std::size_t>(0);
+    LineReader lines([&input, piece, at](char* buffer, std::size_t capacity) -> long {
+        const std::size_t n = std::min({piece, capacity, input.size() - *at});
+        std::memcpy(buffer, input.data() + *at, n);
+        *at += n;
+        return long(n);
+    }, 4096);
+    {
+        OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
+        OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
+        run.status = StreamProfile(table, lines, out, messages);
+    }
+    return run;
+}
+
+// The row the dialog's own functions give for a power text.
+std::string DialogRow(const std::string& text) {
+    PerformanceTable table{};
+    LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
+    float power = 0;
+    EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power)) << text;
+    const OperatingPoint p = CalculateOperatingPoint(table, power);
+    return FieldTextOf(power) + "," + FieldTextOf(p.realPower) + "," + FieldTextOf(p.exhaustTemp) +
+           "," + FieldTextOf(p.massFlow) + "," + FieldTextOf(p.flueGasEnergy) + "," +
+           (p.inRange ? "0" : "1") + "\n";
+}
+
+TEST(ProfileStream, WritesTheDialogsTextsForEveryRow) {
+    const char* powers[] = {"25", "7.50", "  30\t", "2", "16", "1e1", "2.5D1", "0.000", "29.999",
+                            "00012.25", "1", "30.001", "1e30", "-4"};
+    std::string input, want = kHeader;
+    for (const char* p : powers) {
+        input += std::string(p) + "\n";
+        want += DialogRow(p);
+    }
+    const StreamRun run = Stream(input);
+    EXPECT_EQ(run.out, want);
+    EXPECT_EQ(run.status, kExitOutOfRange);  // 0.000, 1, 30.001, 1e30 and -4 are outside
+    EXPECT_NE(run.messages.find("radku 14, mimo rozsah 5,"), std::string::npos) << run.messages;
+}
+
+TEST(ProfileStream, SkipsBlankAndCommentLines) {
+    const StreamRun run = Stream("# profil\n\n   \n\t\r\n25\r\n#30\n7.5");
+    EXPECT_EQ(run.out, kHeader + DialogRow("25") + DialogRow("7.5"));
+    EXPECT_EQ(run.status, kExitInRange);
+    EXPECT_NE(run.messages.find("radku 2, mimo rozsah 0,"), std::string::npos) << run.messages;
+}
+
+TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
+    const StreamRun run = Stream("");
+    EXPECT_EQ(run.out, kHeader);
+    EXPECT_EQ(run.messages, "mevratc: radku 0, mimo rozsah 0, energie ve spalinach 0.000 kWh\n");
+    EXPECT_EQ(run.status, kExitInRange);
+}
+
+TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {
+    // Each row one hour: kW become kWh. The sum of the dialog's float values, in double.
+    PerformanceTable table{};
+    LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
+    std::string input;
+    double sum = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const float power = 2.0f + float(i % 2801) / 100.0f;
+        input += FieldTextOf(power) + "\n";
+        sum += double(CalculateOperatingPoint(table, power).flueGasEnergy);
+    }
+    char want[64];
+    std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh\n", sum);
+    const StreamRun run = Stream(input);
+    EXPECT_NE(run.messages.find(want), std::string::npos) << run.messages << " want " << want;
+}
+
+TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {
+    struct Case {
+        std::string input;
+        std::size_t rowsBefore;
+        const char* message;
+    } cases[] = {
+        {"25\n7,5\n30\n", 1, "mevratc: radek 2, sloupec 2: Please enter a number.\n"},
+        {"# x\n\n  abc\n", 0, "mevratc: radek 3, sloupec 3: Please enter a number.\n"},
+        {"25\n-0\n", 1, "mevratc: radek 2, sloupec 1: Please enter a number.\n"},
+        {"25\n30\n1e+\n", 2, "mevratc: radek 3, sloupec 2: Please enter a number.\n"},
+        {" # late comment\n", 0, "mevratc: radek 1, sloupec 2: Please enter a number.\n"},
+        {"25 kW\n", 0, "mevratc: radek 1, sloupec 4: Please enter a number.\n"},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_EQ(run.status, kExitFailed) << c.input;
+        EXPECT_EQ(run.messages, c.message) << c.input;
+        // The rows before it, then a last line that says the output stops short.
+        std::size_t rows = std::count(run.out.begin(), run.out.end(), '\n') - 2;
+        EXPECT_EQ(rows, c.rowsBefore) << c.input;
+        const std::size_t last = run.out.rfind('\n', run.out.size() - 2);
+        EXPECT_EQ(run.out.substr(last + 1, 11), "# mevratc: ") << run.out;
+        EXPECT_NE(run.out.find("vystup je neuplny\n"), std::string::npos);
+    }
+}
+
+}  // namespace
