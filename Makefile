@@ -1,6 +1,6 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   builds and runs every test
-.PHONY: all win32 native sanitize test unit-tests fuzz e2e
+.PHONY: all win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 
@@ -34,5 +34,14 @@ fuzz:
 e2e: win32
 	tests/e2e/run
 
-test: unit-tests fuzz
+# Checks of the Windows build: PE header and resources of mevrat.exe, and the model's results
+# under Wine byte for byte against the native build's.
+win32-checks: native win32
+	tests/win32/run_checks build/native build/win32
+
+# docs/main-dialog.png and docs/about-box.png, taken under Wine on a virtual X screen.
+screenshots: win32
+	tools/screenshots
+
+test: unit-tests fuzz win32-checks
 	$(MAKE) e2e
