@@ -140,11 +140,14 @@ std::string OperatingPointMark(float power, const OperatingPoint& point, const A
                                  kTemperatureColour + "\" stroke-width=\"2.5\"");
     svg += Square(px, pf, 6, std::string("class=\"operating-mass-flow\" fill=\"white\" stroke=\"") +
                                  kMassFlowColour + "\" stroke-width=\"2.5\"");
-    svg += Text(px + 5, kTop + 16, FieldTextOf(power) + " kW", " font-weight=\"bold\"");
-    svg += Text(px + 9, pt - 9, FieldTextOf(point.exhaustTemp) + " st. C",
-                std::string(" fill=\"") + kTemperatureColour + "\"");
+    // A white halo keeps a label readable where it crosses a curve.
+    const std::string halo = " stroke=\"white\" stroke-width=\"4\" paint-order=\"stroke\"";
+    svg += Text(px + 5, kTop + 16, FieldTextOf(power) + " kW", " font-weight=\"bold\"" + halo);
+    // Up and left of the point, up and right the rising curve would run through it.
+    svg += Text(px - 9, pt - 9, FieldTextOf(point.exhaustTemp) + " st. C",
+                std::string(" text-anchor=\"end\" fill=\"") + kTemperatureColour + "\"" + halo);
     svg += Text(px + 9, pf + 20, FieldTextOf(point.massFlow) + " kg/s",
-                std::string(" fill=\"") + kMassFlowColour + "\"");
+                std::string(" fill=\"") + kMassFlowColour + "\"" + halo);
     return svg + "</g>\n";
 }
 
