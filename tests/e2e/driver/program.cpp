@@ -11,7 +11,7 @@ std::wstring BaseNameOf(const std::wstring& path) {
 
 struct DialogSearch {
     DWORD processId;
-    HWND except;
+    HWND except1, except2;
     HWND found;
 };
 
@@ -19,7 +19,8 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<DialogSearch*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
-    if (pid == search->processId && window != search->except && IsWindowVisible(window) &&
+    if (pid == search->processId && window != search->except1 &&
+        window != search->except2 && IsWindowVisible(window) &&
         ClassOf(window) == L"#32770") {
         search->found = window;
         return FALSE;
@@ -27,8 +28,8 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
     return TRUE;
 }
 
-HWND FindProgramDialog(DWORD processId, HWND except) {
-    DialogSearch search{processId, except, nullptr};
+HWND FindProgramDialog(DWORD processId, HWND except1 = nullptr, HWND except2 = nullptr) {
+    DialogSearch search{processId, except1, except2, nullptr};
     EnumWindows(FindDialog, LPARAM(&search));
     return search.found;
 }
@@ -75,9 +76,9 @@ bool Program::WaitForMainWindow() {
     return WaitUntil([&] { return Focus() != nullptr; });
 }
 
-HWND Program::WaitForDialog(DWORD waitMs) const {
+HWND Program::WaitForDialog(HWND besides, DWORD waitMs) const {
     HWND dialog = nullptr;
-    WaitUntil([&] { return (dialog = FindProgramDialog(processId_, main_)) || HasExited(); },
+    WaitUntil([&] { return (dialog = FindProgramDialog(processId_, main_, besides)) || HasExited(); },
               waitMs);
     return dialog;
 }

@@ -28,8 +28,9 @@ public:
     bool HasExited(DWORD waitMs = 0) const;
     void Kill();
 
-    // A visible dialog of the program other than the main one (message box, About box).
-    HWND WaitForDialog(DWORD waitMs = kWaitMs) const;
+    // A visible dialog of the program other than the main one and besides (message box,
+    // About box).
+    HWND WaitForDialog(HWND besides = nullptr, DWORD waitMs = kWaitMs) const;
     bool WaitForDialogToClose(HWND dialog, DWORD waitMs = kWaitMs) const;
     // No dialog other than the main one is open; waits a moment so that one about to appear
     // has appeared.

@@ -36,14 +36,28 @@ bool InMenuMode(HWND window) {
 Pixels OpenedSystemMenu(HWND owner) {
     DWORD processId = 0;
     GetWindowThreadProcessId(owner, &processId);
+    // Keep the mouse off where the menu opens, or the item under it could light up.
+    SendMouseMove({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
     SetForegroundWindow(owner);
     WaitUntil([&] { return GetForegroundWindow() == owner; }, 1000);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const Pixels before = CaptureScreen(screen);
     SendChord(VK_MENU, VK_SPACE);
     HWND popup = nullptr;
     WaitUntil([&] { return (popup = OpenPopupMenuOf(processId)) != nullptr; });
     if (!popup) return {};
-    Sleep(200);  // let it finish painting
-    Pixels picture = CaptureScreen(ScreenRect(popup));
+    // The menu is on the screen once its place shows something new, and painted once two
+    // pictures in a row agree. A visible window may not have reached the screen yet.
+    const RECT area = ScreenRect(popup);
+    const Pixels underneath = Crop(before, area);
+    UpdateWindow(popup);
+    Pixels picture;
+    WaitUntil([&] {
+        Pixels now = CaptureScreen(area);
+        bool settled = now.rgb != underneath.rgb && now.rgb == picture.rgb;
+        picture = now;
+        return settled;
+    }, 2000);
     for (int i = 0; i < 3 && (OpenPopupMenuOf(processId) || InMenuMode(owner)); ++i) {
         SendKey(VK_ESCAPE);
         WaitUntil([&] { return !OpenPopupMenuOf(processId) && !InMenuMode(owner); }, 1000);

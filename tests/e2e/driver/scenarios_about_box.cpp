@@ -11,18 +11,6 @@ namespace {
 
 const wchar_t kAboutItem[] = L"&About mevrat...";
 
-// Chooses the last item of the system menu with the keyboard and returns the About box.
-HWND OpenAboutBox(Session& s, const Program& p) {
-    p.PressWith(VK_MENU, VK_SPACE);
-    s.Require(WaitUntil([&] { return InMenuMode(p.Main()); }), "the system menu opens");
-    SendKey(VK_END);
-    SendKey(VK_RETURN);
-    HWND box = p.WaitForDialog();
-    s.Require(box != nullptr, "choosing the last item of the system menu opens a dialog");
-    s.ExpectText(WindowText(box), L"About mevrat", "About box caption");
-    return box;
-}
-
 void SystemMenuEndsWithAbout(Session& s) {
     Program& p = s.Start();
     Pixels shown = OpenedSystemMenu(p.Main());
@@ -35,9 +23,12 @@ void SystemMenuEndsWithAbout(Session& s) {
                  " should look like the standard one with a separator and \"&About mevrat...\" "
                  "appended, " + std::to_string(expected.width) + "x" +
                  std::to_string(expected.height));
-    s.Expect(shown.rgb == expected.rgb,
-             "the system menu's items should be the standard ones, a separator and "
-             "\"&About mevrat...\"");
+    if (shown.rgb != expected.rgb) {
+        SavePpm(shown, s.WorkDir() + L"\\system-menu-shown.ppm");
+        SavePpm(expected, s.WorkDir() + L"\\system-menu-expected.ppm");
+        s.Fail("the system menu's items should be the standard ones, a separator and "
+               "\"&About mevrat...\" (both pictures saved in the working directory)");
+    }
 }
 
 void AboutBoxContents(Session& s) {

@@ -1,5 +1,6 @@
 #include "screen_pixels.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -42,6 +43,31 @@ Pixels CaptureScreen(const RECT& area) {
                area.top, SRCCOPY);
         ReleaseDC(nullptr, screen);
     });
+}
+
+Pixels Crop(const Pixels& pixels, const RECT& area) {
+    Pixels out;
+    out.width = area.right - area.left;
+    out.height = area.bottom - area.top;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            out.rgb.push_back(x >= 0 && y >= 0 && x < pixels.width && y < pixels.height
+                                  ? pixels.At(x, y)
+                                  : 0);
+    return out;
+}
+
+bool SavePpm(const Pixels& pixels, const std::wstring& path) {
+    FILE* file = _wfopen(path.c_str(), L"wb");
+    if (!file) return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", pixels.width, pixels.height);
+    for (std::uint32_t rgb : pixels.rgb) {
+        const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
+                                        static_cast<unsigned char>(rgb >> 8),
+                                        static_cast<unsigned char>(rgb)};
+        std::fwrite(bytes, 1, 3, file);
+    }
+    return std::fclose(file) == 0;
 }
 
 Pixels DrawnIcon(LPCWSTR standardIcon, COLORREF background) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Pixels {
@@ -14,6 +15,10 @@ struct Pixels {
 };
 
 Pixels CaptureScreen(const RECT& area);
+// The part of pixels (captured from the screen's origin) that lies in area.
+Pixels Crop(const Pixels& pixels, const RECT& area);
+// As a binary PPM picture, for looking at a mismatch afterwards.
+bool SavePpm(const Pixels& pixels, const std::wstring& path);
 
 // The standard icon drawn at its normal size on a background of one colour.
 Pixels DrawnIcon(LPCWSTR standardIcon, COLORREF background);

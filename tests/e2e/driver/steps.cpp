@@ -1,5 +1,6 @@
 #include "steps.h"
 
+#include "reference_menu.h"
 #include "screen_pixels.h"
 #include "user_input.h"
 #include "window_reading.h"
@@ -40,24 +41,28 @@ void ExpectFields(Session& s, const Program& program, const FieldTexts& expected
         s.ExpectText(shown[i], expected[i], FieldName(kFields[i]) + " " + when);
 }
 
-bool ExpectMessage(Session& s, const Program& program, const std::wstring& text, Dismiss dismiss) {
-    HWND box = program.WaitForDialog();
+bool ExpectMessage(Session& s, const Program& program, const std::wstring& text, Dismiss dismiss,
+                   HWND from) {
+    HWND owner = from ? from : program.Main();
+    HWND box = program.WaitForDialog(from);
     if (!box) {
         s.Fail("no message box \"" + Utf8(text) + "\" appeared");
         return false;
     }
-    Sleep(100);  // let it finish painting before its icon is read from the screen
     MessageBoxView view = ReadMessageBox(box);
     s.ExpectText(view.text, text, "message text");
     s.ExpectText(view.caption, program.ExeBaseName(), "message caption");
     s.Expect(view.buttons.size() == 1 && view.okButton,
              "message box should have exactly one button, OK; has " +
                  std::to_string(view.buttons.size()));
-    s.Expect(view.icon && StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION,
+    // Read from the screen, where a new window may take a moment to arrive.
+    s.Expect(view.icon && WaitUntil([&] {
+                 return StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION;
+             }, 2000),
              "message box should show the exclamation icon");
     s.Expect(program.Focus() == view.okButton, "the OK button of a message box has the focus");
-    s.Expect(GetWindow(box, GW_OWNER) == program.Main(), "message box owned by the main dialog");
-    s.Expect(!IsWindowEnabled(program.Main()), "the main dialog is disabled while a message shows");
+    s.Expect(GetWindow(box, GW_OWNER) == owner, "message box owned by the dialog it came from");
+    s.Expect(!IsWindowEnabled(owner), "the dialog waits while its message shows");
     switch (dismiss) {
     case Dismiss::kClickOk:
         if (view.okButton) program.Click(view.okButton);
@@ -76,6 +81,17 @@ void ExpectNoMessage(Session& s, const Program& program, const std::string& when
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage) {
     program.ClickControl(kLoadButton);
     s.Require(ExpectMessage(s, program, expectedMessage), "the load must answer");
+}
+
+HWND OpenAboutBox(Session& s, const Program& program) {
+    program.PressWith(VK_MENU, VK_SPACE);
+    s.Require(WaitUntil([&] { return InMenuMode(program.Main()); }), "the system menu opens");
+    SendKey(VK_END);
+    SendKey(VK_RETURN);
+    HWND box = program.WaitForDialog();
+    s.Require(box != nullptr, "choosing the last item of the system menu opens a dialog");
+    s.ExpectText(WindowText(box), L"About mevrat", "About box caption");
+    return box;
 }
 
 void ClickCloseBox(const Program& program, HWND window) {

@@ -43,15 +43,19 @@ void ExpectFields(Session& s, const Program& program, const FieldTexts& expected
 
 enum class Dismiss { kClickOk, kEnter, kEscape };
 
-// Waits for a message box, checks its text and that it looks as every message of the program
-// must (caption = the executable's base name, exclamation icon, one OK button, focus on OK),
-// and dismisses it. Returns false when none appeared.
+// Waits for a message box over the dialog from (default: the main one), checks its text and
+// that it looks as every message of the program must (caption = the executable's base name,
+// exclamation icon, one OK button, focus on OK, owned by from, which waits meanwhile), and
+// dismisses it. Returns false when none appeared.
 bool ExpectMessage(Session& s, const Program& program, const std::wstring& text,
-                   Dismiss dismiss = Dismiss::kClickOk);
+                   Dismiss dismiss = Dismiss::kClickOk, HWND from = nullptr);
 void ExpectNoMessage(Session& s, const Program& program, const std::string& when);
 
 // Clicks the load button and answers its message.
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
+
+// Chooses the last item of the system menu with the keyboard; returns the About box.
+HWND OpenAboutBox(Session& s, const Program& program);
 
 // Clicks the close button in the caption of a window of the program.
 void ClickCloseBox(const Program& program, HWND window);

@@ -51,10 +51,12 @@ void SendText(const std::wstring& text) {
     Send(inputs);
 }
 
+void SendMouseMove(POINT screen) { Send({MouseInput(MOUSEEVENTF_MOVE, screen)}); }
+
 void SendClick(POINT screen) {
     // A separate move first, so that the window under the mouse sees it arrive, as it would
     // from a real mouse.
-    Send({MouseInput(MOUSEEVENTF_MOVE, screen)});
+    SendMouseMove(screen);
     Sleep(30);
     Send({MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen)});
 }

@@ -10,3 +10,4 @@ void SendKey(WORD vk);                 // press and release
 void SendChord(WORD modifier, WORD vk);  // e.g. Alt+F4, Shift+End
 void SendText(const std::wstring& text);
 void SendClick(POINT screen);          // left button, at a point on the screen
+void SendMouseMove(POINT screen);
