@@ -108,11 +108,18 @@ bool RunOne(const RunSettings& settings, const Scenario& scenario,
 
 int RunScenarios(const RunSettings& settings, const std::string& filter) {
     int passed = 0, failed = 0;
+    bool stuck = false;  // a scenario's thread still holds the screen: later ones cannot run
     for (const Scenario& scenario : AllScenarios()) {
         if (scenario.name.find(filter) == std::string::npos) continue;
+        if (stuck) {
+            ++failed;
+            std::printf("FAIL %s\n     - not run: an earlier scenario did not finish\n",
+                        scenario.name.c_str());
+            continue;
+        }
         std::vector<std::string> failures;
         DWORD start = GetTickCount();
-        bool finished = RunOne(settings, scenario, failures);
+        stuck = !RunOne(settings, scenario, failures);
         double seconds = (GetTickCount() - start) / 1000.0;
         if (failures.empty()) {
             ++passed;
@@ -123,7 +130,6 @@ int RunScenarios(const RunSettings& settings, const std::string& filter) {
             for (const std::string& f : failures) std::printf("     - %s\n", f.c_str());
         }
         std::fflush(stdout);
-        if (!finished) break;  // its thread still holds the screen; later results mean nothing
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     std::fflush(stdout);
