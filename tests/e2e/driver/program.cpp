@@ -66,6 +66,12 @@ bool Program::HasExited(DWORD waitMs) const {
     return WaitForSingleObject(process_, waitMs) == WAIT_OBJECT_0;
 }
 
+DWORD Program::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
 bool Program::WaitForMainWindow() {
     // The main dialog is the program's first window with the dialog class.
     WaitUntil([&] { return (main_ = FindProgramDialog(processId_, nullptr)) || HasExited(); },

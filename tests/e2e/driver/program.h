@@ -26,6 +26,7 @@ public:
     bool WaitForMainWindow();
     HWND Main() const { return main_; }
     bool HasExited(DWORD waitMs = 0) const;
+    DWORD ExitCode() const;
     void Kill();
 
     // A visible dialog of the program other than the main one and besides (message box,

@@ -51,6 +51,9 @@ void AboutBoxContents(Session& s) {
                  WindowText(buttons[0]) == L"OK",
              "one button, OK");
     s.Expect(!buttons.empty() && p.Focus() == buttons[0], "the OK button has the focus");
+    p.Press(VK_TAB);
+    p.Settle();
+    s.Expect(!buttons.empty() && p.Focus() == buttons[0], "OK keeps the focus after Tab: it is the only stop");
     s.Expect(GetWindow(box, GW_OWNER) == p.Main(), "owned by the main dialog");
     s.Expect(!IsWindowEnabled(p.Main()), "the main dialog waits while the About box is open");
     POINT a = CentreOf(ScreenRect(box)), m = CentreOf(ScreenRect(p.Main()));

@@ -49,6 +49,23 @@ void CentredInWorkArea(Session& s) {
                  "," + std::to_string(area.y));
 }
 
+// The tab order is the template order: the input, the buttons, then the result fields.
+void TabOrder(Session& s) {
+    Program& p = s.Start();
+    const int expected[] = {kLoadButton,      kCalculateButton, kExitButton,        kExhaustTempField,
+                            kMassFlowField,   kRealPowerField,  kFlueGasEnergyField, kPowerField};
+    std::string order = std::to_string(p.FocusedId());
+    bool ok = true;
+    for (int id : expected) {
+        HWND from = p.Focus();
+        p.Press(VK_TAB);
+        WaitUntil([&] { return p.Focus() != from; });
+        order += " " + std::to_string(p.FocusedId());
+        ok = ok && p.FocusedId() == id;
+    }
+    s.Expect(ok, "Tab should go 1001 1004 1005 1 1002 1003 1006 1007 1001, went " + order);
+}
+
 void NoMinimizeOrMaximizeBox(Session& s) {
     Program& p = s.Start();
     s.Expect(!HasStyle(p.Main(), WS_MINIMIZEBOX) && !HasStyle(p.Main(), WS_MAXIMIZEBOX),
@@ -62,6 +79,7 @@ const ScenarioList scenarios{{
     {"start-up: labels and buttons read right, Czech letters included", L"sample", LabelsAndButtons},
     {"start-up: main dialog centred in the work area", L"sample", CentredInWorkArea},
     {"start-up: no minimize or maximize box", L"sample", NoMinimizeOrMaximizeBox},
+    {"start-up: Tab goes through the controls in their order", L"sample", TabOrder},
 }};
 
 }  // namespace

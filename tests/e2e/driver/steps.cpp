@@ -106,7 +106,13 @@ void ClickCloseBox(const Program& program, HWND window) {
 }
 
 void ExpectProgramEnds(Session& s, const Program& program, const std::string& how) {
-    s.Expect(program.HasExited(kWaitMs), how + " should end the program");
+    if (!program.HasExited(kWaitMs)) {
+        s.Fail(how + " should end the program");
+        return;
+    }
+    // Every way of closing ends the program alike, with status 0.
+    s.Expect(program.ExitCode() == 0,
+             how + " ended the program with status " + std::to_string(program.ExitCode()));
 }
 
 void ExpectProgramStaysOpen(Session& s, const Program& program, const std::string& after) {
