@@ -1,6 +1,7 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   builds and runs every test
 .PHONY: all win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
+.PHONY: mevratc-wine-check bench
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 
@@ -43,5 +44,13 @@ win32-checks: native win32
 screenshots: win32
 	tools/screenshots
 
-test: unit-tests fuzz win32-checks
+# mevratc.exe under Wine against the native mevratc, byte for byte.
+mevratc-wine-check: native win32
+	tests/mevratc/wine-check build/native/mevratc/mevratc build/win32/mevratc/mevratc.exe
+
+# mevratc's speed: the per-row benchmark and a 10-million-row profile against awk.
+bench: native
+	bench/run build/native
+
+test: unit-tests fuzz win32-checks mevratc-wine-check
 	$(MAKE) e2e

@@ -24,8 +24,9 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 uint64_t DigitPair(uint32_t value) {
-    return uint64_t(uint8_t(kDigitPairs[2 * value])) |
-           uint64_t(uint8_t(kDigitPairs[2 * value + 1])) << 8;
+    unsigned char pair[2];
+    std::memcpy(pair, kDigitPairs + 2 * value, 2);
+    return uint64_t(pair[0]) | uint64_t(pair[1]) << 8;
 }
 
 uint64_t DigitsOf(uint32_t sixDigitInteger) {
