@@ -60,9 +60,11 @@ bool ExpectMessage(Session& s, const Program& program, const std::wstring& text,
                  return StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION;
              }, 2000),
              "message box should show the exclamation icon");
-    s.Expect(program.Focus() == view.okButton, "the OK button of a message box has the focus");
+    s.Expect(WaitUntil([&] { return program.Focus() == view.okButton; }),
+             "the OK button of a message box has the focus");
     s.Expect(GetWindow(box, GW_OWNER) == owner, "message box owned by the dialog it came from");
-    s.Expect(!IsWindowEnabled(owner), "the dialog waits while its message shows");
+    s.Expect(WaitUntil([&] { return !IsWindowEnabled(owner); }),
+             "the dialog waits while its message shows");
     switch (dismiss) {
     case Dismiss::kClickOk:
         if (view.okButton) program.Click(view.okButton);
@@ -70,7 +72,7 @@ bool ExpectMessage(Session& s, const Program& program, const std::wstring& text,
     case Dismiss::kEnter: program.Press(VK_RETURN); break;
     case Dismiss::kEscape: program.Press(VK_ESCAPE); break;
     }
-    s.Expect(program.WaitForDialogToClose(box), "message box did not close");
+    s.Expect(program.WaitForDialogToClose(box), "the message box closes");
     return true;
 }
 
