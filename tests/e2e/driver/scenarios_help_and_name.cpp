@@ -1,12 +1,13 @@
 // The application's name in message boxes, and F1.
 
-#include "user_input.h"
 #include "steps.h"
+#include "user_input.h"
 #include "window_reading.h"
 
 namespace {
 
 // The working directory holds a copy of the program named turbina.exe and the sample data.
+// Between them, the two scenarios meet every message the program has.
 void RenamedCopy(Session& s) {
     Program& p = s.StartCopy(L"turbina.exe");
     s.ExpectText(p.ExeBaseName(), L"turbina", "the copy's base name");
@@ -24,6 +25,8 @@ void RenamedCopyWithoutData(Session& s) {
     LoadData(s, p, kMsgCannotOpen);
     p.ClickControl(kCalculateButton);
     ExpectMessage(s, p, kMsgNoData);
+    p.Press(VK_F1);  // no turbina.HLP here either
+    ExpectMessage(s, p, kMsgHelpFailed);
 }
 
 // No help file belongs to the program, so F1 can only report that help failed to launch; the
