@@ -1,11 +1,19 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   builds and runs every test
-.PHONY: all win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
+.PHONY: all run package win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
 .PHONY: mevratc-wine-check bench
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 
 all: win32
+
+# Opens the program under Wine (without a display: shows the typical use and saves a picture).
+run:
+	tools/run
+
+# build/mevrat-<version>-win32.zip: the program, the sample data.txt and CTIMNE.txt.
+package: win32
+	tools/package
 
 win32:
 	cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
