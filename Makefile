@@ -1,6 +1,6 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   builds and runs every test
-.PHONY: all run package win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
+.PHONY: all run package package-check win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
 .PHONY: mevratc-wine-check bench
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
@@ -14,6 +14,10 @@ run:
 # build/mevrat-<version>-win32.zip: the program, the sample data.txt and CTIMNE.txt.
 package: win32
 	tools/package
+
+# The package unpacked into an empty folder: the program started there loads its sample.
+package-check: win32
+	tests/package/check "$$(tools/package)"
 
 win32:
 	cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -60,5 +64,5 @@ mevratc-wine-check: native win32
 bench: native
 	bench/run build/native
 
-test: unit-tests fuzz win32-checks mevratc-wine-check
+test: unit-tests fuzz win32-checks mevratc-wine-check package-check
 	$(MAKE) e2e
