@@ -11,7 +11,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# SSE2 arithmetic instead of x87, so that float and double results equal the native build's.
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
-# Static runtime: the program needs only system DLLs. ASLR and DEP on.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--dynamicbase -Wl,--nxcompat")
+# The Windows build's own flags (SSE2 arithmetic, static runtime, ASLR, DEP) are in
+# CMakeLists.txt, so that a build on Windows itself gets them too.
