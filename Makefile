@@ -16,7 +16,7 @@ package: win32
 	tools/package
 
 # The package unpacked into an empty folder: the program started there loads its sample.
-package-check: win32
+package-check: package
 	tests/package/check "$$(tools/package)"
 
 win32:
