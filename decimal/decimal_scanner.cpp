@@ -103,6 +103,27 @@ Scanner::Step Scanner::Feed(char c) {
     return Step::kNotNumber;
 }
 
+std::size_t Scanner::FeedDigits(const char* data, std::size_t size) {
+    std::size_t i = 0;
+    if (state_ == State::kExpDigits) {
+        for (; i < size && IsDigit(data[i]); ++i) {
+            if (exponent_ < kSaturation / 10) exponent_ = exponent_ * 10 + (data[i] - '0');
+            else exponent_ = kSaturation;
+        }
+        return i;
+    }
+    if (state_ != State::kInteger && state_ != State::kFraction) return 0;
+    const bool inFraction = state_ == State::kFraction;
+    for (; i < size && IsDigit(data[i]) && digitCount_ < kMaxDigits; ++i) TakeDigit(data[i], inFraction);
+    // The buffer is full: what TakeDigit would do for each further digit, for all at once.
+    const std::size_t firstDropped = i;
+    bool nonzero = false;
+    for (; i < size && IsDigit(data[i]); ++i) nonzero |= data[i] != '0';
+    if (nonzero) truncated_ = true;
+    if (!inFraction) pointShift_ = SaturatingAdd(pointShift_, int64_t(i - firstDropped));
+    return i;
+}
+
 Scanner::Step Scanner::Finish() {
     switch (state_) {
     case State::kInteger:

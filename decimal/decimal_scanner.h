@@ -5,6 +5,7 @@
 // of read buffers; it keeps a bounded number of significant digits, so a number of any length
 // is scanned in constant memory and converted with correct rounding.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace decimal {
@@ -28,6 +29,10 @@ public:
     void Reset();
 
     Step Feed(char c);
+    // Takes the digits at the start of [data, data + size) as Feed would one by one, when a
+    // digit may come next (in the mantissa or the exponent); returns how many it took. Past
+    // kMaxDigits a digit only moves the point, so a long run costs little per digit.
+    std::size_t FeedDigits(const char* data, std::size_t size);
     // End of input: kEnded if a complete number was scanned, else kNotNumber.
     Step Finish();
 

@@ -44,7 +44,10 @@ bool CharacteristicReader::Feed(const char* data, std::size_t size) {
             continue;
         }
         const decimal::Scanner::Step step = scanner_.Feed(c);
-        if (step == decimal::Scanner::Step::kTaken) continue;
+        if (step == decimal::Scanner::Step::kTaken) {
+            i += scanner_.FeedDigits(data + i + 1, size - i - 1);  // a run of digits at once
+            continue;
+        }
         if (step == decimal::Scanner::Step::kNotNumber) {
             Fail(LoadStatus::kNumberMissing, count_ + 1);
             break;

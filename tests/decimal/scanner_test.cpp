@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -115,6 +116,63 @@ TEST(Scanner, KeepsExactnessBeyondItsDigitBuffer) {
     EXPECT_EQ(ScanFloat(tie + "1"), 1.00000011920928955078125f);
     // A thousand leading digits with the point far to the right.
     EXPECT_EQ(ScanFloat("1" + std::string(1000, '0') + "e-1000"), 1.0f);
+}
+
+// Feeds like Scan, but hands each run of digits to FeedDigits, at most `piece` characters at a
+// time, as a reader does at the end of its buffer.
+int ScanWithDigitRuns(Scanner& scanner, const std::string& text, std::size_t piece) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Scanner::Step step = scanner.Feed(text[i]);
+        if (step == Scanner::Step::kNotNumber) return -1;
+        if (step == Scanner::Step::kEnded) return int(i);
+        while (i + 1 < text.size()) {
+            const std::size_t size = std::min(piece, text.size() - i - 1);
+            const std::size_t taken = scanner.FeedDigits(text.data() + i + 1, size);
+            i += taken;
+            if (taken < size || size == 0) break;
+        }
+    }
+    return scanner.Finish() == Scanner::Step::kEnded ? int(text.size()) : -1;
+}
+
+TEST(Scanner, FeedDigitsTakesARunAsFeedDoesOneByOne) {
+    const std::string kept(Scanner::kMaxDigits, '3');
+    // Ties between two floats and between two doubles: digits beyond the kept ones decide.
+    const std::string floatTie = "1000000059604644775390625" + std::string(1000, '0');
+    const std::string doubleTie = "1.00000000000000011102230246251565404236316680908203125" +
+                                  std::string(1000, '0');
+    const std::string texts[] = {
+        floatTie + "e-1024 ", floatTie + "1e-1025 ", doubleTie + "\n", doubleTie + "1\n",
+        "1" + std::string(3000, '7') + "e-2990x",
+        std::string(2000, '0') + "12.5 ",
+        "1." + std::string(2000, '0') + "1e-5 ",
+        "2." + kept + std::string(500, '0') + ",",
+        "2." + kept + std::string(500, '0') + "4",
+        kept + std::string(500, '0') + "e-400 ",
+        kept + "9" + "e-900",
+        "-" + std::string(50, '0') + ".5",
+        "1e" + std::string(60, '0') + "5x",
+        "1e+" + std::string(40, '9') + " ",
+        "7e-" + std::string(40, '9'),
+        "1.5e",
+        "+.",
+    };
+    for (const Grammar grammar : {kFile, kField}) {
+        for (const std::string& text : texts) {
+            Scanner one(grammar);
+            const int taken = Scan(one, text);
+            for (std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(64), text.size()}) {
+                Scanner runs(grammar);
+                ASSERT_EQ(ScanWithDigitRuns(runs, text, piece), taken) << text.substr(0, 20) << piece;
+                if (taken < 0) continue;
+                EXPECT_EQ(runs.EndedBeforeExponent(), one.EndedBeforeExponent());
+                const float f1 = one.ToFloat(), f2 = runs.ToFloat();
+                const double d1 = one.ToDouble(), d2 = runs.ToDouble();
+                EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << text.substr(0, 20) << piece;
+                EXPECT_EQ(std::memcmp(&d1, &d2, sizeof d1), 0) << text.substr(0, 20) << piece;
+            }
+        }
+    }
 }
 
 TEST(Scanner, ConvertsToDoubleForTheFieldGrammar) {
