@@ -6,16 +6,6 @@
 
 namespace {
 
-// After "Please enter a number." the focus is back in the field and all of its text selected.
-void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstring& text) {
-    s.Expect(WaitUntil([&] { return p.FocusedId() == kPowerField; }),
-             "focus back in the power field, is in control " + std::to_string(p.FocusedId()));
-    Selection sel = SelectionOf(p.Control(kPowerField));
-    s.Expect(sel.start == 0 && sel.end == int(text.size()),
-             "the whole text selected: selection " + std::to_string(sel.start) + ".." +
-                 std::to_string(sel.end));
-}
-
 void LettersBeforeLoad(Session& s) {
     Program& p = s.Start();
     s.Require(p.ReplaceText(kPowerField, L"abc"), "typing abc");

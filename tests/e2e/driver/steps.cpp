@@ -80,6 +80,15 @@ void ExpectNoMessage(Session& s, const Program& program, const std::string& when
     s.Expect(program.NoDialogOpen(), "no message expected " + when);
 }
 
+void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstring& text) {
+    s.Expect(WaitUntil([&] { return p.FocusedId() == kPowerField; }),
+             "focus back in the power field, is in control " + std::to_string(p.FocusedId()));
+    Selection sel = SelectionOf(p.Control(kPowerField));
+    s.Expect(sel.start == 0 && sel.end == int(text.size()),
+             "the whole text selected: selection " + std::to_string(sel.start) + ".." +
+                 std::to_string(sel.end));
+}
+
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage) {
     program.ClickControl(kLoadButton);
     s.Require(ExpectMessage(s, program, expectedMessage), "the load must answer");

@@ -51,6 +51,10 @@ bool ExpectMessage(Session& s, const Program& program, const std::wstring& text,
                    Dismiss dismiss = Dismiss::kClickOk, HWND from = nullptr);
 void ExpectNoMessage(Session& s, const Program& program, const std::string& when);
 
+// After "Please enter a number." the focus is back in the power field and all of its text,
+// which is `text`, selected.
+void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstring& text);
+
 // Clicks the load button and answers its message.
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
 

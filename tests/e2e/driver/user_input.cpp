@@ -1,5 +1,6 @@
 #include "user_input.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -59,4 +60,24 @@ void SendClick(POINT screen) {
     SendMouseMove(screen);
     Sleep(30);
     Send({MouseInput(MOUSEEVENTF_LEFTDOWN, screen), MouseInput(MOUSEEVENTF_LEFTUP, screen)});
+}
+
+bool SetClipboardText(const std::wstring& text) {
+    // Only a clipboard opened by a window can be given data.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 nullptr, nullptr);
+    bool done = false;
+    if (owner && OpenClipboard(owner)) {
+        EmptyClipboard();
+        const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!done) GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+    if (owner) DestroyWindow(owner);
+    return done;
 }

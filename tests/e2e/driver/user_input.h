@@ -11,3 +11,6 @@ void SendChord(WORD modifier, WORD vk);  // e.g. Alt+F4, Shift+End
 void SendText(const std::wstring& text);
 void SendClick(POINT screen);          // left button, at a point on the screen
 void SendMouseMove(POINT screen);
+
+// Puts the text on the clipboard as a program of the user's would, for a Ctrl+V to paste it.
+bool SetClipboardText(const std::wstring& text);
