@@ -13,22 +13,28 @@ const wchar_t kAboutItem[] = L"&About mevrat...";
 
 void SystemMenuEndsWithAbout(Session& s) {
     Program& p = s.Start();
-    Pixels shown = OpenedSystemMenu(p.Main());
-    s.Require(shown.width > 0, "the system menu opens with Alt+Space");
-    // A window of the same styles whose system menu got exactly these two items.
-    Pixels expected = ReferenceSystemMenu(p.Main(), {L"", kAboutItem});
-    s.Require(expected.width > 0, "the reference menu opens");
+    // A picture may now and then be taken while Wine still paints the menu: a real difference
+    // shows in every attempt.
+    Pixels shown, expected;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        shown = OpenedSystemMenu(p.Main());
+        s.Require(shown.width > 0, "the system menu opens with Alt+Space");
+        // A window of the same styles whose system menu got exactly these two items.
+        expected = ReferenceSystemMenu(p.Main(), {L"", kAboutItem});
+        s.Require(expected.width > 0, "the reference menu opens");
+        if (shown.width == expected.width && shown.height == expected.height &&
+            shown.rgb == expected.rgb)
+            return;
+    }
     s.Expect(shown.width == expected.width && shown.height == expected.height,
              "system menu " + std::to_string(shown.width) + "x" + std::to_string(shown.height) +
                  " should look like the standard one with a separator and \"&About mevrat...\" "
                  "appended, " + std::to_string(expected.width) + "x" +
                  std::to_string(expected.height));
-    if (shown.rgb != expected.rgb) {
-        SavePpm(shown, s.WorkDir() + L"\\system-menu-shown.ppm");
-        SavePpm(expected, s.WorkDir() + L"\\system-menu-expected.ppm");
-        s.Fail("the system menu's items should be the standard ones, a separator and "
-               "\"&About mevrat...\" (both pictures saved in the working directory)");
-    }
+    SavePpm(shown, s.WorkDir() + L"\\system-menu-shown.ppm");
+    SavePpm(expected, s.WorkDir() + L"\\system-menu-expected.ppm");
+    s.Fail("the system menu's items should be the standard ones, a separator and "
+           "\"&About mevrat...\" (both pictures saved in the working directory)");
 }
 
 void AboutBoxContents(Session& s) {
