@@ -46,7 +46,9 @@ TEST_P(ScannerExtentTest, TakesTheLongestPrefixInTheGrammar) {
     const ExtentCase& c = GetParam();
     Scanner scanner(c.grammar);
     EXPECT_EQ(Scan(scanner, c.text), c.taken);
-    if (c.taken >= 0) EXPECT_EQ(scanner.EndedBeforeExponent(), c.beforeExponent);
+    if (c.taken >= 0) {
+        EXPECT_EQ(scanner.EndedBeforeExponent(), c.beforeExponent);
+    }
 }
 
 constexpr Grammar kFile = Grammar::kDataFile;
