@@ -84,8 +84,7 @@ const AboutClosing kAboutClosings[] = {
 void CloseAboutBox(Session& s, const AboutClosing& c) {
     Program& p = s.Start();
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
     FieldTexts before = ReadFields(p);
     HWND box = OpenAboutBox(s, p);
@@ -96,8 +95,7 @@ void CloseAboutBox(Session& s, const AboutClosing& c) {
     s.Expect(IsWindowEnabled(p.Main()), "the main dialog is usable again");
     ExpectFields(s, p, before, "after the About box");
     // And the main dialog still works.
-    s.Require(p.ReplaceText(kPowerField, L"30"), "typing 30 after the About box");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"30");
     ExpectNoMessage(s, p, "for 30 kW");
     s.ExpectText(p.Text(kRealPowerField), L"26.3", "real power for 30 kW after the About box");
 }

@@ -8,8 +8,7 @@ namespace {
 
 void LettersBeforeLoad(Session& s) {
     Program& p = s.Start();
-    s.Require(p.ReplaceText(kPowerField, L"abc"), "typing abc");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"abc");
     ExpectMessage(s, p, kMsgNotANumber);  // the exchange's message comes first
     ExpectMessage(s, p, kMsgNoData);
     ExpectRejectedFieldSelected(s, p, L"abc");
@@ -21,8 +20,7 @@ void LettersBeforeLoad(Session& s) {
 void LettersWithData(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"25kW"), "typing 25kW");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25kW");
     ExpectMessage(s, p, kMsgNotANumber);
     ExpectMessage(s, p, kMsgOutOfRange);
     ExpectFields(s, p, {L"0", L"0", L"0", L"-2.65", L"0"}, "after calculating with 25kW");
@@ -31,11 +29,9 @@ void LettersWithData(Session& s) {
 void LastAcceptedPowerIsUsed(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
-    s.Require(p.ReplaceText(kPowerField, L"x"), "typing x");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"x");
     ExpectMessage(s, p, kMsgNotANumber);
     ExpectNoMessage(s, p, "after the rejected text, with 25 kW still accepted");
     ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"},
@@ -68,8 +64,7 @@ std::vector<Scenario> RejectedTextScenarios() {
 void ReadOnlyFields(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
     FieldTexts before = ReadFields(p);
     for (int id : kResultFields) {

@@ -14,8 +14,7 @@ void RenamedCopy(Session& s) {
     s.ExpectText(WindowText(p.Main()), L"mevrat", "main dialog caption (from its template)");
     // Every message below checks its caption against the copy's base name.
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"x"), "typing x");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"x");
     ExpectMessage(s, p, kMsgNotANumber);
     ExpectMessage(s, p, kMsgOutOfRange);
 }

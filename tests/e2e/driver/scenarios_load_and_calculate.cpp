@@ -16,8 +16,7 @@ void TypicalUse(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
     ExpectFields(s, p, kAllZero, "after loading (the load does not touch them)");
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25 into the power field");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
     ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}, "for 25 kW");
     p.ClickControl(kExitButton);
@@ -83,11 +82,9 @@ std::vector<Scenario> CalculationScenarios() {
 void InRangeAfterOutOfRange(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"1"), "typing 1");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"1");
     ExpectMessage(s, p, kMsgOutOfRange);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
     ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"},
                  "after an out-of-range calculation and one in range");
@@ -95,8 +92,7 @@ void InRangeAfterOutOfRange(Session& s) {
 
 void CalculateBeforeLoad(Session& s) {
     Program& p = s.Start();
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectMessage(s, p, kMsgNoData);
     ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after calculating without data");
 }
@@ -104,8 +100,7 @@ void CalculateBeforeLoad(Session& s) {
 void MissingDataFile(Session& s) {
     Program& p = s.Start();
     LoadData(s, p, kMsgCannotOpen);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectMessage(s, p, kMsgNoData);
     ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after a failed load");
 }
@@ -113,8 +108,7 @@ void MissingDataFile(Session& s) {
 void ShortDataFile(Session& s) {
     Program& p = s.Start();
     LoadData(s, p, MsgNumberMissing(87));
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectMessage(s, p, kMsgNoData);
     ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after a refused data file");
 }
@@ -125,8 +119,7 @@ void FailedLoadAfterGoodOne(Session& s) {
     LoadData(s, p);
     s.Require(DeleteFileW((s.WorkDir() + L"\\data.txt").c_str()), "removing data.txt");
     LoadData(s, p, kMsgCannotOpen);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectMessage(s, p, kMsgNoData);
 }
 
@@ -134,8 +127,7 @@ void LoadTwice(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
     LoadData(s, p);
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25");
-    p.ClickControl(kCalculateButton);
+    CalculateFor(s, p, L"25");
     ExpectNoMessage(s, p, "for 25 kW");
     ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}, "after loading twice");
 }

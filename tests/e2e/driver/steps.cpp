@@ -89,6 +89,11 @@ void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstrin
                  std::to_string(sel.end));
 }
 
+void CalculateFor(Session& s, const Program& program, const std::wstring& power) {
+    s.Require(program.ReplaceText(kPowerField, power), "typing " + Utf8(power));
+    program.ClickControl(kCalculateButton);
+}
+
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage) {
     program.ClickControl(kLoadButton);
     s.Require(ExpectMessage(s, program, expectedMessage), "the load must answer");

@@ -55,6 +55,9 @@ void ExpectNoMessage(Session& s, const Program& program, const std::string& when
 // which is `text`, selected.
 void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstring& text);
 
+// Types the power over the power field's text and clicks "Výpocet".
+void CalculateFor(Session& s, const Program& program, const std::wstring& power);
+
 // Clicks the load button and answers its message.
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
 
