@@ -10,9 +10,9 @@
 #include <cwchar>
 #include <string>
 
-#include "tests/e2e/driver/program.h"
-#include "tests/e2e/driver/screen_pixels.h"
-#include "tests/e2e/driver/window_reading.h"
+#include "tools/driver/program.h"
+#include "tools/driver/screen_pixels.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

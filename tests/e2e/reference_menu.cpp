@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "program.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/program.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

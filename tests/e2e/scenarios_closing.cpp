@@ -2,8 +2,8 @@
 
 #include "reference_menu.h"
 #include "steps.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Text in the fields that is not a number, and the read-only result fields.
 
 #include "steps.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

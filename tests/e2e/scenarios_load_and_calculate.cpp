@@ -6,7 +6,7 @@
 // converted power points, flue-gas energy = (T + 273.15) x M x 0.5107.
 
 #include "steps.h"
-#include "window_reading.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "harness.h"
-#include "program.h"
+#include "tools/driver/program.h"
 
 enum ControlId {
     kPowerField = 1001,

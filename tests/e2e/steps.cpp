@@ -1,9 +1,9 @@
 #include "steps.h"
 
 #include "reference_menu.h"
-#include "screen_pixels.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/screen_pixels.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 const wchar_t kMsgLoaded[] = L"Vstupn\u00ed soubor nacten.";
 const wchar_t kMsgCannotOpen[] = L"Vstupn\u00ed soubor nelze otevrit.";

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "program.h"
+#include "tools/driver/program.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "steps.h"
-#include "window_reading.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 // 2.55556e30 x 0.965 - 2.65, printed with "%.6g".
 
 #include "steps.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The application's name in message boxes, and F1.
 
 #include "steps.h"
-#include "user_input.h"
-#include "window_reading.h"
+#include "tools/driver/user_input.h"
+#include "tools/driver/window_reading.h"
 
 namespace {
 

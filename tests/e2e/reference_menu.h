@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_pixels.h"
+#include "tools/driver/screen_pixels.h"
 
 // Opens the system menu of the foreground window owner with Alt+Space, as a user would, and
 // returns its picture (empty when no menu opened); closes the menu and menu mode again.
