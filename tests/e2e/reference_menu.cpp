@@ -26,13 +26,6 @@ LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-bool InMenuMode(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
-           (info.flags & GUI_INMENUMODE) != 0;
-}
-
 Pixels OpenedSystemMenu(HWND owner) {
     DWORD processId = 0;
     GetWindowThreadProcessId(owner, &processId);

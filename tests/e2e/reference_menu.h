@@ -16,6 +16,3 @@ Pixels OpenedSystemMenu(HWND owner);
 
 // Items to append: a text, or an empty string for a separator.
 Pixels ReferenceSystemMenu(HWND like, const std::vector<std::wstring>& appended);
-
-// The thread of window is in menu mode (a menu is open or the menu bar is selected).
-bool InMenuMode(HWND window);

@@ -1,6 +1,5 @@
 // Every way of closing the main dialog, with valid and with rejected field texts.
 
-#include "reference_menu.h"
 #include "steps.h"
 #include "tools/driver/user_input.h"
 #include "tools/driver/window_reading.h"

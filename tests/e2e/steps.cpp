@@ -1,6 +1,5 @@
 #include "steps.h"
 
-#include "reference_menu.h"
 #include "tools/driver/screen_pixels.h"
 #include "tools/driver/user_input.h"
 #include "tools/driver/window_reading.h"
@@ -100,10 +99,7 @@ void LoadData(Session& s, const Program& program, const std::wstring& expectedMe
 }
 
 HWND OpenAboutBox(Session& s, const Program& program) {
-    program.PressWith(VK_MENU, VK_SPACE);
-    s.Require(WaitUntil([&] { return InMenuMode(program.Main()); }), "the system menu opens");
-    SendKey(VK_END);
-    SendKey(VK_RETURN);
+    s.Require(program.ChooseLastSystemMenuItem(), "the system menu opens");
     HWND box = program.WaitForDialog();
     s.Require(box != nullptr, "choosing the last item of the system menu opens a dialog");
     s.ExpectText(WindowText(box), L"About mevrat", "About box caption");

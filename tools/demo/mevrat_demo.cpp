@@ -1,8 +1,10 @@
 // mevrat-demo --exe <mevrat.exe> --workdir <dir> --power <kW> --picture <file.ppm>
+//             [--about-picture <file.ppm>]
 // Shows the program's typical use where nobody can watch it: starts the program in the working
 // directory, loads the characteristic, types the power and calculates, as a user would; prints
 // every message it answered and each field with its label (UTF-8), saves a picture of the
-// dialog with the result, and closes the program with "Konec".
+// dialog with the result (and, when asked, of the About box opened from the system menu), and
+// closes the program with "Konec".
 
 #include <windows.h>
 
@@ -60,15 +62,17 @@ std::wstring LabelOf(const Program& program, int fieldId) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring exe, workDir, power, picture;
+    std::wstring exe, workDir, power, picture, aboutPicture;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::wcscmp(argv[i], L"--exe") == 0) exe = argv[i + 1];
         else if (std::wcscmp(argv[i], L"--workdir") == 0) workDir = argv[i + 1];
         else if (std::wcscmp(argv[i], L"--power") == 0) power = argv[i + 1];
         else if (std::wcscmp(argv[i], L"--picture") == 0) picture = argv[i + 1];
+        else if (std::wcscmp(argv[i], L"--about-picture") == 0) aboutPicture = argv[i + 1];
     }
     if (exe.empty() || workDir.empty() || power.empty() || picture.empty()) {
-        std::fprintf(stderr, "usage: mevrat-demo --exe <mevrat.exe> --workdir <dir> --power <kW> --picture <file.ppm>\n");
+        std::fprintf(stderr, "usage: mevrat-demo --exe <mevrat.exe> --workdir <dir> --power <kW> --picture <file.ppm>"
+                             " [--about-picture <file.ppm>]\n");
         return 2;
     }
 
@@ -86,14 +90,37 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     Print(L"V\u00fdpocet");
-    program.ClickControl(kCalculateButton);
+    // With the keyboard: Tab from the power field past the load button, then Space. The button
+    // that has the focus this way is drawn as the default one, as the pictures in docs/ show it.
+    program.Press(VK_TAB);
+    program.Press(VK_TAB);
+    if (!WaitUntil([&] { return program.FocusedId() == kCalculateButton; })) {
+        std::fprintf(stderr, "mevrat-demo: Tab did not reach the calculate button\n");
+        return 1;
+    }
+    program.Press(VK_SPACE);
     AnswerMessages(program);
     program.Settle();
 
     for (int id : {kPowerField, kRealPowerField, kExhaustTempField, kMassFlowField, kFlueGasEnergyField})
         Print(L"  " + LabelOf(program, id) + L": " + program.Text(id));
 
-    const bool saved = SavePpm(CaptureScreen(ScreenRect(program.Main())), picture);
+    bool saved = SavePpm(CaptureScreen(ScreenRect(program.Main())), picture);
+    if (!aboutPicture.empty()) {
+        Print(L"About mevrat...");
+        HWND about = program.ChooseLastSystemMenuItem() ? program.WaitForDialog() : nullptr;
+        if (!about) {
+            std::fprintf(stderr, "mevrat-demo: the system menu did not open the About box\n");
+            return 1;
+        }
+        program.Settle();
+        saved = SavePpm(CaptureScreen(ScreenRect(about)), aboutPicture) && saved;
+        program.Press(VK_RETURN);  // "OK"
+        if (!program.WaitForDialogToClose(about)) {
+            std::fprintf(stderr, "mevrat-demo: the About box did not close\n");
+            return 1;
+        }
+    }
     program.ClickControl(IDOK);  // "Konec"
     if (!program.HasExited(kWaitMs)) {
         std::fprintf(stderr, "mevrat-demo: the program did not close\n");

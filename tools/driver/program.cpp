@@ -149,6 +149,14 @@ bool Program::ReplaceText(int controlId, const std::wstring& text) const {
     return WaitUntil([&] { return WindowText(field) == text; });
 }
 
+bool Program::ChooseLastSystemMenuItem() const {
+    PressWith(VK_MENU, VK_SPACE);
+    if (!WaitUntil([&] { return InMenuMode(main_); })) return false;
+    SendKey(VK_END);
+    SendKey(VK_RETURN);
+    return true;
+}
+
 void Program::Settle() const {
     for (int round = 0; round < 3; ++round) {
         DWORD_PTR ignored;

@@ -53,6 +53,9 @@ public:
     // Clicks into the field, selects all of its text with the keyboard and types over it;
     // waits until the field shows the text.
     bool ReplaceText(int controlId, const std::wstring& text) const;
+    // Opens the system menu with Alt+Space and chooses its last item with End and Enter;
+    // false when no menu opened.
+    bool ChooseLastSystemMenuItem() const;
 
     // Returns once the program has handled what it was sent, as far as can be seen from
     // outside: it answers messages and has had a moment for posted ones.

@@ -49,6 +49,13 @@ std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* className) {
     return found;
 }
 
+bool InMenuMode(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+           (info.flags & GUI_INMENUMODE) != 0;
+}
+
 MessageBoxView ReadMessageBox(HWND box) {
     MessageBoxView view;
     view.caption = WindowText(box);

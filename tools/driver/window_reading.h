@@ -20,6 +20,9 @@ Selection SelectionOf(HWND edit);
 
 std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* className);
 
+// The thread of window is in menu mode (a menu is open or the menu bar is selected).
+bool InMenuMode(HWND window);
+
 // A message box as the user sees it.
 struct MessageBoxView {
     std::wstring caption;
