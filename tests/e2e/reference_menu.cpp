@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/resource.h"
 #include "tools/driver/program.h"
 #include "tools/driver/user_input.h"
 #include "tools/driver/window_reading.h"
@@ -83,7 +84,7 @@ Pixels ReferenceSystemMenu(HWND like, const std::vector<std::wstring>& appended)
             if (item.empty())
                 AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             else
-                AppendMenuW(menu, MF_STRING, 0x0010, item.c_str());
+                AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, item.c_str());
         }
         ShowWindow(reference, SW_SHOW);
         SetEvent(ready);

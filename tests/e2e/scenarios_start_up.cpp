@@ -55,15 +55,17 @@ void TabOrder(Session& s) {
     const int expected[] = {kLoadButton,      kCalculateButton, kExitButton,        kExhaustTempField,
                             kMassFlowField,   kRealPowerField,  kFlueGasEnergyField, kPowerField};
     std::string order = std::to_string(p.FocusedId());
+    std::string expectedOrder = std::to_string(kPowerField);
     bool ok = true;
     for (int id : expected) {
+        expectedOrder += " " + std::to_string(id);
         HWND from = p.Focus();
         p.Press(VK_TAB);
         WaitUntil([&] { return p.Focus() != from; });
         order += " " + std::to_string(p.FocusedId());
         ok = ok && p.FocusedId() == id;
     }
-    s.Expect(ok, "Tab should go 1001 1004 1005 1 1002 1003 1006 1007 1001, went " + order);
+    s.Expect(ok, "Tab should go " + expectedOrder + ", went " + order);
 }
 
 void NoMinimizeOrMaximizeBox(Session& s) {

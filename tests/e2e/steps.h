@@ -5,17 +5,18 @@
 #include <array>
 #include <string>
 
+#include "app/resource.h"
 #include "harness.h"
 #include "tools/driver/program.h"
 
 enum ControlId {
-    kPowerField = 1001,
-    kExhaustTempField = 1002,
-    kMassFlowField = 1003,
-    kRealPowerField = 1006,
-    kFlueGasEnergyField = 1007,
-    kLoadButton = 1004,
-    kCalculateButton = 1005,
+    kPowerField = IDC_POWER,
+    kExhaustTempField = IDC_EXHAUST_TEMP,
+    kMassFlowField = IDC_MASS_FLOW,
+    kRealPowerField = IDC_REAL_POWER,
+    kFlueGasEnergyField = IDC_FLUE_GAS_ENERGY,
+    kLoadButton = IDC_LOAD_DATA,
+    kCalculateButton = IDC_CALCULATE,
     kExitButton = IDOK,
 };
 

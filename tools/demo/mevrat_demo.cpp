@@ -12,15 +12,12 @@
 #include <cwchar>
 #include <string>
 
+#include "app/resource.h"
 #include "tools/driver/program.h"
 #include "tools/driver/screen_pixels.h"
 #include "tools/driver/window_reading.h"
 
 namespace {
-
-constexpr int kPowerField = 1001, kExhaustTempField = 1002, kMassFlowField = 1003;
-constexpr int kLoadButton = 1004, kCalculateButton = 1005;
-constexpr int kRealPowerField = 1006, kFlueGasEnergyField = 1007;
 
 void Print(const std::wstring& text) {
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
@@ -82,10 +79,10 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     Print(L"Nacti data z disku");
-    program.ClickControl(kLoadButton);
+    program.ClickControl(IDC_LOAD_DATA);
     AnswerMessages(program);
 
-    if (!program.ReplaceText(kPowerField, power)) {
+    if (!program.ReplaceText(IDC_POWER, power)) {
         std::fprintf(stderr, "mevrat-demo: could not type into the power field\n");
         return 1;
     }
@@ -94,7 +91,7 @@ int wmain(int argc, wchar_t** argv) {
     // that has the focus this way is drawn as the default one, as the pictures in docs/ show it.
     program.Press(VK_TAB);
     program.Press(VK_TAB);
-    if (!WaitUntil([&] { return program.FocusedId() == kCalculateButton; })) {
+    if (!WaitUntil([&] { return program.FocusedId() == IDC_CALCULATE; })) {
         std::fprintf(stderr, "mevrat-demo: Tab did not reach the calculate button\n");
         return 1;
     }
@@ -102,7 +99,7 @@ int wmain(int argc, wchar_t** argv) {
     AnswerMessages(program);
     program.Settle();
 
-    for (int id : {kPowerField, kRealPowerField, kExhaustTempField, kMassFlowField, kFlueGasEnergyField})
+    for (int id : {IDC_POWER, IDC_REAL_POWER, IDC_EXHAUST_TEMP, IDC_MASS_FLOW, IDC_FLUE_GAS_ENERGY})
         Print(L"  " + LabelOf(program, id) + L": " + program.Text(id));
 
     bool saved = SavePpm(CaptureScreen(ScreenRect(program.Main())), picture);
