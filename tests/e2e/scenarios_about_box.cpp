@@ -84,8 +84,7 @@ const AboutClosing kAboutClosings[] = {
 void CloseAboutBox(Session& s, const AboutClosing& c) {
     Program& p = s.Start();
     LoadData(s, p);
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
+    Calculate25(s, p, true, "after loading");
     FieldTexts before = ReadFields(p);
     HWND box = OpenAboutBox(s, p);
     c.close(p, box);

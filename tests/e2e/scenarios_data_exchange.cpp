@@ -29,13 +29,11 @@ void LettersWithData(Session& s) {
 void LastAcceptedPowerIsUsed(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
+    Calculate25(s, p, true, "after loading");
     CalculateFor(s, p, L"x");
     ExpectMessage(s, p, kMsgNotANumber);
     ExpectNoMessage(s, p, "after the rejected text, with 25 kW still accepted");
-    ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"},
-                 "after a rejected text following 25 kW");
+    ExpectFields(s, p, kSampleAt25, "after a rejected text following 25 kW");
 }
 
 // Texts that the field rules reject: an empty field, zeros that do not start with the digit 0,
@@ -64,8 +62,7 @@ std::vector<Scenario> RejectedTextScenarios() {
 void ReadOnlyFields(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
+    Calculate25(s, p, true, "after loading");
     FieldTexts before = ReadFields(p);
     for (int id : kResultFields) {
         HWND field = p.Control(id);

@@ -36,7 +36,7 @@ void HelpFromMainDialog(Session& s) {
     p.Press(VK_F1);
     ExpectMessage(s, p, kMsgHelpFailed);
     ExpectProgramStaysOpen(s, p, "F1");
-    ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after F1");
+    ExpectFields(s, p, kNoResultsAt25, "after F1");
     s.Expect(WaitUntil([&] { return p.FocusedId() == kPowerField; }), "focus back in the power field");
 }
 

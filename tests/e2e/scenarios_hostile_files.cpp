@@ -11,8 +11,6 @@
 
 namespace {
 
-const FieldTexts kSampleAt25 = {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"};
-
 std::wstring MsgNumberOutOfRange(int number) {
     return L"Vstupn\u00ed soubor je chybny: cislo " + std::to_wstring(number) + L" je mimo rozsah.";
 }
@@ -107,21 +105,6 @@ ULONGLONG FileSize(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
     return (ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-// With a loaded sample, the operating point for 25 kW; without data, a refusal that leaves
-// the results as they were.
-void Calculate25(Session& s, const Program& p, bool loaded, const std::string& when) {
-    s.Require(p.ReplaceText(kPowerField, L"25"), "typing 25 " + when);
-    const FieldTexts before = ReadFields(p);
-    p.ClickControl(kCalculateButton);
-    if (loaded) {
-        ExpectNoMessage(s, p, "for 25 kW " + when);
-        ExpectFields(s, p, kSampleAt25, when);
-    } else {
-        ExpectMessage(s, p, kMsgNoData);
-        ExpectFields(s, p, before, when);
-    }
 }
 
 // Clicks the load button, checks its message and that it came within the limit; returns how

@@ -21,7 +21,7 @@ struct Outcome {
     const wchar_t* message;  // after an accepted text; nullptr: none
     FieldTexts shown;        // after an accepted text
 };
-const Outcome kReads25{true, nullptr, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}};
+const Outcome kReads25{true, nullptr, kSampleAt25};
 const Outcome kRejected{false, nullptr, {}};
 
 enum class Entry {

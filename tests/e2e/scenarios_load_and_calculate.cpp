@@ -10,15 +10,11 @@
 
 namespace {
 
-const FieldTexts kAllZero = {L"0", L"0", L"0", L"0", L"0"};
-
 void TypicalUse(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
     ExpectFields(s, p, kAllZero, "after loading (the load does not touch them)");
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
-    ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}, "for 25 kW");
+    Calculate25(s, p, true, "after loading");
     p.ClickControl(kExitButton);
     ExpectProgramEnds(s, p, "Konec");
 }
@@ -45,12 +41,9 @@ const CalculationCase kCalculations[] = {
     {"12.3 kW, mid-segment", L"12.3", nullptr, {L"12.3", L"228.69", L"0.2066", L"9.2195", L"52.9495"}},
     {"29.99 kW, just below the last point", L"29.99", nullptr,
      {L"29.99", L"274.969", L"0.309939", L"26.2903", L"86.7595"}},
-    {"2.5d1 with a d exponent reads as 25", L"2.5d1", nullptr,
-     {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}},
-    {"blanks around 25 are allowed", L"  25  ", nullptr,
-     {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}},
-    {"text after the first 31 characters is not read", kTextLongerThanRead.c_str(), nullptr,
-     {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}},
+    {"2.5d1 with a d exponent reads as 25", L"2.5d1", nullptr, kSampleAt25},
+    {"blanks around 25 are allowed", L"  25  ", nullptr, kSampleAt25},
+    {"text after the first 31 characters is not read", kTextLongerThanRead.c_str(), nullptr, kSampleAt25},
     {"1 kW is out of range", L"1", kMsgOutOfRange, {L"1", L"0", L"0", L"-1.685", L"0"}},
     {"1.99 kW, just below the first point, is out of range", L"1.99", kMsgOutOfRange,
      {L"1.99", L"0", L"0", L"-0.72965", L"0"}},
@@ -84,33 +77,27 @@ void InRangeAfterOutOfRange(Session& s) {
     LoadData(s, p);
     CalculateFor(s, p, L"1");
     ExpectMessage(s, p, kMsgOutOfRange);
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
-    ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"},
-                 "after an out-of-range calculation and one in range");
+    Calculate25(s, p, true, "after an out-of-range calculation");
 }
 
 void CalculateBeforeLoad(Session& s) {
     Program& p = s.Start();
-    CalculateFor(s, p, L"25");
-    ExpectMessage(s, p, kMsgNoData);
-    ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after calculating without data");
+    Calculate25(s, p, false, "before loading");
+    ExpectFields(s, p, kNoResultsAt25, "after calculating without data");
 }
 
 void MissingDataFile(Session& s) {
     Program& p = s.Start();
     LoadData(s, p, kMsgCannotOpen);
-    CalculateFor(s, p, L"25");
-    ExpectMessage(s, p, kMsgNoData);
-    ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after a failed load");
+    Calculate25(s, p, false, "after a failed load");
+    ExpectFields(s, p, kNoResultsAt25, "after a failed load");
 }
 
 void ShortDataFile(Session& s) {
     Program& p = s.Start();
     LoadData(s, p, MsgNumberMissing(87));
-    CalculateFor(s, p, L"25");
-    ExpectMessage(s, p, kMsgNoData);
-    ExpectFields(s, p, {L"25", L"0", L"0", L"0", L"0"}, "after a refused data file");
+    Calculate25(s, p, false, "after a refused data file");
+    ExpectFields(s, p, kNoResultsAt25, "after a refused data file");
 }
 
 // A load that cannot open the file takes back an earlier successful one.
@@ -119,17 +106,14 @@ void FailedLoadAfterGoodOne(Session& s) {
     LoadData(s, p);
     s.Require(DeleteFileW((s.WorkDir() + L"\\data.txt").c_str()), "removing data.txt");
     LoadData(s, p, kMsgCannotOpen);
-    CalculateFor(s, p, L"25");
-    ExpectMessage(s, p, kMsgNoData);
+    Calculate25(s, p, false, "after the failed load");
 }
 
 void LoadTwice(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
     LoadData(s, p);
-    CalculateFor(s, p, L"25");
-    ExpectNoMessage(s, p, "for 25 kW");
-    ExpectFields(s, p, {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"}, "after loading twice");
+    Calculate25(s, p, true, "after loading twice");
 }
 
 const ScenarioList typical{{

@@ -10,7 +10,7 @@ namespace {
 void FieldsFocusAndCaption(Session& s) {
     Program& p = s.Start();
     s.ExpectText(WindowText(p.Main()), L"mevrat", "main dialog caption");
-    ExpectFields(s, p, {L"0", L"0", L"0", L"0", L"0"}, "at start");
+    ExpectFields(s, p, kAllZero, "at start");
     s.Expect(p.FocusedId() == kPowerField,
              "focus should be in the power field, is in control " + std::to_string(p.FocusedId()));
     Selection sel = SelectionOf(p.Control(kPowerField));

@@ -93,6 +93,19 @@ void CalculateFor(Session& s, const Program& program, const std::wstring& power)
     program.ClickControl(kCalculateButton);
 }
 
+void Calculate25(Session& s, const Program& program, bool sampleLoaded, const std::string& when) {
+    s.Require(program.ReplaceText(kPowerField, L"25"), "typing 25 " + when);
+    const FieldTexts before = ReadFields(program);
+    program.ClickControl(kCalculateButton);
+    if (sampleLoaded) {
+        ExpectNoMessage(s, program, "for 25 kW " + when);
+        ExpectFields(s, program, kSampleAt25, "for 25 kW " + when);
+    } else {
+        ExpectMessage(s, program, kMsgNoData);
+        ExpectFields(s, program, before, "for 25 kW " + when);
+    }
+}
+
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage) {
     program.ClickControl(kLoadButton);
     s.Require(ExpectMessage(s, program, expectedMessage), "the load must answer");

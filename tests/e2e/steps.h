@@ -42,6 +42,14 @@ FieldTexts ReadFields(const Program& program);
 void ExpectFields(Session& s, const Program& program, const FieldTexts& expected,
                   const std::string& when);
 
+// The fields as the dialog starts.
+inline const FieldTexts kAllZero = {L"0", L"0", L"0", L"0", L"0"};
+// The typical use: 25 kW on the sample characteristic (data/data.txt) gives this operating
+// point; without data, 25 kW leaves the results at zero. Inline, so that tables in the
+// scenarios' files may copy them while they are initialised.
+inline const FieldTexts kSampleAt25 = {L"25", L"261.1", L"0.281", L"21.475", L"76.6684"};
+inline const FieldTexts kNoResultsAt25 = {L"25", L"0", L"0", L"0", L"0"};
+
 enum class Dismiss { kClickOk, kEnter, kEscape };
 
 // Waits for a message box over the dialog from (default: the main one), checks its text and
@@ -58,6 +66,9 @@ void ExpectRejectedFieldSelected(Session& s, const Program& p, const std::wstrin
 
 // Types the power over the power field's text and clicks "Výpocet".
 void CalculateFor(Session& s, const Program& program, const std::wstring& power);
+// Calculates 25 kW. With the sample loaded: no message and kSampleAt25; without data: the
+// refusal, and the fields as they were.
+void Calculate25(Session& s, const Program& program, bool sampleLoaded, const std::string& when);
 
 // Clicks the load button and answers its message.
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
