@@ -145,6 +145,9 @@ bool Program::ReplaceText(int controlId, const std::wstring& text) const {
     SendKey(VK_END);
     SendChord(VK_SHIFT, VK_HOME);
     SendKey(VK_DELETE);
+    // Typing waits for the emptied field: a field that showed the text already would otherwise
+    // pass the check below before the keys had arrived.
+    if (!WaitUntil([&] { return WindowText(field).empty(); })) return false;
     SendText(text);
     return WaitUntil([&] { return WindowText(field) == text; });
 }

@@ -50,8 +50,8 @@ public:
     void Press(WORD vk) const;
     void PressWith(WORD modifier, WORD vk) const;
     void Type(const std::wstring& text) const;
-    // Clicks into the field, selects all of its text with the keyboard and types over it;
-    // waits until the field shows the text.
+    // Clicks into the field, selects all of its text with the keyboard, deletes it and types
+    // the text; waits until the field shows it.
     bool ReplaceText(int controlId, const std::wstring& text) const;
     // Opens the system menu with Alt+Space and chooses its last item with End and Enter;
     // false when no menu opened.
