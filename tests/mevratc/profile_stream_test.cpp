@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "framework/portable/field_text.h"
@@ -17,6 +14,7 @@
 #include "model/operating_point.h"
 #include "model/power_conversion.h"
 #include "model/slopes.h"
+#include "pieces_of.h"
 
 namespace {
 
@@ -38,13 +36,7 @@ PerformanceTable SampleTable() {
 StreamRun Stream(const std::string& input, std::size_t piece = 1000,
                  const PerformanceTable& table = SampleTable()) {
     StreamRun run{};
-    auto at = std::make_shared<std::size_t>(0);
-    LineReader lines([&input, piece, at](char* buffer, std::size_t capacity) -> long {
-        const std::size_t n = std::min({piece, capacity, input.size() - *at});
-        std::memcpy(buffer, input.data() + *at, n);
-        *at += n;
-        return long(n);
-    }, 4096);
+    LineReader lines(PiecesOf(input, piece), 4096);
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
