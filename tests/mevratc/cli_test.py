@@ -14,7 +14,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import zlib
 
 MEVRATC, DATA = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 failures = []
@@ -229,40 +228,12 @@ def test_bad_line_deep_in_a_stream():
 
 
 def png_pixels(path):
-    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA non-interlaced PNG, as
-    rsvg-convert writes them."""
-    data = open(path, "rb").read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0, "8-bit RGB(A) expected"
-            bpp = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride, rows = zlib.decompress(idat), bpp * width, []
-    prev = bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        f, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, bpp)])
-        prev = line
-    return width, height, rows
+    """Width, height and rows of (r, g, b) of a picture, as ImageMagick reads it."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, check=True).stdout
+    width, height = map(int, size.split())
+    rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    pixels = [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
+    return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 def test_plot_renders():

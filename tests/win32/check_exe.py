@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks of the built mevrat.exe read back from the file: its PE header and imports, and its
-resources (dialog templates, icon, strings, version record) against the documented tables.
+"""Checks of the built mevrat.exe read back from the file with pefile: its PE header and imports,
+and its resources (dialog templates, icon, strings, version record) against the documented tables.
 
 Usage: check_exe.py PATH/TO/mevrat.exe
 """
@@ -8,8 +8,12 @@ import struct
 import sys
 import unittest
 
-import pe_image
-from pe_image import RT_DIALOG, RT_GROUP_ICON, RT_ICON, RT_VERSION
+import pefile
+
+import dialog_template
+
+RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = (
+    pefile.RESOURCE_TYPE[name] for name in ("RT_ICON", "RT_DIALOG", "RT_STRING", "RT_GROUP_ICON", "RT_VERSION"))
 
 ENGLISH_US, CZECH = 1033, 1029
 BUTTON, EDIT, STATIC = 0x80, 0x81, 0x82
@@ -51,30 +55,42 @@ ABOUT_BOX_CONTROLS = [
 ]
 
 
+def resource_entries(image):
+    """(type, name, language, entry) of every resource; ids where they are numbers."""
+    for rtype in image.DIRECTORY_ENTRY_RESOURCE.entries:
+        for name in rtype.directory.entries:
+            for language in name.directory.entries:
+                yield rtype.id, name.id if name.name is None else str(name.name), language.id, language
+
+
 def setUpModule():
-    global image, resources
-    with open(EXE_PATH, "rb") as f:
-        image = pe_image.PeImage(f.read())
-    resources = image.resources()
+    global image, resources, strings
+    image = pefile.PE(EXE_PATH)
+    resources = {(rtype, name, lang): image.get_data(entry.data.struct.OffsetToData, entry.data.struct.Size)
+                 for rtype, name, lang, entry in resource_entries(image)}
+    # {id: text} of every string block, as pefile reads them.
+    strings = {sid: text for rtype in image.DIRECTORY_ENTRY_RESOURCE.entries if rtype.id == RT_STRING
+               for block in rtype.directory.entries for sid, text in block.directory.strings.items()}
 
 
 class PeHeader(unittest.TestCase):
     def test_is_a_32_bit_gui_program(self):
-        self.assertEqual(image.machine, 0x14C)  # i386
-        self.assertEqual(image.magic, 0x10B)    # PE32
-        self.assertEqual(image.subsystem, 2)    # Windows GUI
-        self.assertFalse(image.characteristics & 0x2000, "a DLL, not a program")
+        self.assertEqual(image.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"])
+        self.assertEqual(image.OPTIONAL_HEADER.Magic, pefile.OPTIONAL_HEADER_MAGIC_PE)
+        self.assertEqual(image.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
+        self.assertFalse(image.FILE_HEADER.IMAGE_FILE_DLL, "a DLL, not a program")
 
     def test_asks_for_aslr_and_dep(self):
-        self.assertTrue(image.dll_characteristics & 0x0040, "DYNAMIC_BASE missing")
-        self.assertTrue(image.dll_characteristics & 0x0100, "NX_COMPAT missing")
+        self.assertTrue(image.OPTIONAL_HEADER.IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE, "DYNAMIC_BASE missing")
+        self.assertTrue(image.OPTIONAL_HEADER.IMAGE_DLLCHARACTERISTICS_NX_COMPAT, "NX_COMPAT missing")
 
     def test_keeps_its_relocations_so_it_can_move(self):
-        self.assertFalse(image.characteristics & 0x0001, "relocations stripped")
-        self.assertGreater(image.relocation_size(), 0)
+        self.assertFalse(image.FILE_HEADER.IMAGE_FILE_RELOCS_STRIPPED, "relocations stripped")
+        relocations = image.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
+        self.assertGreater(relocations.Size, 0)
 
     def test_imports_only_system_dlls(self):
-        dlls = {name.lower() for name in image.imported_dlls()}
+        dlls = {entry.dll.decode("ascii").lower() for entry in image.DIRECTORY_ENTRY_IMPORT}
         self.assertIn("user32.dll", dlls)
         self.assertEqual(dlls - SYSTEM_DLLS, set())
 
@@ -93,7 +109,7 @@ class DialogTemplates(unittest.TestCase):
                 self.assertEqual(control["exstyle"], exstyle)
 
     def test_main_dialog(self):
-        template = pe_image.dialog(resources[(RT_DIALOG, 102, ENGLISH_US)])
+        template = dialog_template.dialog(resources[(RT_DIALOG, 102, ENGLISH_US)])
         self.assertTrue(template["extended"])
         self.assertEqual(template["style"], 0x90C800C0)
         self.assertEqual(template["exstyle"], 0x00040000)
@@ -104,7 +120,7 @@ class DialogTemplates(unittest.TestCase):
         self.check_controls(template, MAIN_DIALOG_CONTROLS)
 
     def test_about_box(self):
-        template = pe_image.dialog(resources[(RT_DIALOG, 100, ENGLISH_US)])
+        template = dialog_template.dialog(resources[(RT_DIALOG, 100, ENGLISH_US)])
         self.assertFalse(template["extended"])
         self.assertEqual(template["style"], 0x80C800C0)
         self.assertEqual(template["rect"], (0, 0, 178, 86))
@@ -149,33 +165,39 @@ class Icon(unittest.TestCase):
 
 class Strings(unittest.TestCase):
     def test_string_table(self):
-        strings = pe_image.string_table(resources, ENGLISH_US)
+        languages = {lang for rtype, _, lang in resources if rtype == RT_STRING}
+        self.assertEqual(languages, {ENGLISH_US})
         self.assertEqual(strings.get(101), "&About mevrat...")
         self.assertEqual(strings.get(61713), "Please enter a number.")
         self.assertEqual(strings.get(61703), "Failed to launch help.")
 
     def test_no_application_name_string(self):
-        # Without string 57344 the application is named after its executable.
-        for language in (ENGLISH_US, CZECH):
-            self.assertNotIn(57344, pe_image.string_table(resources, language))
+        # Without string 57344, in any language, the application is named after its executable.
+        self.assertNotIn(57344, strings)
 
 
 class VersionRecord(unittest.TestCase):
+    def setUp(self):
+        # pefile reads the record of the one version resource.
+        self.assertEqual([key for key in resources if key[0] == RT_VERSION], [(RT_VERSION, 1, ENGLISH_US)])
+        self.fixed, = image.VS_FIXEDFILEINFO
+        self.file_info, = image.FileInfo
+
     def test_fixed_part(self):
-        fixed, _, _ = pe_image.version_info(resources[(RT_VERSION, 1, ENGLISH_US)])
-        (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, os_kind,
-         file_type, subtype, date_ms, date_ls) = fixed
-        self.assertEqual(signature, 0xFEEF04BD)
-        self.assertEqual((file_ms, file_ls), (0x00010000, 0x00000001))
-        self.assertEqual((product_ms, product_ls), (0x00010000, 0x00000001))
-        self.assertEqual((flags_mask, flags), (0x3F, 0x1))
-        self.assertEqual((os_kind, file_type, subtype), (0x4, 0x1, 0x0))
-        self.assertEqual((date_ms, date_ls), (0, 0))
+        fixed = self.fixed
+        self.assertEqual(fixed.Signature, 0xFEEF04BD)
+        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0x00000001))
+        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0x00000001))
+        self.assertEqual((fixed.FileFlagsMask, fixed.FileFlags), (0x3F, 0x1))
+        self.assertEqual((fixed.FileOS, fixed.FileType, fixed.FileSubtype), (0x4, 0x1, 0x0))
+        self.assertEqual((fixed.FileDateMS, fixed.FileDateLS), (0, 0))
 
     def test_strings_and_translation(self):
-        _, blocks, translations = pe_image.version_info(resources[(RT_VERSION, 1, ENGLISH_US)])
-        self.assertEqual(list(blocks), ["040904B0"])
-        values = blocks["040904B0"]
+        parts = {part.Key: part for part in self.file_info}
+        self.assertEqual(set(parts), {b"StringFileInfo", b"VarFileInfo"})
+        tables = parts[b"StringFileInfo"].StringTable
+        self.assertEqual([table.LangID.upper() for table in tables], [b"040904B0"])
+        values = {key.decode(): value.decode() for key, value in tables[0].entries.items()}
         expected = {
             "CompanyName": "",
             "FileDescription": "mevrat MFC Application",
@@ -190,7 +212,9 @@ class VersionRecord(unittest.TestCase):
             with self.subTest(key=key):
                 self.assertEqual(values.get(key), value)
         self.assertTrue(values.get("LegalCopyright"), "legal notice missing")
-        self.assertEqual(translations, [0x0409, 0x04B0])
+        translation, = parts[b"VarFileInfo"].Var
+        self.assertEqual(translation.ValueLength, 4, "one language and code page")
+        self.assertEqual(translation.entry, {b"Translation": "0x0409 0x04b0"})
 
 
 if __name__ == "__main__":
