@@ -220,5 +220,6 @@ class VersionRecord(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: check_exe.py PATH/TO/mevrat.exe")
-    EXE_PATH = sys.argv.pop()
-    unittest.main(verbosity=1)
+    EXE_PATH = sys.argv[1]
+    del sys.argv[1:]
+    unittest.main(verbosity=2)
