@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "mevratc/field_diagnosis.h"
 #include "mevratc/row_format.h"
@@ -15,7 +15,7 @@ namespace {
 bool IsSkipped(const char* text, std::size_t length) {
     if (length > 0 && text[0] == '#') return true;
     for (std::size_t i = 0; i < length; ++i)
-        if (text[i] != ' ' && text[i] != '\t') return false;
+        if (!IsFieldBlank(text[i])) return false;
     return true;
 }
 
@@ -73,11 +73,10 @@ int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer
     while (lines.Next(text, length, number)) {
         if (IsSkipped(text, length)) continue;
         float power;
-        if (!ReadFieldFloat(text, length, power)) {
+        const FieldReading reading = ReadFieldFloat(text, length, power);
+        if (!reading.accepted) {
             batch.Write();
-            return Fail(out, messages, "radek " + std::to_string(number) + ", sloupec " +
-                                           std::to_string(RejectedColumn(text, length)) +
-                                           ": Please enter a number.");
+            return Fail(out, messages, RejectionMessage("radek " + std::to_string(number), reading));
         }
         batch.Add(power);
     }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/headings.h"
 #include "mevratc/text_encoding.h"
 #include "model/messages.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
@@ -50,7 +50,7 @@ std::string DialogRow(const std::string& text) {
     PerformanceTable table{};
     LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
     float power = 0;
-    EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power)) << text;
+    EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power).accepted) << text;
     const OperatingPoint p = CalculateOperatingPoint(table, power);
     return FieldTextOf(power) + "," + FieldTextOf(p.realPower) + "," + FieldTextOf(p.exhaustTemp) +
            "," + FieldTextOf(p.massFlow) + "," + FieldTextOf(p.flueGasEnergy) + "," +
