@@ -1,5 +1,6 @@
 #include "field/field_text.h"
 
+#include <limits>
 #include <type_traits>
 
 #include "decimal/decimal_scanner.h"
@@ -16,6 +17,17 @@ char Narrow(Char c, char decimalPoint) {
     const char ascii = static_cast<std::make_unsigned_t<Char>>(c) < 0x80 ? char(c) : '\x7f';
     if (ascii == decimalPoint) return '.';
     return ascii == '.' ? '\x7f' : ascii;
+}
+
+// The float nearest to the double, overflowing to infinity as the hardware's rounding does,
+// without converting a double beyond the float range: that conversion is not defined.
+float NearestFloat(double number) {
+    // FLT_MAX and half its last place: from here on, rounding to nearest gives infinity.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (number >= kOverflow) return kInfinity;
+    if (number <= -kOverflow) return -kInfinity;
+    return float(number);
 }
 
 template <typename Char>
@@ -37,7 +49,7 @@ FieldReading ReadField(const Char* text, std::size_t length, float& value, char 
 
     const double number = scanner.ToDouble();
     if (number == 0 && Narrow(text[start], decimalPoint) != '0') return {false, start};
-    value = float(number);
+    value = NearestFloat(number);
     return {true, 0};
 }
 

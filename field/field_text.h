@@ -24,8 +24,8 @@ struct FieldReading {
 // Field to value. Of the first kFieldReadLimit characters: leading blanks skipped, then
 // [sign] digits [point digits] [e|E|d|D [sign] digits] with at least one mantissa digit, then
 // only blanks. The point is decimalPoint; when that is not '.', a '.' is a character like any
-// other outside the grammar. The number is rounded correctly to double, then to float; beyond
-// either range it becomes infinite. A zero result is accepted only when the text (after the
+// other outside the grammar. The number is rounded correctly to double, then to the nearest
+// float; beyond either range it becomes infinite. A zero result is accepted only when the text (after the
 // blanks) starts with '0', so "", "-0", "+0", ".0" and numbers too small for a double are
 // rejected. On rejection the value is left unchanged. Never throws or allocates.
 // Differences from strtod: no inf, nan or hex forms; d/D exponents accepted; no locale; a

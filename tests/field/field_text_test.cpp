@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -105,6 +106,30 @@ TEST(ReadField, TakesAnotherDecimalPoint) {
     float value = kUnchanged;
     EXPECT_TRUE(ReadFieldFloat(u"0,25", 4, value, ',').accepted);
     EXPECT_EQ(value, 0.25f);
+}
+
+// Rounded to float as the hardware rounds, overflowing to infinity from FLT_MAX and half its
+// last place up, but without converting a double beyond the float range: the flag that such
+// a conversion raises stays clear.
+TEST(ReadField, RoundsBeyondTheFloatRangeWithoutConvertingOutOfIt) {
+    const float kMax = std::numeric_limits<float>::max();
+    struct Case {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"3.4028235e38", kMax},    // above FLT_MAX, below the half: rounds down
+        {"3.40282357e38", kInf},   // above the half
+        {"-3.40282357e38", -kInf}, {"1e39", kInf}, {"-1d300", -kInf},
+        {"3.4028235677973366e38", kInf},  // the double of the half itself: ties to even
+        {"3.4028235677973362e38", kMax},  // the double just below it
+    };
+    for (const Case& c : cases) {
+        float value = kUnchanged;
+        std::feclearexcept(FE_OVERFLOW);
+        EXPECT_TRUE(ReadFieldFloat(c.text, std::strlen(c.text), value).accepted) << c.text;
+        EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
 }
 
 TEST(ReadField, ReadsOnlyTheFirst31Characters) {
