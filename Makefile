@@ -49,8 +49,9 @@ fuzz:
 e2e: win32
 	tests/e2e/run
 
-# Checks of the Windows build: PE header and resources of mevrat.exe, and the model's results
-# under Wine byte for byte against the native build's.
+# Checks of the Windows build: PE header and resources of mevrat.exe; mevrat.exe and mevratc.exe
+# stripped and importing only what Windows XP SP3 has; the model's results under Wine byte for
+# byte against the native build's.
 win32-checks: native win32
 	tests/win32/run_checks build/native build/win32
 

@@ -39,14 +39,15 @@ END_MESSAGE_MAP()
 
 CMevratDlg::CMevratDlg(CWnd* pParent)
     : CDialog(IDD_MEVRAT_DIALOG, pParent),
+      m_table(),
+      m_bDataLoaded(false),
       m_fPower(0),
       m_fExhaustTemp(0),
       m_fMassFlow(0),
       m_fRealPower(0),
-      m_fFlueGasEnergy(0) {
-    // One handle of the standard size serves as both the big and the small icon.
-    m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
-}
+      m_fFlueGasEnergy(0),
+      // One handle of the standard size serves as both the big and the small icon.
+      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
 
 void CMevratDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "decimal/non_finite.h"
+
 namespace decimal {
 
 namespace {
@@ -106,7 +108,7 @@ std::size_t FormatG6(double value, char* out) {
     SixDigits six;
     if (!FastSixDigits(magnitude, six)) {
         if (!std::isfinite(value)) {
-            const char* text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+            const char* text = NonFiniteText(value);
             std::size_t length = std::strlen(text);
             std::memcpy(out, text, length);
             return length;

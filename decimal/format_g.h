@@ -11,7 +11,8 @@ namespace decimal {
 // decimal exponent after rounding is below -4 or at least 6, fixed form otherwise; trailing
 // zeros and a trailing point dropped. One million is "1e+006", 1e-5 is "1e-005".
 // Differences from the C libraries: glibc and mingw write "1e+06". Non-finite values are
-// "inf", "-inf", "nan" (as glibc writes them); negative zero is "-0".
+// "inf", "-inf" and "nan", as glibc writes them except for a NaN with the sign bit set
+// (NonFiniteText: "nan", where glibc writes "-nan"); negative zero is "-0".
 // Writes at most kMaxFormattedLength characters and no terminator; returns the length.
 constexpr std::size_t kMaxFormattedLength = 16;
 std::size_t FormatG6(double value, char* out);

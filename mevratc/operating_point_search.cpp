@@ -2,35 +2,24 @@
 
 #include <limits>
 
-#include "model/power_conversion.h"
-
 OperatingPointSearch::OperatingPointSearch(const PerformanceTable& table) : table_(table) {
     points_.fill(std::numeric_limits<float>::infinity());
-    for (int k = 0; k < kPointCount; ++k) {
-        points_[k] = TableEntry(table, kPowerRow, k);
-        if (k > 0 && !(points_[k] > points_[k - 1])) ascending_ = false;
-    }
+    for (int k = 0; k < kSegmentCount; ++k) points_[k] = TableEntry(table, kPowerRow, k);
+    for (int k = 1; k < kPointCount; ++k)
+        if (!(TableEntry(table, kPowerRow, k) > TableEntry(table, kPowerRow, k - 1))) ascending_ = false;
+}
+
+int OperatingPointSearch::Segment(float realPower) const {
+    int i = 0;  // ends as the count of points_[1..31] below realPower
+    for (int step = 16; step >= 1; step /= 2) i += points_[i + step] < realPower ? step : 0;
+    return i;
+}
+
+OperatingPoint OperatingPointSearch::AtRealPower(float realPower) const {
+    return PointInSegment(table_, Segment(realPower), realPower);
 }
 
 OperatingPoint OperatingPointSearch::Calculate(float power) const {
     if (!ascending_) return CalculateOperatingPoint(table_, power);
-    OperatingPoint point{};
-    point.realPower = ToRealPower(power);
-    const float b = point.realPower;
-    // Written so that a NaN on the lower side is out of range, on the upper side in range.
-    if (!(b >= points_[0]) || b > points_[kPointCount - 1]) return point;
-    point.inRange = true;
-
-    int i = 0;  // ends as the count of points_[1..31] below b
-    for (int step = 16; step >= 1; step /= 2) i += points_[i + step] < b ? step : 0;
-
-    // The dialog's arithmetic, as CalculateOperatingPoint does it: double, stored as float.
-    const double offset = double(b) - double(points_[i]);
-    point.exhaustTemp = float(offset * double(TableEntry(table_, kTemperatureSlopeRow, i)) +
-                              double(TableEntry(table_, kTemperatureRow, i)));
-    point.massFlow = float(offset * double(TableEntry(table_, kMassFlowSlopeRow, i)) +
-                           double(TableEntry(table_, kMassFlowRow, i)));
-    point.flueGasEnergy =
-        float(((double(point.exhaustTemp) + 273.15) * double(point.massFlow)) * 0.5107);
-    return point;
+    return CalculateOperatingPointWith(table_, power, [this](float b) { return Segment(b); });
 }

@@ -7,7 +7,10 @@ OutputBuffer::OutputBuffer(Sink sink, std::size_t capacity)
     : sink_(std::move(sink)), buffer_(capacity) {}
 
 char* OutputBuffer::Reserve(std::size_t size) {
-    if (buffer_.size() - used_ < size) Flush();
+    if (buffer_.size() - used_ < size) {
+        Flush();
+        if (buffer_.size() < size) buffer_.resize(size);
+    }
     return buffer_.data() + used_;
 }
 

@@ -1,9 +1,9 @@
 #include "mevratc/profile_stream.h"
 
 #include <cstdint>
-#include <charconv>
 #include <string>
 
+#include "decimal/format_fixed.h"
 #include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "mevratc/field_diagnosis.h"
@@ -86,10 +86,8 @@ int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer
         messages.Append("mevratc: zapis vystupu selhal\n");
         return kExitFailed;
     }
-    char kwh[64];
-    char* kwhEnd = std::to_chars(kwh, kwh + sizeof kwh, batch.energy, std::chars_format::fixed, 3).ptr;
     messages.Append("mevratc: radku " + std::to_string(batch.rows) + ", mimo rozsah " +
                     std::to_string(batch.outOfRange) + ", energie ve spalinach " +
-                    std::string(kwh, std::size_t(kwhEnd - kwh)) + " kWh\n");
+                    decimal::FormatFixed(batch.energy, 3) + " kWh\n");
     return batch.outOfRange > 0 ? kExitOutOfRange : kExitInRange;
 }

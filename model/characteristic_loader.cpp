@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/power_conversion.h"
+#include "model/slopes.h"
 
 namespace {
 
@@ -87,19 +88,9 @@ LoadOutcome CharacteristicReader::Validate(PerformanceTable& table) const {
             return {LoadStatus::kPowersNotAscending, k + 1};
 
     // Temperatures come before mass flows in the file, so their slopes are checked first.
-    const TableRow valueRows[] = {kTemperatureRow, kMassFlowRow};
-    const TableRow slopeRows[] = {kTemperatureSlopeRow, kMassFlowSlopeRow};
-    for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < kSegmentCount; ++i) {
-            const double d = double(TableEntry(loaded, kPowerRow, i + 1)) -
-                             double(TableEntry(loaded, kPowerRow, i));
-            const double rise = double(TableEntry(loaded, valueRows[r], i + 1)) -
-                                double(TableEntry(loaded, valueRows[r], i));
-            const float slope = float(rise / d);
-            if (!std::isfinite(slope)) return {LoadStatus::kNumberOutOfRange, FileNumber(valueRows[r], i + 1)};
-            TableEntry(loaded, slopeRows[r], i) = slope;
-        }
-    }
+    SteepPoint steep;
+    if (!FillSlopes(loaded, steep))
+        return {LoadStatus::kNumberOutOfRange, FileNumber(steep.row, steep.column)};
     table = loaded;
     return {LoadStatus::kLoaded, 0};
 }

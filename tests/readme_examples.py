@@ -11,8 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
-
-readme, mevratc, data = sys.argv[1:4]
+import unittest
 
 
 def examples(lines):
@@ -30,23 +29,25 @@ def examples(lines):
     return [(c, out) for c, out in found if "mevratc" in c]
 
 
-with open(readme, encoding="utf-8") as f:
-    cases = examples(f.read().splitlines())
-if not cases:
-    sys.exit("no mevratc examples found in " + readme)
+class ReadmeExamples(unittest.TestCase):
+    maxDiff = None  # the whole output of a failing example
 
-work = tempfile.mkdtemp()
-shutil.copy(data, os.path.join(work, "data.txt"))
-env = dict(os.environ, PATH=os.path.dirname(os.path.abspath(mevratc)) + os.pathsep + os.environ["PATH"])
-failed = 0
-for command, expected in cases:
-    run = subprocess.run(["bash", "-c", command], cwd=work, env=env, capture_output=True)
-    actual = (run.stdout + run.stderr).decode("utf-8").splitlines()
-    if actual != expected:
-        failed += 1
-        print("FAIL: $ " + command)
-        for line in actual:
-            print("  got: " + line)
-shutil.rmtree(work)
-print("%d passed, %d failed" % (len(cases) - failed, failed))
-sys.exit(1 if failed else 0)
+    def test_each_example_prints_what_the_readme_shows(self):
+        with open(README, encoding="utf-8") as f:
+            cases = examples(f.read().splitlines())
+        self.assertTrue(cases, "no mevratc examples found in " + README)
+        with tempfile.TemporaryDirectory() as work:
+            shutil.copy(DATA, os.path.join(work, "data.txt"))
+            env = dict(os.environ, PATH=os.path.dirname(MEVRATC) + os.pathsep + os.environ["PATH"])
+            for command, expected in cases:
+                with self.subTest(command="$ " + command):
+                    run = subprocess.run(["bash", "-c", command], cwd=work, env=env, capture_output=True)
+                    self.assertEqual((run.stdout + run.stderr).decode("utf-8").splitlines(), expected)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit("usage: readme_examples.py README MEVRATC DATA_TXT")
+    README, MEVRATC, DATA = (os.path.abspath(path) for path in sys.argv[1:])
+    del sys.argv[1:]
+    unittest.main(verbosity=2)

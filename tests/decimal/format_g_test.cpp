@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.125, "0.125"}, FormatCase{100.0, "100"}, FormatCase{10.5, "10.5"},
         FormatCase{std::numeric_limits<double>::infinity(), "inf"},
         FormatCase{-std::numeric_limits<double>::infinity(), "-inf"},
-        FormatCase{std::nan(""), "nan"}));
+        FormatCase{std::nan(""), "nan"},
+        FormatCase{-std::nan(""), "nan"}));  // glibc writes "-nan"
 
 TEST(FormatG6, NeverWritesMoreThanItsLimit) {
     char out[decimal::kMaxFormattedLength];

@@ -5,29 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
-#include "decimal/decimal_scanner.h"
 #include "field/field_text.h"
 #include "glibc_reference.h"
 #include "mismatches.h"
 #include "number_grammar.h"
 #include "random_numbers.h"
+#include "tests/support/bits.h"
+#include "tests/support/scanned_double.h"
 
 namespace {
 
 constexpr float kUnchanged = -12345.0f;
-
-// The scanner's double for the number between the blanks of what a field reads.
-double ScannedDouble(const std::string& text) {
-    const std::string cut = text.substr(0, kFieldReadLimit);
-    decimal::Scanner scanner(decimal::Grammar::kField);
-    std::size_t i = cut.find_first_not_of(" \t");
-    while (i < cut.size() && scanner.Feed(cut[i]) == decimal::Scanner::Step::kTaken) ++i;
-    if (i == cut.size()) scanner.Finish();
-    return scanner.ToDouble();
-}
 
 TEST(FieldNumbers, ReadsAsStrtodThenRoundsToFloat) {
     random_numbers::Rng rng(31);
@@ -39,9 +29,9 @@ TEST(FieldNumbers, ReadsAsStrtodThenRoundsToFloat) {
         const float wantValue = want.accepted ? float(want.value) : kUnchanged;
         accepted += want.accepted;
 
-        if (want.isNumber && glibc::Bits(ScannedDouble(text)) != glibc::Bits(want.value))
-            mismatches.Add('"' + text + "\": double " + Hex(glibc::Bits(ScannedDouble(text))) +
-                           ", strtod " + Hex(glibc::Bits(want.value)));
+        if (want.isNumber && Bits(ScannedDouble(text)) != Bits(want.value))
+            mismatches.Add('"' + text + "\": double " + Hex(Bits(ScannedDouble(text))) +
+                           ", strtod " + Hex(Bits(want.value)));
 
         float narrow = kUnchanged, wide = kUnchanged;
         const FieldReading narrowReading = ReadFieldFloat(text.data(), text.size(), narrow);
@@ -51,9 +41,9 @@ TEST(FieldNumbers, ReadsAsStrtodThenRoundsToFloat) {
             grammar::FieldRejectionAt(text.data(), std::min(text.size(), kFieldReadLimit));
         for (auto [reading, value] : {std::pair{narrowReading, narrow}, std::pair{wideReading, wide}}) {
             const bool taken = reading.accepted;
-            if (taken != want.accepted || glibc::Bits(value) != glibc::Bits(wantValue))
-                mismatches.Add('"' + text + "\": " + (taken ? "accepted " + Hex(glibc::Bits(value)) : "rejected") +
-                               ", strtod " + (want.accepted ? "accepted " + Hex(glibc::Bits(wantValue)) : "rejected"));
+            if (taken != want.accepted || Bits(value) != Bits(wantValue))
+                mismatches.Add('"' + text + "\": " + (taken ? "accepted " + Hex(Bits(value)) : "rejected") +
+                               ", strtod " + (want.accepted ? "accepted " + Hex(Bits(wantValue)) : "rejected"));
             else if (!taken && reading.rejectedAt != wantAt)
                 mismatches.Add('"' + text + "\": rejected at " + std::to_string(reading.rejectedAt) +
                                ", the grammar says " + std::to_string(wantAt));

@@ -8,6 +8,7 @@
 #include "glibc_reference.h"
 #include "mismatches.h"
 #include "random_numbers.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(FieldTextOf, IsGlibcSixDigitsWithAThreeDigitExponent) {
         const float value = random_numbers::FieldValue(rng);
         const std::string got = FieldTextOf(value);
         const std::string want = glibc::G6(double(value));
-        if (got != want) mismatches.Add(Hex(glibc::Bits(value)) + ": \"" + got + "\", glibc \"" + want + '"');
+        if (got != want) mismatches.Add(Hex(Bits(value)) + ": \"" + got + "\", glibc \"" + want + '"');
     }
     EXPECT_EQ(mismatches.Count(), 0);
 }

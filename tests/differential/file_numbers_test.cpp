@@ -14,6 +14,7 @@
 #include "mismatches.h"
 #include "model/characteristic_loader.h"
 #include "random_numbers.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ TEST(FileNumbers, ScannerRoundsAsStrtof) {
             mismatches.Add("not scanned as one number: " + text);
             continue;
         }
-        const std::uint32_t got = glibc::Bits(scanner.ToFloat());
-        const std::uint32_t want = glibc::Bits(glibc::Strtof(text));
+        const std::uint32_t got = Bits(scanner.ToFloat());
+        const std::uint32_t want = Bits(glibc::Strtof(text));
         if (got != want) mismatches.Add(text + ": " + Hex(got) + ", strtof " + Hex(want));
     }
     EXPECT_EQ(mismatches.Count(), 0);
@@ -100,9 +101,9 @@ TEST(FileNumbers, ReaderStoresWhatStrtofReads) {
         if (got.status != LoadStatus::kLoaded) continue;
         for (int i = 0; i < 2 * kPointCount; ++i) {
             const TableRow row = i < kPointCount ? kTemperatureRow : kMassFlowRow;
-            const std::uint32_t bits = glibc::Bits(TableEntry(table, row, i % kPointCount));
-            if (bits != glibc::Bits(values[i]))
-                mismatches.Add(numbers[i] + ": table " + Hex(bits) + ", strtof " + Hex(glibc::Bits(values[i])));
+            const std::uint32_t bits = Bits(TableEntry(table, row, i % kPointCount));
+            if (bits != Bits(values[i]))
+                mismatches.Add(numbers[i] + ": table " + Hex(bits) + ", strtof " + Hex(Bits(values[i])));
         }
     }
     EXPECT_EQ(mismatches.Count(), 0);

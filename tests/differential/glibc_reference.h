@@ -2,14 +2,10 @@
 // glibc's own conversions with only the program's documented rules put around them: the
 // independent side of the differential tests and the fuzz targets.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace glibc {
-
-std::uint32_t Bits(float value);
-std::uint64_t Bits(double value);
 
 // strtof over the whole text, which must be one number of the file syntax (else aborts).
 float Strtof(const std::string& text);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "mismatches.h"
 #include "model/characteristic_loader.h"
 #include "number_grammar.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(ParseNumberCorpus, ScannerGivesTheFloatOfEveryFileNumber) {
         decimal::Scanner scanner(decimal::Grammar::kDataFile);
         for (char c : line.text) scanner.Feed(c);
         scanner.Finish();
-        const std::uint32_t got = glibc::Bits(scanner.ToFloat());
+        const std::uint32_t got = Bits(scanner.ToFloat());
         if (got != line.f32) mismatches.Add(line.where + " " + line.text + ": " + Hex(got) + ", want " + Hex(line.f32));
     }
     EXPECT_EQ(mismatches.Count(), 0);
@@ -123,7 +123,7 @@ TEST(ParseNumberCorpus, ReaderStoresTheFloatOfEveryFileNumber) {
         }
         for (std::size_t i = 0; i < kPerFile; ++i) {
             const TableRow row = i < kPointCount ? kTemperatureRow : kMassFlowRow;
-            const std::uint32_t got = glibc::Bits(TableEntry(table, row, int(i % kPointCount)));
+            const std::uint32_t got = Bits(TableEntry(table, row, int(i % kPointCount)));
             if (got != inFile[i]->f32)
                 mismatches.Add(inFile[i]->where + " " + inFile[i]->text + ": " + Hex(got) + ", want " + Hex(inFile[i]->f32));
         }
@@ -143,17 +143,16 @@ TEST(ParseNumberCorpus, FieldGivesTheDoubleOfEveryShortText) {
         decimal::Scanner scanner(decimal::Grammar::kField);
         for (char c : line.text) scanner.Feed(c);
         scanner.Finish();
-        const std::uint64_t got = glibc::Bits(scanner.ToDouble());
+        const std::uint64_t got = Bits(scanner.ToDouble());
         if (got != line.f64) mismatches.Add(line.where + " " + line.text + ": " + Hex(got) + ", want " + Hex(line.f64));
 
-        double exact;
-        std::memcpy(&exact, &line.f64, sizeof exact);
+        const double exact = DoubleOfBits(line.f64);
         // The field stores the double rounded to float, not the float nearest to the text.
         const bool wantAccepted = exact != 0 || line.text[0] == '0';
         float value = -12345.0f;
         const bool accepted = ReadFieldFloat(line.text.data(), line.text.size(), value).accepted;
-        if (accepted != wantAccepted || (accepted && glibc::Bits(value) != glibc::Bits(float(exact))))
-            mismatches.Add(line.where + " " + line.text + ": field " + (accepted ? Hex(glibc::Bits(value)) : "rejected"));
+        if (accepted != wantAccepted || (accepted && Bits(value) != Bits(float(exact))))
+            mismatches.Add(line.where + " " + line.text + ": field " + (accepted ? Hex(Bits(value)) : "rejected"));
     }
     EXPECT_EQ(mismatches.Count(), 0);
     EXPECT_GT(checked, 20000);

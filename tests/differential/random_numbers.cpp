@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+
+#include "tests/support/bits.h"
 
 namespace random_numbers {
 
@@ -89,8 +90,7 @@ Decimal NearTie(Rng& rng, long double midpoint) {
 Decimal FloatMidpoint(Rng& rng) {
     // Every finite positive float below the largest, subnormals included.
     const std::uint32_t bits = std::uint32_t(Uniform(rng, 0, 0x7f7ffffe));
-    float low;
-    std::memcpy(&low, &bits, sizeof low);
+    const float low = FloatOfBits(bits);
     const float high = std::nextafter(low, std::numeric_limits<float>::infinity());
     return NearTie(rng, (static_cast<long double>(low) + high) / 2);
 }
@@ -158,12 +158,6 @@ std::string Blanks(Rng& rng) {
     if (Chance(rng, 0.3))
         for (int i = int(Uniform(rng, 1, 4)); i > 0; --i) blanks += Pick(rng, " \t");
     return blanks;
-}
-
-float FromBits(std::uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 float Nudged(Rng& rng, float value, int most) {
@@ -245,11 +239,11 @@ float FieldValue(Rng& rng) {
     const int r = int(Uniform(rng, 0, 99));
     if (r < 35) {
         float value;
-        do value = FromBits(std::uint32_t(rng()));
+        do value = FloatOfBits(std::uint32_t(rng()));
         while (std::isnan(value));
         return value;
     }
-    if (r < 50) return FromBits(std::uint32_t(rng()) & 0x807fffffu);  // subnormal or zero
+    if (r < 50) return FloatOfBits(std::uint32_t(rng()) & 0x807fffffu);  // subnormal or zero
     const float value = r < 75 ? NearSixDigitBoundary(rng) : r < 90 ? ExactTie(rng) : PowerOfTenOrLimit(rng);
     return Chance(rng, 0.5) ? value : -value;
 }

@@ -12,6 +12,7 @@
 #include "model/characteristic_loader.h"
 #include "number_grammar.h"
 #include "reference_reader.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void CheckWordsAsNumbers(const char* data, std::size_t size) {
             decimal::Scanner scanner(decimal::Grammar::kDataFile);
             for (std::size_t i = at; i < end; ++i) scanner.Feed(data[i]);
             scanner.Finish();
-            Check(glibc::Bits(scanner.ToFloat()) == glibc::Bits(glibc::Strtof(std::string(data + at, end - at))));
+            Check(Bits(scanner.ToFloat()) == Bits(glibc::Strtof(std::string(data + at, end - at))));
         }
         at = end + 1;
     }

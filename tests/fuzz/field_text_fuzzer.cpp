@@ -9,10 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "decimal/decimal_scanner.h"
 #include "field/field_text.h"
 #include "glibc_reference.h"
 #include "number_grammar.h"
+#include "tests/support/bits.h"
+#include "tests/support/scanned_double.h"
 
 namespace {
 
@@ -23,19 +24,7 @@ void Check(bool holds) {
 // No reading gives a NaN, so this one shows that a rejection left the value alone.
 constexpr std::uint32_t kUnchangedBits = 0x7fc0dead;
 
-float Unchanged() {
-    float value;
-    std::memcpy(&value, &kUnchangedBits, sizeof value);
-    return value;
-}
-
-double ScannedDouble(const std::string& text) {
-    decimal::Scanner scanner(decimal::Grammar::kField);
-    std::size_t i = text.find_first_not_of(" \t");
-    while (i < text.size() && scanner.Feed(text[i]) == decimal::Scanner::Step::kTaken) ++i;
-    if (i == text.size()) scanner.Finish();
-    return scanner.ToDouble();
-}
+float Unchanged() { return FloatOfBits(kUnchangedBits); }
 
 template <typename Char>
 void CheckRead(const Char* text, std::size_t length, int depth);
@@ -64,19 +53,19 @@ void CheckRead(const Char* text, std::size_t length, int depth) {
     const std::size_t cut = length < kFieldReadLimit ? length : kFieldReadLimit;
     if (!accepted) Check(reading.rejectedAt == grammar::FieldRejectionAt(text, cut));
     if (!grammar::FitsFieldSyntax(text, cut)) {
-        Check(!accepted && glibc::Bits(value) == kUnchangedBits);
+        Check(!accepted && Bits(value) == kUnchangedBits);
         return;
     }
     const std::string narrow(text, text + cut);  // all ASCII, since it fits the grammar
     const glibc::FieldReading want = glibc::ReadField(narrow);
     Check(want.isNumber);
-    Check(glibc::Bits(ScannedDouble(narrow)) == glibc::Bits(want.value));
+    Check(Bits(ScannedDouble(narrow)) == Bits(want.value));
     Check(accepted == want.accepted);
     if (!accepted) {
-        Check(glibc::Bits(value) == kUnchangedBits);
+        Check(Bits(value) == kUnchangedBits);
         return;
     }
-    Check(glibc::Bits(value) == glibc::Bits(float(want.value)));
+    Check(Bits(value) == Bits(float(want.value)));
     CheckShown(value, depth);
 }
 

@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "field/field_text.h"
+#include "pieces_of.h"
 
 namespace {
-
-// A source that hands out the text in reads of at most `piece` bytes.
-LineReader::Source PiecesOf(const std::string& text, std::size_t piece) {
-    auto at = std::make_shared<std::size_t>(0);
-    return [text, piece, at](char* buffer, std::size_t capacity) -> long {
-        const std::size_t n = std::min({piece, capacity, text.size() - *at});
-        std::memcpy(buffer, text.data() + *at, n);
-        *at += n;
-        return long(n);
-    };
-}
 
 std::vector<std::string> AllLines(LineReader& reader) {
     std::vector<std::string> lines;

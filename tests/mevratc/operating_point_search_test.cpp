@@ -13,10 +13,17 @@
 
 #include "model/characteristic_loader.h"
 #include "model/power_conversion.h"
+#include "model/slopes.h"
 
 namespace {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SamePoint(const OperatingPoint& a, const OperatingPoint& b) {
+    return a.inRange == b.inRange && SameBits(a.realPower, b.realPower) &&
+           SameBits(a.exhaustTemp, b.exhaustTemp) && SameBits(a.massFlow, b.massFlow) &&
+           SameBits(a.flueGasEnergy, b.flueGasEnergy);
+}
 
 // Counts powers whose results differ and reports the first few.
 int Compare(const PerformanceTable& table, const std::vector<float>& powers) {
@@ -25,11 +32,7 @@ int Compare(const PerformanceTable& table, const std::vector<float>& powers) {
     for (float power : powers) {
         const OperatingPoint want = CalculateOperatingPoint(table, power);
         const OperatingPoint got = search.Calculate(power);
-        const bool same = got.inRange == want.inRange && SameBits(got.realPower, want.realPower) &&
-                          SameBits(got.exhaustTemp, want.exhaustTemp) &&
-                          SameBits(got.massFlow, want.massFlow) &&
-                          SameBits(got.flueGasEnergy, want.flueGasEnergy);
-        if (!same && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << "power " << power;
+        if (!SamePoint(got, want) && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << "power " << power;
     }
     return mismatches;
 }
@@ -49,21 +52,6 @@ std::vector<float> PowersAroundThePoints(const PerformanceTable& table) {
         }
     }
     return powers;
-}
-
-// The slope rows as the loader computes them.
-void FillSlopes(PerformanceTable& table) {
-    const TableRow values[] = {kTemperatureRow, kMassFlowRow};
-    const TableRow slopes[] = {kTemperatureSlopeRow, kMassFlowSlopeRow};
-    for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < kSegmentCount; ++i) {
-            const double d = double(TableEntry(table, kPowerRow, i + 1)) -
-                             double(TableEntry(table, kPowerRow, i));
-            const double rise = double(TableEntry(table, values[r], i + 1)) -
-                                double(TableEntry(table, values[r], i));
-            TableEntry(table, slopes[r], i) = float(rise / d);
-        }
-    }
 }
 
 std::vector<float> RandomPowers(std::mt19937& rng, float low, float high, int count) {
@@ -104,13 +92,46 @@ TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnRandomAscendingTables) {
             power = rng() % 4 == 0 ? std::nextafter(power, 1e30f)
                                    : power + std::uniform_real_distribution<float>(0.01f, 20.0f)(rng);
         }
-        FillSlopes(table);
+        SteepPoint steep;
+        ASSERT_TRUE(FillSlopes(table, steep)) << "table " << t;
         std::vector<float> powers = PowersAroundThePoints(table);
         const float low = (TableEntry(table, kPowerRow, 0) + 2.65f) / 0.965f - 5;
         const float high = (TableEntry(table, kPowerRow, kPointCount - 1) + 2.65f) / 0.965f + 5;
         for (float p : RandomPowers(rng, low, high, 5000)) powers.push_back(p);
         ASSERT_EQ(Compare(table, powers), 0) << "table " << t;
     }
+}
+
+TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
+    PerformanceTable table{};
+    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const OperatingPointSearch search(table);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < kPointCount; ++k) {
+        const float point = TableEntry(table, kPowerRow, k);
+        // A point belongs to the segment below it, the first point to segment 0.
+        EXPECT_EQ(search.Segment(point), k == 0 ? 0 : k - 1) << "point " << k;
+        EXPECT_EQ(search.Segment(std::nextafter(point, inf)), k < kSegmentCount ? k : kSegmentCount - 1)
+            << "above point " << k;
+    }
+    // Beyond both ends the count stays within the segments.
+    EXPECT_EQ(search.Segment(-inf), 0);
+    EXPECT_EQ(search.Segment(inf), kSegmentCount - 1);
+}
+
+TEST(OperatingPointSearch, AtRealPowerIsTheCalculatedPointInRange) {
+    PerformanceTable table{};
+    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const OperatingPointSearch search(table);
+    int inRange = 0;
+    for (float power : PowersAroundThePoints(table)) {
+        const OperatingPoint want = CalculateOperatingPoint(table, power);
+        if (!want.inRange) continue;
+        ++inRange;
+        ASSERT_TRUE(SamePoint(search.AtRealPower(want.realPower), want))
+            << std::hexfloat << "power " << power;
+    }
+    EXPECT_GT(inRange, kPointCount * 200);
 }
 
 TEST(OperatingPointSearch, LeavesTablesThatDoNotAscendToTheLinearSearch) {

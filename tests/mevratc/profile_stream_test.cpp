@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
+#include <limits>
 #include <string>
 
 #include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
+#include "model/power_conversion.h"
+#include "model/slopes.h"
+#include "pieces_of.h"
 
 namespace {
 
@@ -26,17 +27,16 @@ struct StreamRun {
     std::string out, messages;
 };
 
-StreamRun Stream(const std::string& input, std::size_t piece = 1000) {
+PerformanceTable SampleTable() {
     PerformanceTable table{};
     EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    return table;
+}
+
+StreamRun Stream(const std::string& input, std::size_t piece = 1000,
+                 const PerformanceTable& table = SampleTable()) {
     StreamRun run{};
-    auto at = std::make_shared<std::size_t>(0);
-    LineReader lines([&input, piece, at](char* buffer, std::size_t capacity) -> long {
-        const std::size_t n = std::min({piece, capacity, input.size() - *at});
-        std::memcpy(buffer, input.data() + *at, n);
-        *at += n;
-        return long(n);
-    }, 4096);
+    LineReader lines(PiecesOf(input, piece), 4096);
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
@@ -100,6 +100,24 @@ TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {
     std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh\n", sum);
     const StreamRun run = Stream(input);
     EXPECT_NE(run.messages.find(want), std::string::npos) << run.messages << " want " << want;
+}
+
+TEST(ProfileStream, WritesANotANumberSumAsTheRowsWriteANotANumber) {
+    // Temperatures of +-1e38 and flows of 1e38: the flue-gas energies overflow to -inf and
+    // +inf at alternate points, and their sum is a NaN (with the sign bit set, on x86).
+    PerformanceTable table{};
+    for (int k = 0; k < kPointCount; ++k) {
+        TableEntry(table, kPowerRow, k) = ToRealPower(float(k + 2));
+        TableEntry(table, kTemperatureRow, k) = k % 2 ? 1e38f : -1e38f;
+        TableEntry(table, kMassFlowRow, k) = 1e38f;
+    }
+    SteepPoint steep;
+    ASSERT_TRUE(FillSlopes(table, steep));
+    const StreamRun run = Stream("10\n11\n", 1000, table);
+    EXPECT_NE(run.out.find(",-inf,0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",inf,0\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.messages, "mevratc: radku 2, mimo rozsah 0, energie ve spalinach " +
+                                FieldTextOf(std::numeric_limits<float>::quiet_NaN()) + " kWh\n");
 }
 
 TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -31,9 +32,28 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{LoadStatus::kPowersNotAscending, 29},
                     "Vstupn\xED soubor je chybny: vykony nejsou vzestupne (bod 29)."}));
 
-TEST(Messages, CalculationTextsAreExact) {
-    EXPECT_STREQ(kMsgNoData, "Nemam vstupni data.");
-    EXPECT_STREQ(kMsgOutOfRange, "Hodnota Realneho el. vykonu mimo rozsah.");
+// The dialog converts the messages from Windows-1250: a text saved as UTF-8 (or a letter from
+// another code page) would show as wrong letters. Each message says something else, too.
+TEST(Messages, AreDistinctCzechSentencesInWindows1250) {
+    const std::string czechLetters =
+        "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E"   // acdeeinorstuuyz
+        "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E";  // the capitals
+    const std::string messages[] = {
+        kMsgCannotOpen, kMsgLoaded, kMsgNoData, kMsgOutOfRange,
+        LoadMessage({LoadStatus::kNumberMissing, 1}), LoadMessage({LoadStatus::kNumberOutOfRange, 1}),
+        LoadMessage({LoadStatus::kPowersNotAscending, 1})};
+    for (const std::string& message : messages) {
+        ASSERT_FALSE(message.empty());
+        EXPECT_EQ(message.back(), '.') << message;
+        for (unsigned char c : message)
+            EXPECT_TRUE((c >= 0x20 && c < 0x7F) || czechLetters.find(char(c)) != std::string::npos)
+                << message << ": byte " << int(c);
+        for (const std::string& other : messages) {
+            if (&other != &message) {
+                EXPECT_NE(message, other);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #ifdef _WIN32
@@ -17,20 +16,9 @@
 #include "field/field_text.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
+#include "tests/support/bits.h"
 
 namespace {
-
-uint32_t Bits(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FromBits(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // A fixed pseudo-random sequence (xorshift32), the same on every platform.
 uint32_t NextRandom(uint32_t& state) {
@@ -56,7 +44,7 @@ void PrintPoint(const PerformanceTable& table, float power) {
 }
 
 void PrintFieldRead(const std::string& text) {
-    float value = FromBits(0x7fc0dead);  // shows whether a rejection left the value alone
+    float value = FloatOfBits(0x7fc0dead);  // shows whether a rejection left the value alone
     const bool accepted = ReadFieldFloat(text.data(), text.size(), value).accepted;
     std::printf("read [%s] %d %08" PRIx32 "\n", text.c_str(), int(accepted), Bits(value));
 }
@@ -90,14 +78,14 @@ int main(int argc, char** argv) {
     for (int kw = 1; kw <= 31; ++kw) {
         const float raw = float(kw);
         PrintPoint(table, raw);
-        PrintPoint(table, FromBits(Bits(raw) - 1));
-        PrintPoint(table, FromBits(Bits(raw) + 1));
+        PrintPoint(table, FloatOfBits(Bits(raw) - 1));
+        PrintPoint(table, FloatOfBits(Bits(raw) + 1));
     }
     for (uint32_t bits : {0x00000000u, 0x80000000u, 0x00000001u, 0x7f7fffffu, 0xff7fffffu, 0x7f800000u,
                           0xff800000u, 0x7fc00000u, 0xffc00000u})
-        PrintPoint(table, FromBits(bits));
+        PrintPoint(table, FloatOfBits(bits));
     uint32_t state = 0x6d657672;
-    for (int i = 0; i < 20000; ++i) PrintPoint(table, FromBits(NextRandom(state)));
+    for (int i = 0; i < 20000; ++i) PrintPoint(table, FloatOfBits(NextRandom(state)));
     for (int i = 0; i < 20000; ++i) {
         // Random powers inside the working range, where every digit of the result matters.
         const uint32_t r = NextRandom(state);
@@ -114,8 +102,8 @@ int main(int argc, char** argv) {
         PrintFieldRead(text);
     for (uint32_t bits : {0x00000000u, 0x80000000u, 0x00000001u, 0x00800000u, 0x7f7fffffu, 0x7f800000u,
                           0xff800000u, 0x7fc00000u, 0x3f800000u, 0x49742400u})
-        PrintRoundTrip(FromBits(bits));
-    for (int i = 0; i < 20000; ++i) PrintRoundTrip(FromBits(NextRandom(state)));
+        PrintRoundTrip(FloatOfBits(bits));
+    for (int i = 0; i < 20000; ++i) PrintRoundTrip(FloatOfBits(NextRandom(state)));
 
     std::printf("end\n");
     return 0;

@@ -8,42 +8,21 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "tests/differential/glibc_reference.h"
+#include "tests/support/bits.h"
+
 namespace {
-
-std::string GlibcG6(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    std::string result = text;
-    const std::size_t e = result.find('e');
-    if (e != std::string::npos && result.size() - (e + 2) < 3)
-        result.insert(e + 2, 3 - (result.size() - (e + 2)), '0');
-    return result;
-}
-
-float FloatOfBits(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double DoubleOfBits(uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // Counts mismatches and reports the first few.
 class Comparison {
 public:
     void Check(double value) {
         const std::string got = decimal::FormatG6(value);
-        const std::string want = GlibcG6(value);
+        const std::string want = glibc::G6(value);
         if (got != want && ++mismatches_ <= 10)
             ADD_FAILURE() << std::hexfloat << value << ": \"" << got << "\", glibc \"" << want << '"';
     }

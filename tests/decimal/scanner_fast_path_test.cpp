@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
+
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ScannerToDouble, EqualsStrtodAroundTheExactPath) {
         const std::string text = RandomDecimal(rng);
         const double want = std::strtod(text.c_str(), nullptr);
         const double got = ScanDouble(text);
-        if (std::memcmp(&got, &want, sizeof got) != 0 && ++mismatches <= 10)
+        if (Bits(got) != Bits(want) && ++mismatches <= 10)
             ADD_FAILURE() << text << ": " << got << ", strtod " << want;
     }
     EXPECT_EQ(mismatches, 0);
