@@ -14,15 +14,21 @@ OperatingPointSearch::OperatingPointSearch(const PerformanceTable& table) : tabl
 
 OperatingPoint OperatingPointSearch::Calculate(float power) const {
     if (!ascending_) return CalculateOperatingPoint(table_, power);
-    OperatingPoint point{};
-    point.realPower = ToRealPower(power);
-    const float b = point.realPower;
+    const float b = ToRealPower(power);
     // Written so that a NaN on the lower side is out of range, on the upper side in range.
-    if (!(b >= points_[0]) || b > points_[kPointCount - 1]) return point;
-    point.inRange = true;
+    if (!(b >= points_[0]) || b > points_[kPointCount - 1]) {
+        OperatingPoint point{};
+        point.realPower = b;
+        return point;
+    }
+    return AtRealPower(b);
+}
 
-    int i = 0;  // ends as the count of points_[1..31] below b
-    for (int step = 16; step >= 1; step /= 2) i += points_[i + step] < b ? step : 0;
+OperatingPoint OperatingPointSearch::AtRealPower(float b) const {
+    OperatingPoint point{};
+    point.inRange = true;
+    point.realPower = b;
+    const int i = Segment(b);
 
     // The dialog's arithmetic, as CalculateOperatingPoint does it: double, stored as float.
     const double offset = double(b) - double(points_[i]);

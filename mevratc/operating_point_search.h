@@ -15,6 +15,17 @@ public:
     explicit OperatingPointSearch(const PerformanceTable& table);
     OperatingPoint Calculate(float power) const;
 
+    // The operating point at a real power within a table whose points ascend.
+    OperatingPoint AtRealPower(float realPower) const;
+
+    // The segment that Calculate interpolates in for a real power within the table: the count
+    // of the points P[1..27] below it, so segment i holds P[i] < b <= P[i+1] (and P[0] itself).
+    int Segment(float realPower) const {
+        int i = 0;
+        for (int step = 16; step >= 1; step /= 2) i += points_[i + step] < realPower ? step : 0;
+        return i;
+    }
+
 private:
     const PerformanceTable& table_;
     bool ascending_ = true;
