@@ -1,8 +1,9 @@
 # make        builds the Windows program, build/win32/mevrat.exe
-# make test   builds and runs every test
+# make test   installs what the tests need when it is missing, builds and runs every test
 .PHONY: all run package package-check win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
-.PHONY: mevratc-wine-check bench
+.PHONY: mevratc-wine-check bench test-prerequisites
 
+# The CPUs this process may use (nproc follows taskset and the like), not all the machine's.
 NPROC := $(shell nproc 2>/dev/null || echo 2)
 
 all: win32
@@ -23,12 +24,13 @@ win32:
 	cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build/win32 -j $(NPROC)
 
+# The native build with its tests and the benchmark; mevratc alone needs neither (README).
 native:
-	cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release -DMEVRAT_TESTS=ON -DMEVRAT_BENCH=ON >/dev/null
 	cmake --build build/native -j $(NPROC)
 
 sanitize:
-	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMEVRAT_SANITIZE=ON >/dev/null
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMEVRAT_SANITIZE=ON -DMEVRAT_TESTS=ON >/dev/null
 	cmake --build build/sanitize -j $(NPROC)
 
 unit-tests: native sanitize
@@ -61,8 +63,15 @@ mevratc-wine-check: native win32
 	tests/mevratc/wine-check build/native/mevratc/mevratc build/win32/mevratc/mevratc.exe
 
 # mevratc's speed: the per-row benchmark and a 10-million-row profile against awk.
-bench: native
+bench: test-prerequisites
+	$(MAKE) --no-print-directory native
 	bench/run build/native
 
-test: unit-tests fuzz win32-checks mevratc-wine-check package-check
-	$(MAKE) e2e
+# Installs the Debian packages that the tests and the benchmark need, when any is missing
+# (it says which, and why).
+test-prerequisites:
+	tools/install-prerequisites test
+
+test: test-prerequisites
+	$(MAKE) --no-print-directory unit-tests fuzz win32-checks mevratc-wine-check package-check
+	$(MAKE) --no-print-directory e2e
