@@ -34,8 +34,18 @@ ProfileStatistics::ProfileStatistics(const PerformanceTable& table) : search_(ta
     // The interpolated values are rounded to float: a little room above the bound.
     top *= 1.001;
     if (!(top > 0) || !std::isfinite(top)) top = 1;
-    resolution_ = std::pow(10.0, std::ceil(std::log10(top / kMaxBins)));
-    inverseResolution_ = 1 / resolution_;
+    // The power of ten from its exponent by exact integers and one division, so that every
+    // build gets the same bits (pow and log10 differ between C libraries).
+    const auto powerOfTen = [](int exponent) {
+        double magnitude = 1;
+        for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) magnitude *= 10;
+        return exponent < 0 ? 1 / magnitude : magnitude;
+    };
+    int exponent = 0;
+    while (powerOfTen(exponent) * kMaxBins < top) ++exponent;
+    while (powerOfTen(exponent - 1) * kMaxBins >= top) --exponent;
+    resolution_ = powerOfTen(exponent);
+    inverseResolution_ = powerOfTen(-exponent);
     binCount_ = std::min(kMaxBins, int(std::ceil(top * inverseResolution_)));
 }
 
@@ -70,12 +80,17 @@ std::vector<DurationStep> ProfileStatistics::DurationCurve(double intervalHours)
     return steps;
 }
 
-std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
-    std::vector<MonthTotals> months;
-    if (!anyMonth_) return months;
+int ProfileStatistics::LastMonthSlot() const {
     int last = 0;
     for (int slot = 0; slot < kMonthSlots; ++slot)
         if (months_[slot].rows || months_[slot].missingRows) last = slot;
+    return last;
+}
+
+std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
+    std::vector<MonthTotals> months;
+    if (!anyMonth_) return months;
+    const int last = LastMonthSlot();
     for (int slot = 0; slot <= last; ++slot) {
         const MonthSums& sums = months_[slot];
         months.push_back({firstMonth_ + slot, double(sums.rows) * intervalHours, sums.missingRows,
@@ -84,26 +99,24 @@ std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
     return months;
 }
 
-ProfileStatistics::MonthSums& ProfileStatistics::MonthOutsideWindow(int month) {
+ProfileStatistics::MonthSums* ProfileStatistics::MonthOutsideWindow(int month) {
     if (!anyMonth_) {
         anyMonth_ = true;
         firstMonth_ = month;
-        return months_[0];
+        return &months_[0];
     }
     if (month < firstMonth_) {
         // An earlier month: move the window back if the months already kept still fit.
-        int last = 0;
-        for (int slot = 0; slot < kMonthSlots; ++slot)
-            if (months_[slot].rows || months_[slot].missingRows) last = slot;
+        const int last = LastMonthSlot();
         const long long shift = (long long)firstMonth_ - month;
         if (last + shift < kMonthSlots) {
             std::copy_backward(months_.begin(), months_.begin() + last + 1,
                                months_.begin() + last + 1 + shift);
             std::fill(months_.begin(), months_.begin() + shift, MonthSums{});
             firstMonth_ = month;
-            return months_[0];
+            return &months_[0];
         }
     }
     ++rowsOutsideMonths_;
-    return outside_;
+    return nullptr;
 }

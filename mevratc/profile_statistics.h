@@ -44,7 +44,8 @@ struct DurationStep {
 
 class ProfileStatistics {
 public:
-    // Months are kept for this many consecutive months from the earliest (ten years); rows of
+    // Months are kept for this many consecutive months (ten years): from the first month met,
+    // moved earlier for an earlier month while the months already kept still fit. Rows of
     // other months count in the totals but in no month.
     static constexpr int kMonthSlots = 120;
     // The histogram of flue-gas energy has at most this many bins.
@@ -65,10 +66,10 @@ public:
         } else {
             ++outOfRangeRows_;
         }
-        if (month >= 0) {
-            MonthSums& sums = AddToMonth(month);
-            ++sums.rows;
-            sums.flueGasEnergy += point.inRange ? energy : 0.0;
+        if (month < 0) return;
+        if (MonthSums* sums = MonthOf(month)) {
+            ++sums->rows;
+            if (point.inRange) sums->flueGasEnergy += energy;
         }
     }
 
@@ -76,7 +77,8 @@ public:
     void AddMissing(int month) {
         ++rows_;
         ++missingRows_;
-        if (month >= 0) ++AddToMonth(month).missingRows;
+        if (month < 0) return;
+        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
     }
 
     ProfileTotals Totals(double intervalHours) const;
@@ -97,7 +99,7 @@ public:
     // The months from the earliest to the latest that had a row, each in order, the months
     // between without rows included; empty for a profile without timestamps.
     std::vector<MonthTotals> Months(double intervalHours) const;
-    // Rows whose month lay beyond the kMonthSlots months kept.
+    // Rows (missing ones included) whose month lay outside the kMonthSlots months kept.
     std::uint64_t RowsOutsideMonths() const { return rowsOutsideMonths_; }
 
 private:
@@ -114,11 +116,13 @@ private:
         return scaled < double(binCount_) ? int(scaled) : binCount_ - 1;
     }
 
-    MonthSums& AddToMonth(int month) {
+    // The sums of a month, or nullptr for a month outside the window.
+    MonthSums* MonthOf(int month) {
         const unsigned slot = unsigned(month) - unsigned(firstMonth_);
-        return slot < unsigned(kMonthSlots) ? months_[slot] : MonthOutsideWindow(month);
+        return slot < unsigned(kMonthSlots) ? &months_[slot] : MonthOutsideWindow(month);
     }
-    MonthSums& MonthOutsideWindow(int month);
+    MonthSums* MonthOutsideWindow(int month);
+    int LastMonthSlot() const;
 
     OperatingPointSearch search_;
     double resolution_ = 1, inverseResolution_ = 1;
@@ -136,5 +140,4 @@ private:
     bool anyMonth_ = false;
     std::array<MonthSums, kMonthSlots> months_{};
     std::uint64_t rowsOutsideMonths_ = 0;
-    MonthSums outside_;  // takes the rows outside the window; never read
 };
