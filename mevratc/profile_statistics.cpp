@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mevratc/power_of_ten.h"
+
 namespace {
 
 // On a segment the exhaust temperature and the mass flow are linear in the real power, so
@@ -34,18 +36,11 @@ ProfileStatistics::ProfileStatistics(const PerformanceTable& table) : search_(ta
     // The interpolated values are rounded to float: a little room above the bound.
     top *= 1.001;
     if (!(top > 0) || !std::isfinite(top)) top = 1;
-    // The power of ten from its exponent by exact integers and one division, so that every
-    // build gets the same bits (pow and log10 differ between C libraries).
-    const auto powerOfTen = [](int exponent) {
-        double magnitude = 1;
-        for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) magnitude *= 10;
-        return exponent < 0 ? 1 / magnitude : magnitude;
-    };
-    int exponent = 0;
-    while (powerOfTen(exponent) * kMaxBins < top) ++exponent;
-    while (powerOfTen(exponent - 1) * kMaxBins >= top) --exponent;
-    resolution_ = powerOfTen(exponent);
-    inverseResolution_ = powerOfTen(-exponent);
+    // The finest power of ten whose kMaxBins bins reach the top.
+    int exponent = DecimalExponent(top / kMaxBins);
+    if (PowerOfTen(exponent) * kMaxBins < top) ++exponent;
+    resolution_ = PowerOfTen(exponent);
+    inverseResolution_ = PowerOfTen(-exponent);
     binCount_ = std::min(kMaxBins, int(std::ceil(top * inverseResolution_)));
 }
 
