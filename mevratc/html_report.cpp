@@ -1,0 +1,148 @@
+#include "mevratc/html_report.h"
+
+#include <vector>
+
+#include "decimal/format_g.h"
+#include "framework/portable/field_text.h"
+#include "mevratc/report_charts.h"
+#include "mevratc/summary_text.h"
+#include "mevratc/svg_elements.h"
+
+namespace {
+
+// A4 portrait: the first page holds the totals and the characteristic, the second the
+// duration curve and the months; a section is never split.
+const char kStyle[] =
+    "@page { size: A4; margin: 14mm 14mm 12mm; }\n"
+    "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9.5pt; color: #222;"
+    " background: white; max-width: 182mm; margin: 6mm auto; }\n"
+    "h1 { font-size: 15pt; margin: 0 0 2mm; }\n"
+    "h2 { font-size: 11.5pt; margin: 5mm 0 1.5mm; break-after: avoid; }\n"
+    "p { margin: 1mm 0; }\n"
+    "section { break-inside: avoid; }\n"
+    ".second-page { break-before: page; }\n"
+    "table { border-collapse: collapse; }\n"
+    "th, td { padding: 0.5mm 2.5mm; border-bottom: 0.3mm solid #dddddd; text-align: left; }\n"
+    "th { font-weight: bold; border-bottom-color: #888888; }\n"
+    "td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }\n"
+    ".columns { display: flex; gap: 8mm; align-items: flex-start; }\n"
+    "svg { display: block; width: 100%; height: auto; margin: 1mm 0; }\n"
+    "@media print { body { margin: 0; max-width: none; } }\n";
+
+struct Cell {
+    std::string text;
+    bool number;
+};
+
+std::string Row(const std::vector<Cell>& cells, const char* tag, const std::string& id = "") {
+    std::string html = id.empty() ? "<tr>" : "<tr id=\"" + id + "\">";
+    for (const Cell& cell : cells)
+        html += std::string("<") + tag + (cell.number ? " class=\"number\">" : ">") +
+                XmlEscaped(cell.text) + "</" + tag + ">";
+    return html + "</tr>\n";
+}
+
+std::string Table(const std::vector<Cell>& headings, const std::string& rows, const char* name) {
+    return std::string("<table class=\"") + name + "\">\n<thead>" + Row(headings, "th") +
+           "</thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
+}
+
+std::string TotalsSection(const ProfileTotals& totals) {
+    struct Total {
+        const char* id;
+        const char* label;
+        std::string value;
+    };
+    const Total rows[] = {
+        {"rows", "Radku profilu", CountText(totals.rows)},
+        {"missing-rows", "Chybejici radky (bez vykonu)", CountText(totals.missingRows)},
+        {"out-of-range-rows", "Radku mimo rozsah", CountText(totals.outOfRangeRows)},
+        {"interval-hours", "Interval radku [h]", AmountText(totals.intervalHours)},
+        {"hours-covered", "Pokryte hodiny [h]", AmountText(totals.hoursCovered)},
+        {"hours-out-of-range", "Hodiny mimo rozsah [h]", AmountText(totals.hoursOutOfRange)},
+        {"electrical-energy-kwh", "Realna el. energie [kWh]", AmountText(totals.electricalEnergyKWh)},
+        {"flue-gas-energy-kwh", "Energie ve spalinach [kWh]", AmountText(totals.flueGasEnergyKWh)},
+        {"max-flue-gas-energy", "Nejvyssi energie ve spalinach [kW]",
+         FieldTextOf(totals.maxFlueGasEnergy)},
+    };
+    std::string lines;
+    for (const Total& total : rows)
+        lines += Row({{total.label, false}, {total.value, true}}, "td", total.id);
+    return "<section id=\"totals\">\n<h2>Souhrn</h2>\n" +
+           Table({{"Velicina", false}, {"Hodnota", true}}, lines, "totals") +
+           "<p>Radky mimo rozsah charakteristiky a chybejici radky nemaji energii; pasma "
+           "vykonu a krivka trvani pocitaji jen radky v rozsahu.</p>\n</section>\n";
+}
+
+std::string BandsSection(const PerformanceTable& table, const ProfileStatistics& statistics,
+                         double intervalHours) {
+    const auto hours = statistics.BandHours(intervalHours);
+    std::string html = "<section id=\"characteristic\">\n<h2>Charakteristika a hodiny v pasmech "
+                       "vykonu</h2>\n" + CharacteristicChart(table, hours) +
+                       "<p>Pasmo k je usek charakteristiky od bodu k do bodu k + 1 "
+                       "(realny el. vykon nad bodem k az po bod k + 1).</p>\n<div class=\"columns\">\n";
+    // Two tables side by side keep the page short.
+    const int half = (kSegmentCount + 1) / 2;
+    for (int from : {0, half}) {
+        std::string rows;
+        for (int k = from; k < kSegmentCount && k < from + half; ++k)
+            rows += Row({{std::to_string(k + 1), true},
+                                {FieldTextOf(TableEntry(table, kPowerRow, k)), true},
+                                {FieldTextOf(TableEntry(table, kPowerRow, k + 1)), true},
+                                {AmountText(hours[k]), true}},
+                        "td", "band-" + std::to_string(k + 1));
+        html += Table({{"Pasmo", true}, {"od [kW]", true}, {"do [kW]", true}, {"Hodiny [h]", true}},
+                      rows, "bands");
+    }
+    return html + "</div>\n</section>\n";
+}
+
+std::string DurationSection(const ProfileStatistics& statistics, double intervalHours) {
+    const std::vector<DurationStep> steps = statistics.DurationCurve(intervalHours);
+    std::string html = "<section id=\"duration\" class=\"second-page\">\n<h2>Krivka trvani "
+                       "energie ve spalinach</h2>\n";
+    if (steps.empty()) return html + "<p>Zadny radek neni v rozsahu charakteristiky.</p>\n</section>\n";
+    return html + "<p>Ke kazde energii ve spalinach doba, po kterou byla k dispozici alespon "
+                  "tato energie. Z histogramu s rozlisenim <span id=\"resolution\">" +
+           decimal::FormatG6(statistics.Resolution()) + "</span> kW: energie kazdeho schodu "
+           "je dolni mez jeho tridy.</p>\n" + DurationChart(steps) + "</section>\n";
+}
+
+std::string MonthsSection(const ProfileStatistics& statistics, double intervalHours) {
+    const std::vector<MonthTotals> months = statistics.Months(intervalHours);
+    std::string html = "<section id=\"months\">\n<h2>Energie ve spalinach po mesicich</h2>\n";
+    if (months.empty())
+        return html + "<p>Profil nema casove udaje, energie po mesicich neni k dispozici.</p>\n"
+                      "</section>\n";
+    std::string rows;
+    for (const MonthTotals& month : months)
+        rows += Row({{MonthText(month.month), false},
+                            {AmountText(month.hoursCovered), true},
+                            {CountText(month.missingRows), true},
+                            {AmountText(month.flueGasEnergyKWh), true}},
+                    "td", "month-" + MonthText(month.month));
+    html += MonthsChart(months) +
+            Table({{"Mesic", false}, {"Pokryte hodiny [h]", true}, {"Chybejici radky", true},
+                   {"Energie ve spalinach [kWh]", true}},
+                  rows, "months");
+    if (statistics.RowsOutsideMonths() > 0)
+        html += "<p>Radku mimo zobrazene mesice: <span id=\"rows-outside-months\">" +
+                CountText(statistics.RowsOutsideMonths()) + "</span></p>\n";
+    return html + "</section>\n";
+}
+
+}  // namespace
+
+std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& statistics,
+                       double intervalHours) {
+    return std::string("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"cs\">\n"
+                       "<head>\n<meta charset=\"utf-8\"/>\n"
+                       "<title>Profil zatizeni mikroturbiny Capstone C30</title>\n<style>\n") +
+           kStyle + "</style>\n</head>\n<body>\n<h1>Profil zatizeni mikroturbiny Capstone C30</h1>\n"
+           "<p>Vypocet pracovnich parametru Mikroturbiny Capstone C30 pro kazdy radek profilu; "
+           "kazdy radek plati po dobu intervalu.</p>\n" +
+           TotalsSection(statistics.Totals(intervalHours)) +
+           BandsSection(table, statistics, intervalHours) +
+           DurationSection(statistics, intervalHours) + MonthsSection(statistics, intervalHours) +
+           "</body>\n</html>\n";
+}
