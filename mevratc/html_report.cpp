@@ -47,6 +47,26 @@ std::string Table(const std::vector<Cell>& headings, const std::string& rows, co
            "</thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
 }
 
+// Rows in one table, or in two side by side when there are more than fit under a chart on
+// the page.
+std::string Tables(const std::vector<Cell>& headings, const std::vector<std::string>& rows,
+                   const char* name) {
+    constexpr std::size_t kRowsUnderAChart = 14;
+    if (rows.size() <= kRowsUnderAChart) {
+        std::string lines;
+        for (const std::string& row : rows) lines += row;
+        return Table(headings, lines, name);
+    }
+    const std::size_t half = (rows.size() + 1) / 2;
+    std::string html = "<div class=\"columns\">\n";
+    for (std::size_t from : {std::size_t(0), half}) {
+        std::string lines;
+        for (std::size_t i = from; i < rows.size() && i < from + half; ++i) lines += rows[i];
+        html += Table(headings, lines, name);
+    }
+    return html + "</div>\n";
+}
+
 std::string TotalsSection(const ProfileTotals& totals) {
     struct Total {
         const char* id;
@@ -57,7 +77,7 @@ std::string TotalsSection(const ProfileTotals& totals) {
         {"rows", "Radku profilu", CountText(totals.rows)},
         {"missing-rows", "Chybejici radky (bez vykonu)", CountText(totals.missingRows)},
         {"out-of-range-rows", "Radku mimo rozsah", CountText(totals.outOfRangeRows)},
-        {"interval-hours", "Interval radku [h]", AmountText(totals.intervalHours)},
+        {"interval-minutes", "Interval radku [min]", decimal::FormatG6(totals.intervalHours * 60)},
         {"hours-covered", "Pokryte hodiny [h]", AmountText(totals.hoursCovered)},
         {"hours-out-of-range", "Hodiny mimo rozsah [h]", AmountText(totals.hoursOutOfRange)},
         {"electrical-energy-kwh", "Realna el. energie [kWh]", AmountText(totals.electricalEnergyKWh)},
@@ -80,32 +100,56 @@ std::string BandsSection(const PerformanceTable& table, const ProfileStatistics&
     std::string html = "<section id=\"characteristic\">\n<h2>Charakteristika a hodiny v pasmech "
                        "vykonu</h2>\n" + CharacteristicChart(table, hours) +
                        "<p>Pasmo k je usek charakteristiky od bodu k do bodu k + 1 "
-                       "(realny el. vykon nad bodem k az po bod k + 1).</p>\n<div class=\"columns\">\n";
-    // Two tables side by side keep the page short.
-    const int half = (kSegmentCount + 1) / 2;
-    for (int from : {0, half}) {
-        std::string rows;
-        for (int k = from; k < kSegmentCount && k < from + half; ++k)
-            rows += Row({{std::to_string(k + 1), true},
-                                {FieldTextOf(TableEntry(table, kPowerRow, k)), true},
-                                {FieldTextOf(TableEntry(table, kPowerRow, k + 1)), true},
-                                {AmountText(hours[k]), true}},
-                        "td", "band-" + std::to_string(k + 1));
-        html += Table({{"Pasmo", true}, {"od [kW]", true}, {"do [kW]", true}, {"Hodiny [h]", true}},
-                      rows, "bands");
-    }
-    return html + "</div>\n</section>\n";
+                       "(realny el. vykon nad bodem k az po bod k + 1).</p>\n";
+    std::vector<std::string> rows;
+    for (int k = 0; k < kSegmentCount; ++k)
+        rows.push_back(Row({{std::to_string(k + 1), true},
+                            {FieldTextOf(TableEntry(table, kPowerRow, k)), true},
+                            {FieldTextOf(TableEntry(table, kPowerRow, k + 1)), true},
+                            {AmountText(hours[k]), true}},
+                           "td", "band-" + std::to_string(k + 1)));
+    return html +
+           Tables({{"Pasmo", true}, {"od [kW]", true}, {"do [kW]", true}, {"Hodiny [h]", true}},
+                  rows, "bands") +
+           "</section>\n";
 }
 
 std::string DurationSection(const ProfileStatistics& statistics, double intervalHours) {
+    const double periodHours = double(statistics.Totals(intervalHours).rows) * intervalHours;
     const std::vector<DurationStep> steps = statistics.DurationCurve(intervalHours);
     std::string html = "<section id=\"duration\" class=\"second-page\">\n<h2>Krivka trvani "
                        "energie ve spalinach</h2>\n";
     if (steps.empty()) return html + "<p>Zadny radek neni v rozsahu charakteristiky.</p>\n</section>\n";
     return html + "<p>Ke kazde energii ve spalinach doba, po kterou byla k dispozici alespon "
-                  "tato energie. Z histogramu s rozlisenim <span id=\"resolution\">" +
+                  "tato energie, z <span id=\"period-hours\">" + AmountText(periodHours) +
+           "</span> h obdobi profilu. Z histogramu s rozlisenim <span id=\"resolution\">" +
            decimal::FormatG6(statistics.Resolution()) + "</span> kW: energie kazdeho schodu "
-           "je dolni mez jeho tridy.</p>\n" + DurationChart(steps) + "</section>\n";
+           "je dolni mez jeho tridy.</p>\n" + DurationChart(steps, periodHours) + "</section>\n";
+}
+
+// A row of the months' table: a month, or a whole year for a profile of many years.
+struct Period {
+    std::string name;
+    double hoursCovered;
+    std::uint64_t missingRows;
+    double flueGasEnergyKWh;
+};
+
+// A profile of up to two years shows each month in the table; a longer one each year, so
+// that the table keeps to the page (the chart shows each month all the same).
+constexpr std::size_t kMonthsInTable = 24;
+
+std::vector<Period> TablePeriods(const std::vector<MonthTotals>& months, bool years) {
+    std::vector<Period> periods;
+    for (const MonthTotals& month : months) {
+        std::string name = MonthText(month.month);
+        if (years) name.resize(name.size() - 3);  // "2025-01" to "2025"
+        if (periods.empty() || periods.back().name != name) periods.push_back({name, 0, 0, 0});
+        periods.back().hoursCovered += month.hoursCovered;
+        periods.back().missingRows += month.missingRows;
+        periods.back().flueGasEnergyKWh += month.flueGasEnergyKWh;
+    }
+    return periods;
 }
 
 std::string MonthsSection(const ProfileStatistics& statistics, double intervalHours) {
@@ -114,17 +158,19 @@ std::string MonthsSection(const ProfileStatistics& statistics, double intervalHo
     if (months.empty())
         return html + "<p>Profil nema casove udaje, energie po mesicich neni k dispozici.</p>\n"
                       "</section>\n";
-    std::string rows;
-    for (const MonthTotals& month : months)
-        rows += Row({{MonthText(month.month), false},
-                            {AmountText(month.hoursCovered), true},
-                            {CountText(month.missingRows), true},
-                            {AmountText(month.flueGasEnergyKWh), true}},
-                    "td", "month-" + MonthText(month.month));
+    const bool years = months.size() > kMonthsInTable;
+    const std::vector<Period> periods = TablePeriods(months, years);
+    std::vector<std::string> rows;
+    for (const Period& period : periods)
+        rows.push_back(Row({{period.name, false},
+                            {AmountText(period.hoursCovered), true},
+                            {CountText(period.missingRows), true},
+                            {AmountText(period.flueGasEnergyKWh), true}},
+                           "td", (years ? "year-" : "month-") + period.name));
     html += MonthsChart(months) +
-            Table({{"Mesic", false}, {"Pokryte hodiny [h]", true}, {"Chybejici radky", true},
-                   {"Energie ve spalinach [kWh]", true}},
-                  rows, "months");
+            Tables({{years ? "Rok" : "Mesic", false}, {"Pokryte hodiny [h]", true},
+                    {"Chybejici radky", true}, {"Energie ve spalinach [kWh]", true}},
+                   rows, "months");
     if (statistics.RowsOutsideMonths() > 0)
         html += "<p>Radku mimo zobrazene mesice: <span id=\"rows-outside-months\">" +
                 CountText(statistics.RowsOutsideMonths()) + "</span></p>\n";

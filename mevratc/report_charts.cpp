@@ -103,9 +103,9 @@ std::string CharacteristicChart(const PerformanceTable& table,
     return svg + Border() + "</svg>\n";
 }
 
-std::string DurationChart(const std::vector<DurationStep>& steps) {
+std::string DurationChart(const std::vector<DurationStep>& steps, double periodHours) {
     if (steps.empty()) return "";
-    const Axis x(0, steps.back().hours, kLeft, kRight);
+    const Axis x(0, std::max(periodHours, steps.back().hours), kLeft, kRight);
     const Axis energy(0, steps.front().flueGasEnergy, kBottom, kTop);
     std::string svg = Start("duration-curve");
     svg += PowerAxis(x, "Doba [h]");

@@ -15,8 +15,9 @@ std::string CharacteristicChart(const PerformanceTable& table,
                                 const std::array<double, kSegmentCount>& bandHours);
 
 // The duration curve: flue-gas energy against the hours for which at least that much was
-// available, as steps; nothing to draw without steps.
-std::string DurationChart(const std::vector<DurationStep>& steps);
+// available, as steps, over the hours of the whole period (rows out of range or missing
+// give none); nothing to draw without steps.
+std::string DurationChart(const std::vector<DurationStep>& steps, double periodHours);
 
 // The flue-gas energy of each month as a bar.
 std::string MonthsChart(const std::vector<MonthTotals>& months);
