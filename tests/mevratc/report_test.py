@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """mevratc --report from outside: the page is well-formed XHTML and self-contained, every
 number on it is the summary's and an independent float32 computation's (totals, power bands,
-the duration curve read back from its picture), the months of a profile with timestamps add
+the duration curve read back from its picture), its memory does not grow with the profile,
+the months of a profile with timestamps add
 up to its totals, and headless Chromium renders it to a picture with its charts drawn and
 prints it on two A4 pages.
 
@@ -17,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -222,6 +224,39 @@ class Report(unittest.TestCase):
         self.assertEqual(re.findall(rb"/Type /Pages\b.*?/Count (\d+)", printed, re.S), [b"2"])
         self.assertEqual(set(re.findall(rb"/MediaBox \[0 0 (\d+)[.\d]* (\d+)", printed)),
                          {(b"594", b"841")}, "A4")
+
+
+def peak_rss_kib(command, stdin_path):
+    """The program's own peak resident set (VmHWM), read while it runs."""
+    with open(stdin_path, "rb") as stdin:
+        p = subprocess.Popen(command, stdin=stdin, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        peak = 0
+        while p.poll() is None:
+            try:
+                with open("/proc/%d/status" % p.pid) as status:
+                    peak = max([peak] + [int(line.split()[1]) for line in status
+                                         if line.startswith("VmHWM:")])
+            except OSError:
+                pass
+            time.sleep(0.005)
+    return p.returncode, peak
+
+
+class LongProfile(unittest.TestCase):
+    def test_the_report_of_a_long_profile_needs_no_more_memory(self):
+        with tempfile.TemporaryDirectory() as work:
+            peaks = []
+            for rows in [20000, 2000000]:
+                profile, page = os.path.join(work, "profil.txt"), os.path.join(work, "profil.html")
+                rng = random.Random(rows)
+                with open(profile, "w") as f:
+                    f.write("".join("%.2f\n" % rng.uniform(2, 30) for _ in range(rows)))
+                status, peak = peak_rss_kib([MEVRATC, "-d", DATA, "--csv", "--report", page], profile)
+                self.assertEqual(status, 0)
+                self.assertIn('<td class="number">%d</td>' % rows, parse(page)[0].decode())
+                peaks.append(peak)
+            self.assertLess(peaks[1] - peaks[0], 1024, "peak RSS %d KiB and %d KiB" % tuple(peaks))
 
 
 class MonthsReport(unittest.TestCase):
