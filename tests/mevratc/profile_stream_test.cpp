@@ -40,7 +40,8 @@ StreamRun Stream(const std::string& input, std::size_t piece = 1000,
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
-        run.status = StreamProfile(table, lines, out, messages);
+        ProfileStatistics statistics(table);
+        run.status = StreamProfile(table, lines, out, messages, statistics);
     }
     return run;
 }
