@@ -55,9 +55,11 @@ e2e: win32
 win32-checks: native win32
 	tests/win32/run_checks build/native build/win32
 
-# docs/main-dialog.png and docs/about-box.png, taken under Wine on a virtual X screen.
-screenshots: win32
+# docs/main-dialog.png and docs/about-box.png, taken under Wine on a virtual X screen, and
+# docs/mevratc-report.png, mevratc's report as headless Chromium shows it.
+screenshots: win32 native
 	tools/screenshots
+	tools/report-picture build/native/mevratc/mevratc
 
 # mevratc.exe under Wine against the native mevratc, byte for byte.
 mevratc-wine-check: native win32

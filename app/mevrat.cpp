@@ -15,7 +15,8 @@ BOOL CMevratApp::InitInstance() {
     CMevratDlg dlg;
     m_pMainWnd = &dlg;
     INT_PTR nResponse = dlg.DoModal();
-    (void)nResponse;  // OK and Cancel both just end the program
+    // OK and Cancel both just end the program; a dialog that failed ends it with an error.
+    m_nExitCode = AfxExitStatusAfter(nResponse);
 
     // The dialog has closed: end the application instead of starting a message loop.
     return FALSE;

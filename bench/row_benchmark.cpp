@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/operating_point_search.h"
 #include "mevratc/row_format.h"
 #include "model/characteristic_loader.h"
@@ -74,7 +74,7 @@ void ReadPower(benchmark::State& state) {
     for (auto _ : state) {
         const std::string& line = lines[i++ & 4095];
         float power = 0;
-        benchmark::DoNotOptimize(ReadFieldFloat(line.data(), line.size(), power));
+        benchmark::DoNotOptimize(ReadFieldFloat(line.data(), line.size(), power).accepted);
         benchmark::DoNotOptimize(power);
     }
     state.SetItemsProcessed(int64_t(state.iterations()));

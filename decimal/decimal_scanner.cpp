@@ -44,7 +44,8 @@ T Convert(const Scanner& scanner, int64_t scaledExponent, const char* text, int 
 
 void Scanner::Reset() {
     state_ = State::kStart;
-    negative_ = expNegative_ = backedOff_ = truncated_ = false;
+    negative_ = expNegative_ = truncated_ = false;
+    swallowed_ = 0;
     digitCount_ = 0;
     pointShift_ = exponent_ = 0;
 }
@@ -90,7 +91,7 @@ Scanner::Step Scanner::Feed(char c) {
             state_ = State::kExpDigits;
             return Step::kTaken;
         }
-        backedOff_ = true;
+        swallowed_ = ExponentMarkLength();
         return Step::kEnded;
     case State::kExpDigits:
         if (digit) {
@@ -132,7 +133,7 @@ Scanner::Step Scanner::Finish() {
         return Step::kEnded;
     case State::kExpMark:
     case State::kExpSign:
-        backedOff_ = true;
+        swallowed_ = ExponentMarkLength();
         return Step::kEnded;
     default:
         return Step::kNotNumber;

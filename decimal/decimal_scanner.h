@@ -36,10 +36,11 @@ public:
     // End of input: kEnded if a complete number was scanned, else kNotNumber.
     Step Finish();
 
-    // After kEnded: true when an exponent letter (and sign) was fed but not followed by a
-    // digit. The number ended before that letter, and the letter was swallowed, so the text
-    // after the number starts with it.
-    bool EndedBeforeExponent() const { return backedOff_; }
+    // After kEnded: how many of the characters fed lie after the number. Nonzero (1, or 2 with
+    // a sign) when an exponent letter (and sign) was fed but not followed by a digit: the
+    // number ended before that letter, which was swallowed, so the text after the number
+    // starts with it.
+    std::size_t SwallowedAfterNumber() const { return swallowed_; }
     bool IsNegative() const { return negative_; }
 
     // Correctly rounded values of the scanned number (round to nearest, ties to even).
@@ -55,6 +56,8 @@ private:
     enum class State { kStart, kSign, kPoint, kInteger, kFraction, kExpMark, kExpSign, kExpDigits };
 
     void TakeDigit(char c, bool inFraction);
+    // In kExpMark or kExpSign: the exponent letter, and its sign if one came.
+    std::size_t ExponentMarkLength() const { return state_ == State::kExpSign ? 2 : 1; }
     int64_t ScaledExponent() const;  // value = 0.digits x 10^ScaledExponent()
     int BuildText(char* out, int capacity) const;
 
@@ -62,8 +65,8 @@ private:
     State state_ = State::kStart;
     bool negative_ = false;
     bool expNegative_ = false;
-    bool backedOff_ = false;
     bool truncated_ = false;    // a nonzero digit beyond kMaxDigits was dropped
+    std::size_t swallowed_ = 0;  // exponent letter and sign after the number's end
     int digitCount_ = 0;         // significant digits kept, leading zeros never counted
     int64_t pointShift_ = 0;     // decimal exponent of the first kept digit's position
     int64_t exponent_ = 0;       // explicit exponent, saturated

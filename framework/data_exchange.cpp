@@ -4,7 +4,7 @@
 
 #include "framework/dialog.h"
 #include "framework/framework_ids.h"
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "framework/win_app.h"
 
 namespace {
@@ -14,7 +14,7 @@ void ReadField(CDataExchange* pDX, HWND field, float& value) {
     const int length = ::GetWindowTextW(field, text, kFieldReadLimit + 1);
     char16_t units[kFieldReadLimit];
     for (int i = 0; i < length; ++i) units[i] = char16_t(text[i]);
-    if (ReadFieldFloat(units, std::size_t(length), value)) return;
+    if (ReadFieldFloat(units, std::size_t(length), value).accepted) return;
 
     pDX->m_bFailed = true;
     AfxMessageBox(AFX_IDP_PARSE_REAL, MB_OK);

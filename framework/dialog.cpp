@@ -104,7 +104,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     try {
         return dialog->HandleMessage(message, wParam, lParam);
     } catch (...) {
-        ::EndDialog(hWnd, -1);
+        ::EndDialog(hWnd, AFX_DIALOG_HANDLER_FAILED);
         return TRUE;
     }
 }

@@ -2,6 +2,7 @@
 // A modal dialog from a dialog template, with data exchange between its controls and members.
 
 #include "framework/data_exchange.h"
+#include "framework/dialog_outcome.h"
 #include "framework/wnd.h"
 
 class CDialog : public CWnd {
@@ -12,7 +13,8 @@ public:
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
-    // Runs the dialog until EndDialog; returns its result, or -1 if it could not be created.
+    // Runs the dialog until EndDialog; returns its result, AFX_DIALOG_NOT_CREATED, or
+    // AFX_DIALOG_HANDLER_FAILED when a message handler threw.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
 

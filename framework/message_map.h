@@ -15,7 +15,8 @@ using MessageThunk = LRESULT (*)(CCmdTarget& target, WPARAM wParam, LPARAM lPara
 
 struct MessageMapEntry {
     UINT message;  // 0 ends the table
-    UINT code;     // WM_COMMAND: notification code (0: menu, accelerator or BN_CLICKED)
+    UINT code;     // WM_COMMAND: notification code, matched exactly (0: menu or BN_CLICKED;
+                   // an accelerator's 1 matches no entry: the program has no accelerators)
     UINT id;       // WM_COMMAND: command or control id
     MessageThunk thunk;
 };

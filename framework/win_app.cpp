@@ -93,7 +93,7 @@ int Run(HINSTANCE instance) {
     const HHOOK helpHook = ::SetWindowsHookExW(WH_MSGFILTER, HelpKeyFilter, nullptr, ::GetCurrentThreadId());
     app->InitInstance();
     ::UnhookWindowsHookEx(helpHook);
-    return 0;
+    return app->m_nExitCode;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ public:
     // The program; FALSE ends it (there is no message loop of the application's own).
     virtual BOOL InitInstance() { return FALSE; }
 
+    // The program's exit status, once InitInstance has returned.
+    int m_nExitCode = 0;
+
     // The Help command: Windows help on the help file, with the focused dialog's context.
     void OnHelp();
 

@@ -1,11 +1,14 @@
 #include "mevratc/arguments.h"
 
 #include <cstring>
+#include <set>
 
 const char kUsage[] =
     "Pouziti:\n"
     "  mevratc [-d SOUBOR] [--plot OBRAZEK.svg] VYKON...   pracovni body pro zadane vykony\n"
-    "  mevratc [-d SOUBOR] --csv < profil                  profil (vykon na radek) do CSV\n"
+    "  mevratc [-d SOUBOR] --csv [--report ZPRAVA.html] < profil\n"
+    "                                                      profil (vykon na radek) do CSV,\n"
+    "                                                      se zpravou (HTML) s --report\n"
     "  mevratc [-d SOUBOR] --table [--plot OBRAZEK.svg]    nactena tabulka\n"
     "  mevratc [-d SOUBOR] --plot OBRAZEK.svg              obrazek charakteristiky (SVG)\n"
     "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari.\n"
@@ -23,7 +26,8 @@ bool LooksLikeOption(const char* argument) {
 }  // namespace
 
 bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std::string& error) {
-    bool csv = false, table = false, help = false, dataFileGiven = false, optionsEnded = false;
+    bool csv = false, table = false, help = false, optionsEnded = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (!optionsEnded && std::strcmp(argument, "--") == 0) {
@@ -35,27 +39,29 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
             continue;
         }
         const std::string option = argument;
-        bool* flag = option == "--csv" ? &csv : option == "--table" ? &table
-                   : option == "-d" ? &dataFileGiven : nullptr;
         if (option == "-h" || option == "--help") {
             help = true;
             continue;
         }
-        if (!flag && option != "--plot") {
+        bool* flag = option == "--csv" ? &csv : option == "--table" ? &table : nullptr;
+        std::string* file = option == "-d" ? &arguments.dataFile
+                          : option == "--plot" ? &arguments.plotFile
+                          : option == "--report" ? &arguments.reportFile : nullptr;
+        if (!flag && !file) {
             error = "neznama volba " + option;
             return false;
         }
-        if (flag ? *flag : !arguments.plotFile.empty()) {
+        if (!given.insert(option).second) {
             error = "volba " + option + " je zadana dvakrat";
             return false;
         }
         if (flag) *flag = true;
-        if (option == "-d" || option == "--plot") {
+        if (file) {
             if (i + 1 == argc || argv[i + 1][0] == '\0') {
                 error = "u volby " + option + " chybi nazev souboru";
                 return false;
             }
-            (option == "-d" ? arguments.dataFile : arguments.plotFile) = argv[++i];
+            *file = argv[++i];
         }
     }
 
@@ -63,6 +69,9 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
     const bool plot = !arguments.plotFile.empty();
     if (help) {
         arguments.mode = Mode::kHelp;
+    } else if (!arguments.reportFile.empty() && !csv) {
+        error = "--report jde jen s --csv";
+        return false;
     } else if (csv) {
         if (table || plot || powers) {
             error = "--csv nejde spojit s --table, --plot ani s vykony";

@@ -7,7 +7,7 @@
 enum class Mode {
     kHelp,
     kPoints,  // one row per power given on the command line (and a plot, with --plot)
-    kCsv,     // a profile from standard input to CSV
+    kCsv,     // a profile from standard input to CSV (and a report, with --report)
     kTable,   // the loaded table (and a plot, with --plot)
     kPlot,    // only the plot
 };
@@ -16,6 +16,7 @@ struct Arguments {
     Mode mode = Mode::kHelp;
     std::string dataFile = "data.txt";
     std::string plotFile;        // empty: no plot
+    std::string reportFile;      // empty: no report
     std::vector<int> powerIndexes;  // positions in argv of the powers, in order
 };
 

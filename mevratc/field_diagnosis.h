@@ -1,10 +1,10 @@
 #pragma once
-// Where a power text goes wrong, for the message that reports it. Only for texts that
-// ReadFieldFloat rejected.
+// The message for a power text that the field rules rejected.
 
-#include <cstddef>
+#include <string>
 
-// The column (from 1) of the first character that keeps the text from being a number under
-// the field rules: the first one after the number that is not a blank, or where a number
-// should start; for a number rejected by the zero rule ("-0", ".0"), its first character.
-std::size_t RejectedColumn(const char* text, std::size_t length);
+#include "field/field_text.h"
+
+// "<place>, sloupec <column>: Please enter a number.": the dialog's message after where the
+// text came from and the column (from 1) of the character that keeps it from being a number.
+std::string RejectionMessage(const std::string& place, const FieldReading& reading);

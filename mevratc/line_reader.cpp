@@ -3,13 +3,11 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 
 namespace {
 
 constexpr std::size_t kKeptStart = kFieldReadLimit + 1;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
@@ -48,7 +46,8 @@ bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& num
 void LineReader::Shorten() {
     char* data = buffer_.data();
     bool middleBlank = true;
-    for (std::size_t i = kKeptStart; i + 1 < end_ && middleBlank; ++i) middleBlank = IsBlank(data[i]);
+    for (std::size_t i = kKeptStart; i + 1 < end_ && middleBlank; ++i)
+        middleBlank = IsFieldBlank(data[i]);
     const char last = data[end_ - 1];
     end_ = kKeptStart;
     if (!middleBlank) data[end_++] = 'x';

@@ -1,6 +1,7 @@
 // mevratc: the dialog's calculation for many powers at once, from the command line or from a
-// load profile, and a picture of the characteristic. The same model code as the dialog, the
-// same field rules for reading powers and the same texts for showing values.
+// load profile (with a report on it), and a picture of the characteristic. The same model
+// code as the dialog, the same field rules for reading powers and the same texts for showing
+// values.
 
 #include <cstdio>
 #include <string>
@@ -9,10 +10,12 @@
 #include "mevratc/arguments.h"
 #include "mevratc/console.h"
 #include "mevratc/exit_status.h"
+#include "mevratc/html_report.h"
 #include "mevratc/line_reader.h"
 #include "mevratc/output_buffer.h"
 #include "mevratc/points_report.h"
 #include "mevratc/power_arguments.h"
+#include "mevratc/profile_statistics.h"
 #include "mevratc/profile_stream.h"
 #include "mevratc/svg_plot.h"
 #include "mevratc/table_print.h"
@@ -61,7 +64,14 @@ int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& mess
     switch (arguments.mode) {
     case Mode::kCsv: {
         LineReader lines(ReadStandardInput, kStreamBuffer);
-        return StreamProfile(table, lines, out, messages);
+        ProfileStatistics statistics(table);
+        status = StreamProfile(table, lines, out, messages, statistics);
+        if (status == kExitFailed || arguments.reportFile.empty()) return status;
+        if (!WriteFile(arguments.reportFile, ReportHtml(table, statistics, kRowHours))) {
+            messages.Append("mevratc: zpravu nelze zapsat: " + arguments.reportFile + "\n");
+            return kExitFailed;
+        }
+        return status;
     }
     case Mode::kTable: out.Append(TableText(table)); break;
     case Mode::kPoints: out.Append(OperatingPointsText(table, powers, status)); break;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/field_diagnosis.h"
 
 bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes,
@@ -11,13 +11,12 @@ bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes
     for (int index : indexes) {
         const char* text = argv[index];
         float power = 0;
-        if (ReadFieldFloat(text, std::strlen(text), power)) {
+        const FieldReading reading = ReadFieldFloat(text, std::strlen(text), power);
+        if (reading.accepted) {
             powers.push_back(power);
             continue;
         }
-        error += "mevratc: argument " + std::to_string(index) + ", sloupec " +
-                 std::to_string(RejectedColumn(text, std::strlen(text))) +
-                 ": Please enter a number.\n";
+        error += "mevratc: " + RejectionMessage("argument " + std::to_string(index), reading) + "\n";
     }
     return error.empty();
 }

@@ -1,21 +1,20 @@
 #include "mevratc/profile_stream.h"
 
-#include <cstdint>
 #include <string>
 
-#include "decimal/format_fixed.h"
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "mevratc/field_diagnosis.h"
 #include "mevratc/row_format.h"
 #include "mevratc/operating_point_search.h"
+#include "mevratc/summary_text.h"
 
 namespace {
 
 bool IsSkipped(const char* text, std::size_t length) {
     if (length > 0 && text[0] == '#') return true;
     for (std::size_t i = 0; i < length; ++i)
-        if (text[i] != ' ' && text[i] != '\t') return false;
+        if (!IsFieldBlank(text[i])) return false;
     return true;
 }
 
@@ -30,7 +29,8 @@ int Fail(OutputBuffer& out, OutputBuffer& messages, const std::string& message) 
 // on each other, those of neighbouring rows do not, and the processor overlaps them.
 class RowBatch {
 public:
-    RowBatch(const PerformanceTable& table, OutputBuffer& out) : search_(table), out_(out) {}
+    RowBatch(const PerformanceTable& table, OutputBuffer& out, ProfileStatistics& statistics)
+        : search_(table), out_(out), statistics_(statistics) {}
 
     void Add(float power) {
         powers_[size_++] = power;
@@ -42,20 +42,16 @@ public:
         for (int i = 0; i < size_; ++i) {
             char* row = out_.Reserve(kMaxCsvRowLength);
             out_.Commit(row + FormatCsvRow(powers_[i], points_[i], row));
-            outOfRange += !points_[i].inRange;
-            energy += double(points_[i].flueGasEnergy);
+            statistics_.AddRow(points_[i], kNoMonth);
         }
-        rows += std::uint64_t(size_);
         size_ = 0;
     }
-
-    std::uint64_t rows = 0, outOfRange = 0;
-    double energy = 0;  // kWh, each row one hour
 
 private:
     static constexpr int kSize = 256;
     OperatingPointSearch search_;
     OutputBuffer& out_;
+    ProfileStatistics& statistics_;
     int size_ = 0;
     float powers_[kSize];
     OperatingPoint points_[kSize];
@@ -64,20 +60,19 @@ private:
 }  // namespace
 
 int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer& out,
-                  OutputBuffer& messages) {
+                  OutputBuffer& messages, ProfileStatistics& statistics) {
     out.Append(CsvHeader());
-    RowBatch batch(table, out);
+    RowBatch batch(table, out, statistics);
     const char* text;
     std::size_t length;
     std::uint64_t number;
     while (lines.Next(text, length, number)) {
         if (IsSkipped(text, length)) continue;
         float power;
-        if (!ReadFieldFloat(text, length, power)) {
+        const FieldReading reading = ReadFieldFloat(text, length, power);
+        if (!reading.accepted) {
             batch.Write();
-            return Fail(out, messages, "radek " + std::to_string(number) + ", sloupec " +
-                                           std::to_string(RejectedColumn(text, length)) +
-                                           ": Please enter a number.");
+            return Fail(out, messages, RejectionMessage("radek " + std::to_string(number), reading));
         }
         batch.Add(power);
     }
@@ -87,8 +82,7 @@ int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer
         messages.Append("mevratc: zapis vystupu selhal\n");
         return kExitFailed;
     }
-    messages.Append("mevratc: radku " + std::to_string(batch.rows) + ", mimo rozsah " +
-                    std::to_string(batch.outOfRange) + ", energie ve spalinach " +
-                    decimal::FormatFixed(batch.energy, 3) + " kWh\n");
-    return batch.outOfRange > 0 ? kExitOutOfRange : kExitInRange;
+    const ProfileTotals totals = statistics.Totals(kRowHours);
+    messages.Append(SummaryLine(totals));
+    return totals.outOfRangeRows > 0 ? kExitOutOfRange : kExitInRange;
 }

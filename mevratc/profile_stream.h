@@ -3,6 +3,7 @@
 
 #include "mevratc/line_reader.h"
 #include "mevratc/output_buffer.h"
+#include "mevratc/profile_statistics.h"
 #include "model/performance_table.h"
 
 // Blank lines (nothing but blanks and tabs) and lines starting with '#' are skipped; every
@@ -10,6 +11,10 @@
 // out and, at the end, the summary to messages: rows, rows out of range, and the flue-gas
 // energy in kWh, taking each row as one hour. A rejected line stops the run: a message
 // naming its line and column, and in out a last line "# ..." saying the output is
-// incomplete; no summary. Returns the exit status.
+// incomplete; no summary. Every row goes into statistics, for the summary and a report.
+// Returns the exit status.
 int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer& out,
-                  OutputBuffer& messages);
+                  OutputBuffer& messages, ProfileStatistics& statistics);
+
+// Each row of a profile stands for one hour.
+constexpr double kRowHours = 1;

@@ -1,6 +1,6 @@
 #include "mevratc/row_format.h"
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/headings.h"
 
 std::vector<std::string> RowCells(float power, const OperatingPoint& point) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/headings.h"
 #include "mevratc/text_table.h"
 

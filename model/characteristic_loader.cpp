@@ -57,7 +57,7 @@ bool CharacteristicReader::Feed(const char* data, std::size_t size) {
         StoreNumber();
         inNumber_ = false;
         if (Decided()) break;
-        if (scanner_.EndedBeforeExponent()) {
+        if (scanner_.SwallowedAfterNumber() > 0) {
             Fail(LoadStatus::kNumberMissing, count_ + 1);  // text after it starts with 'e'
             break;
         }

@@ -35,7 +35,7 @@ struct ExtentCase {
     const char* text;
     Grammar grammar;
     int taken;           // characters of the number, -1 when none can start
-    bool beforeExponent;
+    std::size_t swallowed;  // of those, the exponent letter and sign after the number's end
 };
 
 void PrintTo(const ExtentCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
@@ -47,7 +47,7 @@ TEST_P(ScannerExtentTest, TakesTheLongestPrefixInTheGrammar) {
     Scanner scanner(c.grammar);
     EXPECT_EQ(Scan(scanner, c.text), c.taken);
     if (c.taken >= 0) {
-        EXPECT_EQ(scanner.EndedBeforeExponent(), c.beforeExponent);
+        EXPECT_EQ(scanner.SwallowedAfterNumber(), c.swallowed);
     }
 }
 
@@ -57,16 +57,18 @@ constexpr Grammar kField = Grammar::kField;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScannerExtentTest,
     ::testing::Values(
-        ExtentCase{"12", kFile, 2, false}, ExtentCase{"1-2", kFile, 1, false},
-        ExtentCase{"1.5.5", kFile, 3, false}, ExtentCase{"-.5x", kFile, 3, false},
-        ExtentCase{"+7e+2,", kFile, 5, false}, ExtentCase{"1e", kFile, 2, true},
-        ExtentCase{"1e+", kFile, 3, true}, ExtentCase{"1e+x", kFile, 3, true},
-        ExtentCase{"1d5", kFile, 1, false}, ExtentCase{"1d5", kField, 3, false},
-        ExtentCase{"2D-1 ", kField, 4, false}, ExtentCase{"5.", kFile, 2, false},
-        ExtentCase{".", kFile, -1, false}, ExtentCase{"-", kFile, -1, false},
-        ExtentCase{"+.e1", kFile, -1, false}, ExtentCase{"inf", kFile, -1, false},
-        ExtentCase{"nan", kField, -1, false}, ExtentCase{"0x1p3", kFile, 1, false},
-        ExtentCase{"1,5", kFile, 1, false}, ExtentCase{"--1", kFile, -1, false}));
+        ExtentCase{"12", kFile, 2, 0}, ExtentCase{"1-2", kFile, 1, 0},
+        ExtentCase{"1.5.5", kFile, 3, 0}, ExtentCase{"-.5x", kFile, 3, 0},
+        ExtentCase{"+7e+2,", kFile, 5, 0}, ExtentCase{"1e", kFile, 2, 1},
+        ExtentCase{"1e+", kFile, 3, 2}, ExtentCase{"1e+x", kFile, 3, 2},
+        ExtentCase{"1d5", kFile, 1, 0}, ExtentCase{"1d5", kField, 3, 0},
+        ExtentCase{"2D-1 ", kField, 4, 0}, ExtentCase{"5.", kFile, 2, 0},
+        ExtentCase{".", kFile, -1, 0}, ExtentCase{"-", kFile, -1, 0},
+        ExtentCase{"+.e1", kFile, -1, 0}, ExtentCase{"inf", kFile, -1, 0},
+        ExtentCase{"nan", kField, -1, 0}, ExtentCase{"0x1p3", kFile, 1, 0},
+        ExtentCase{"1,5", kFile, 1, 0}, ExtentCase{"--1", kFile, -1, 0},
+        ExtentCase{"2.5D-x", kField, 5, 2}, ExtentCase{"1dx", kField, 2, 1},
+        ExtentCase{"1E5e", kFile, 3, 0}));
 
 struct ValueCase {
     const char* text;
@@ -167,7 +169,7 @@ TEST(Scanner, FeedDigitsTakesARunAsFeedDoesOneByOne) {
                 Scanner runs(grammar);
                 ASSERT_EQ(ScanWithDigitRuns(runs, text, piece), taken) << text.substr(0, 20) << piece;
                 if (taken < 0) continue;
-                EXPECT_EQ(runs.EndedBeforeExponent(), one.EndedBeforeExponent());
+                EXPECT_EQ(runs.SwallowedAfterNumber(), one.SwallowedAfterNumber());
                 const float f1 = one.ToFloat(), f2 = runs.ToFloat();
                 const double d1 = one.ToDouble(), d2 = runs.ToDouble();
                 EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0) << text.substr(0, 20) << piece;

@@ -1,13 +1,16 @@
 // Field texts against glibc's strtod (with d/D exponents written as e): the double a field
-// reads, whether the field takes it, and the float it stores.
+// reads, whether the field takes it, and the float it stores; where a rejected one goes wrong,
+// against the grammar written out.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "glibc_reference.h"
 #include "mismatches.h"
+#include "number_grammar.h"
 #include "random_numbers.h"
 #include "tests/support/bits.h"
 #include "tests/support/scanned_double.h"
@@ -31,13 +34,19 @@ TEST(FieldNumbers, ReadsAsStrtodThenRoundsToFloat) {
                            ", strtod " + Hex(Bits(want.value)));
 
         float narrow = kUnchanged, wide = kUnchanged;
-        const bool narrowAccepted = ReadFieldFloat(text.data(), text.size(), narrow);
+        const FieldReading narrowReading = ReadFieldFloat(text.data(), text.size(), narrow);
         const std::u16string utf16(text.begin(), text.end());
-        const bool wideAccepted = ReadFieldFloat(utf16.data(), utf16.size(), wide);
-        for (auto [taken, value] : {std::pair{narrowAccepted, narrow}, std::pair{wideAccepted, wide}}) {
+        const FieldReading wideReading = ReadFieldFloat(utf16.data(), utf16.size(), wide);
+        const std::size_t wantAt =
+            grammar::FieldRejectionAt(text.data(), std::min(text.size(), kFieldReadLimit));
+        for (auto [reading, value] : {std::pair{narrowReading, narrow}, std::pair{wideReading, wide}}) {
+            const bool taken = reading.accepted;
             if (taken != want.accepted || Bits(value) != Bits(wantValue))
                 mismatches.Add('"' + text + "\": " + (taken ? "accepted " + Hex(Bits(value)) : "rejected") +
                                ", strtod " + (want.accepted ? "accepted " + Hex(Bits(wantValue)) : "rejected"));
+            else if (!taken && reading.rejectedAt != wantAt)
+                mismatches.Add('"' + text + "\": rejected at " + std::to_string(reading.rejectedAt) +
+                               ", the grammar says " + std::to_string(wantAt));
         }
     }
     EXPECT_EQ(mismatches.Count(), 0);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "glibc_reference.h"
 #include "mismatches.h"
 #include "random_numbers.h"

@@ -75,4 +75,17 @@ bool FitsFieldSyntax(const Char* text, std::size_t length) {
     return m.AtEnd();
 }
 
+// Where the field reading says that a text stops being a number: after the blanks, where a
+// number should start, unless one starts there; then the first character after it that is not
+// a blank. A text that fits the grammar (rejected only for its value) stops where it starts.
+template <typename Char>
+std::size_t FieldRejectionAt(const Char* text, std::size_t length) {
+    Matcher<Char> m(text, length);
+    m.Blanks();
+    const std::size_t start = m.Position();
+    if (!m.Number(true)) return start;
+    m.Blanks();
+    return m.AtEnd() ? start : m.Position();
+}
+
 }  // namespace grammar

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "decimal/decimal_scanner.h"
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "glibc_reference.h"
 #include "mismatches.h"
 #include "model/characteristic_loader.h"
@@ -150,7 +150,7 @@ TEST(ParseNumberCorpus, FieldGivesTheDoubleOfEveryShortText) {
         // The field stores the double rounded to float, not the float nearest to the text.
         const bool wantAccepted = exact != 0 || line.text[0] == '0';
         float value = -12345.0f;
-        const bool accepted = ReadFieldFloat(line.text.data(), line.text.size(), value);
+        const bool accepted = ReadFieldFloat(line.text.data(), line.text.size(), value).accepted;
         if (accepted != wantAccepted || (accepted && Bits(value) != Bits(float(exact))))
             mismatches.Add(line.where + " " + line.text + ": field " + (accepted ? Hex(Bits(value)) : "rejected"));
     }

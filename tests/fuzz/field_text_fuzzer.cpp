@@ -1,15 +1,15 @@
 // Fuzz target: any bytes as the text of a field, read as chars and again as UTF-16 (pairs of
 // bytes, low byte first); the first four bytes also as a float that a field shows.
 // A text is accepted only when it fits the field grammar, and then exactly as glibc's strtod
-// reads it (d/D written as e) under the zero rule; the text shown for an accepted value reads
-// back to a value shown the same way.
+// reads it (d/D written as e) under the zero rule; a rejected one is rejected where the grammar
+// says; the text shown for an accepted value reads back to a value shown the same way.
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "glibc_reference.h"
 #include "number_grammar.h"
 #include "tests/support/bits.h"
@@ -35,7 +35,7 @@ void CheckShown(float value, int depth) {
     if (std::isnan(value)) Check(shown == "nan");  // glibc writes the sign of a NaN, we do not
     else Check(shown == glibc::G6(value));
     float back = Unchanged();
-    const bool accepted = ReadFieldFloat(shown.data(), shown.size(), back);
+    const bool accepted = ReadFieldFloat(shown.data(), shown.size(), back).accepted;
     if (!std::isfinite(value) || (value == 0 && std::signbit(value))) {
         Check(!accepted);  // "inf", "nan" and "-0" are no numbers of a field
     } else {
@@ -48,8 +48,10 @@ void CheckShown(float value, int depth) {
 template <typename Char>
 void CheckRead(const Char* text, std::size_t length, int depth) {
     float value = Unchanged();
-    const bool accepted = ReadFieldFloat(text, length, value);
+    const FieldReading reading = ReadFieldFloat(text, length, value);
+    const bool accepted = reading.accepted;
     const std::size_t cut = length < kFieldReadLimit ? length : kFieldReadLimit;
+    if (!accepted) Check(reading.rejectedAt == grammar::FieldRejectionAt(text, cut));
     if (!grammar::FitsFieldSyntax(text, cut)) {
         Check(!accepted && Bits(value) == kUnchangedBits);
         return;

@@ -29,12 +29,15 @@ TEST(Arguments, TakesTheUsages) {
         const char* dataFile;
         const char* plotFile;
         std::vector<int> powers;
+        const char* reportFile = "";
     } cases[] = {
         {{"25"}, Mode::kPoints, "data.txt", "", {1}},
         {{"-d", "x.txt", "25", "-5", ".5"}, Mode::kPoints, "x.txt", "", {3, 4, 5}},
         {{"25", "--plot", "p.svg", "30"}, Mode::kPoints, "data.txt", "p.svg", {1, 4}},
         {{"--csv"}, Mode::kCsv, "data.txt", "", {}},
         {{"--csv", "-d", "y"}, Mode::kCsv, "y", "", {}},
+        {{"--csv", "--report", "r.html"}, Mode::kCsv, "data.txt", "", {}, "r.html"},
+        {{"--report", "r.html", "-d", "y", "--csv"}, Mode::kCsv, "y", "", {}, "r.html"},
         {{"--table"}, Mode::kTable, "data.txt", "", {}},
         {{"--table", "--plot", "t.svg"}, Mode::kTable, "data.txt", "t.svg", {}},
         {{"--plot", "p.svg"}, Mode::kPlot, "data.txt", "p.svg", {}},
@@ -50,6 +53,7 @@ TEST(Arguments, TakesTheUsages) {
         EXPECT_EQ(p.arguments.dataFile, c.dataFile);
         EXPECT_EQ(p.arguments.plotFile, c.plotFile);
         EXPECT_EQ(p.arguments.powerIndexes, c.powers);
+        EXPECT_EQ(p.arguments.reportFile, c.reportFile);
     }
 }
 
@@ -70,6 +74,11 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--csv", "25"}, "--csv nejde spojit s --table, --plot ani s vykony"},
         {{"--csv", "--plot", "p.svg"}, "--csv nejde spojit s --table, --plot ani s vykony"},
         {{"--table", "25"}, "--table nejde spojit s vykony"},
+        {{"--report", "r.html", "25"}, "--report jde jen s --csv"},
+        {{"--table", "--report", "r.html"}, "--report jde jen s --csv"},
+        {{"--csv", "--report"}, "u volby --report chybi nazev souboru"},
+        {{"--csv", "--report", "a", "--report", "b"}, "volba --report je zadana dvakrat"},
+        {{"--plot", "a", "--plot", "b"}, "volba --plot je zadana dvakrat"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.argv);

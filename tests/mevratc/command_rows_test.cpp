@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
 #include "model/operating_point.h"
@@ -67,7 +67,7 @@ TEST(CommandRows, AreTheDialogsFieldTexts) {
     std::getline(csvLines, line);
     for (const char* p : kPowers) {
         float power = 0;
-        ASSERT_TRUE(ReadFieldFloat(p, std::string(p).size(), power)) << p;
+        ASSERT_TRUE(ReadFieldFloat(p, std::string(p).size(), power).accepted) << p;
         const OperatingPoint point = CalculateOperatingPoint(table, power);
         std::vector<std::string> want = {FieldTextOf(power), FieldTextOf(point.realPower),
                                          FieldTextOf(point.exhaustTemp), FieldTextOf(point.massFlow),

@@ -1,33 +1,30 @@
-// The column a rejected power is reported at.
+// The message for a rejected power: the column is the field reading's index, from 1.
 
 #include "mevratc/field_diagnosis.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
-
-#include "framework/portable/field_text.h"
 
 namespace {
 
-TEST(RejectedColumn, PointsAtWhatSpoilsTheNumber) {
+TEST(RejectionMessage, NamesThePlaceAndTheColumnFromOne) {
     struct Case {
+        const char* place;
         const char* text;
-        std::size_t column;
+        const char* message;
     } cases[] = {
-        {"", 1},           {"   ", 4},        {"abc", 1},       {"  x5", 3},
-        {"7,5", 2},        {"25kW", 3},       {"25 kW", 4},     {"1e+", 2},
-        {"1e", 2},         {"1.2.3", 4},      {"--5", 1},       {"-", 1},
-        {"-0", 1},         {" .0", 2},        {"+0", 1},        {"1e-400", 1},
-        {"5\r", 2},        {"\t\t5 6", 5},
-        // Only the first 31 characters are read: the 31st spoils it, not the 32nd.
-        {"                              x5", 31},
+        {"argument 2", "7,5", "argument 2, sloupec 2: Please enter a number."},
+        {"radek 3", "  abc", "radek 3, sloupec 3: Please enter a number."},
+        {"argument 1", "", "argument 1, sloupec 1: Please enter a number."},
+        {"radek 12", "   ", "radek 12, sloupec 4: Please enter a number."},
+        {"argument 4", "-0", "argument 4, sloupec 1: Please enter a number."},
     };
     for (const Case& c : cases) {
         float value;
-        ASSERT_FALSE(ReadFieldFloat(c.text, std::strlen(c.text), value)) << '"' << c.text << '"';
-        EXPECT_EQ(RejectedColumn(c.text, std::strlen(c.text)), c.column) << '"' << c.text << '"';
+        const FieldReading reading = ReadFieldFloat(c.text, std::strlen(c.text), value);
+        ASSERT_FALSE(reading.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(RejectionMessage(c.place, reading), c.message) << '"' << c.text << '"';
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "pieces_of.h"
 
 namespace {
@@ -53,7 +53,7 @@ std::string Meaning(const std::string& line) {
     if (line.find_first_not_of(" \t") == std::string::npos) return "blank";
     if (line[0] == '#') return "comment";
     float value = 0;
-    if (!ReadFieldFloat(line.data(), line.size(), value)) return "rejected";
+    if (!ReadFieldFloat(line.data(), line.size(), value).accepted) return "rejected";
     return std::to_string(value);
 }
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "mevratc/exit_status.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
@@ -40,7 +40,8 @@ StreamRun Stream(const std::string& input, std::size_t piece = 1000,
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
-        run.status = StreamProfile(table, lines, out, messages);
+        ProfileStatistics statistics(table);
+        run.status = StreamProfile(table, lines, out, messages, statistics);
     }
     return run;
 }
@@ -50,7 +51,7 @@ std::string DialogRow(const std::string& text) {
     PerformanceTable table{};
     LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
     float power = 0;
-    EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power)) << text;
+    EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power).accepted) << text;
     const OperatingPoint p = CalculateOperatingPoint(table, power);
     return FieldTextOf(power) + "," + FieldTextOf(p.realPower) + "," + FieldTextOf(p.exhaustTemp) +
            "," + FieldTextOf(p.massFlow) + "," + FieldTextOf(p.flueGasEnergy) + "," +

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "decimal/decimal_scanner.h"
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 
 inline double ScannedDouble(const std::string& text) {
     const std::string cut = text.substr(0, kFieldReadLimit);

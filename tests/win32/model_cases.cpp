@@ -13,7 +13,7 @@
 #include <io.h>
 #endif
 
-#include "framework/portable/field_text.h"
+#include "field/field_text.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "tests/support/bits.h"
@@ -45,14 +45,14 @@ void PrintPoint(const PerformanceTable& table, float power) {
 
 void PrintFieldRead(const std::string& text) {
     float value = FloatOfBits(0x7fc0dead);  // shows whether a rejection left the value alone
-    const bool accepted = ReadFieldFloat(text.data(), text.size(), value);
+    const bool accepted = ReadFieldFloat(text.data(), text.size(), value).accepted;
     std::printf("read [%s] %d %08" PRIx32 "\n", text.c_str(), int(accepted), Bits(value));
 }
 
 void PrintRoundTrip(float value) {
     const std::string text = FieldTextOf(value);
     float back = 0;
-    const bool accepted = ReadFieldFloat(text.data(), text.size(), back);
+    const bool accepted = ReadFieldFloat(text.data(), text.size(), back).accepted;
     std::printf("text %08" PRIx32 " [%s] %d %08" PRIx32 "\n", Bits(value), text.c_str(), int(accepted), Bits(back));
 }
 

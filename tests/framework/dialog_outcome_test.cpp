@@ -1,0 +1,24 @@
+// The exit status of a program after its dialog: only a dialog that failed gives an error.
+
+#include "framework/dialog_outcome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The results that the program's dialogs are closed with (IDOK, IDCANCEL), and 0, which a
+// dialog closed without a result returns.
+constexpr std::intptr_t kClosedResults[] = {1, 2, 0};
+
+TEST(DialogOutcome, OnlyADialogThatFailedEndsTheProgramWithAnError) {
+    for (std::intptr_t result : kClosedResults) {
+        EXPECT_NE(result, AFX_DIALOG_HANDLER_FAILED);
+        EXPECT_NE(result, AFX_DIALOG_NOT_CREATED);
+        EXPECT_EQ(AfxExitStatusAfter(result), 0) << result;
+    }
+    EXPECT_NE(AFX_DIALOG_HANDLER_FAILED, AFX_DIALOG_NOT_CREATED);
+    EXPECT_EQ(AfxExitStatusAfter(AFX_DIALOG_HANDLER_FAILED), 1);
+    EXPECT_EQ(AfxExitStatusAfter(AFX_DIALOG_NOT_CREATED), 1);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The profile statistics against plain recomputations on small profiles: the totals, the
+// power bands (by the model's linear search), the histogram's resolution and the duration
+// curve (by sorting), and the months with their window.
+
+#include "mevratc/profile_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "model/characteristic_loader.h"
+
+namespace {
+
+PerformanceTable SampleTable() {
+    PerformanceTable table{};
+    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    return table;
+}
+
+// Powers across the table and beyond it on both sides, and the ends of the table exactly
+// (2 and 30 kW are the sample's first and last raw points).
+std::vector<float> SomePowers(int count, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> power(0.0f, 33.0f);
+    std::vector<float> powers = {2.0f, 30.0f, 16.0f};
+    while (int(powers.size()) < count) powers.push_back(power(rng));
+    return powers;
+}
+
+// The segment as the model's linear search takes it: the first i with P[i] <= b <= P[i+1].
+int LinearSegment(const PerformanceTable& table, float b) {
+    for (int i = 0; i < kSegmentCount; ++i)
+        if (TableEntry(table, kPowerRow, i) <= b && b <= TableEntry(table, kPowerRow, i + 1))
+            return i;
+    return -1;
+}
+
+TEST(ProfileStatistics, TotalsAreTheSumsOfTheRowsWeighedByTheInterval) {
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table);
+    std::uint64_t rows = 0, missing = 0, outside = 0;
+    double realPower = 0, energy = 0;
+    float highest = 0;
+    for (float power : SomePowers(3000, 1)) {
+        ++rows;
+        if (rows % 7 == 0) {
+            ++missing;
+            statistics.AddMissing(kNoMonth);
+            continue;
+        }
+        const OperatingPoint point = CalculateOperatingPoint(table, power);
+        statistics.AddRow(point, kNoMonth);
+        if (!point.inRange) {
+            ++outside;
+            continue;
+        }
+        realPower += point.realPower;
+        energy += point.flueGasEnergy;
+        highest = std::max(highest, point.flueGasEnergy);
+    }
+    ASSERT_GT(outside, 0u);
+    for (double interval : {1.0, 0.25, 1.0 / 60}) {
+        const ProfileTotals totals = statistics.Totals(interval);
+        EXPECT_EQ(totals.intervalHours, interval);
+        EXPECT_EQ(totals.rows, rows);
+        EXPECT_EQ(totals.missingRows, missing);
+        EXPECT_EQ(totals.outOfRangeRows, outside);
+        EXPECT_DOUBLE_EQ(totals.hoursCovered, double(rows - missing) * interval);
+        EXPECT_DOUBLE_EQ(totals.hoursOutOfRange, double(outside) * interval);
+        EXPECT_NEAR(totals.electricalEnergyKWh, realPower * interval, 1e-9 * realPower);
+        EXPECT_NEAR(totals.flueGasEnergyKWh, energy * interval, 1e-9 * energy);
+        EXPECT_EQ(totals.maxFlueGasEnergy, highest);
+    }
+}
+
+TEST(ProfileStatistics, AnEmptyProfileHasNothing) {
+    const ProfileStatistics statistics(SampleTable());
+    const ProfileTotals totals = statistics.Totals(0.25);
+    EXPECT_EQ(totals.rows, 0u);
+    EXPECT_EQ(totals.hoursCovered, 0.0);
+    EXPECT_EQ(totals.flueGasEnergyKWh, 0.0);
+    EXPECT_EQ(totals.maxFlueGasEnergy, 0.0f);
+    EXPECT_TRUE(statistics.DurationCurve(0.25).empty());
+    EXPECT_TRUE(statistics.Months(0.25).empty());
+    for (double hours : statistics.BandHours(0.25)) EXPECT_EQ(hours, 0.0);
+}
+
+TEST(ProfileStatistics, BandHoursFollowTheSegmentOfTheLinearSearch) {
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table);
+    std::vector<double> want(kSegmentCount, 0.0);
+    std::vector<float> powers = SomePowers(5000, 2);
+    // Real powers exactly on every point: the point closes the segment that ends there.
+    for (int k = 0; k < kPointCount; ++k) powers.push_back(float(k + 2));
+    for (float power : powers) {
+        const OperatingPoint point = CalculateOperatingPoint(table, power);
+        statistics.AddRow(point, kNoMonth);
+        if (point.inRange) want[LinearSegment(table, point.realPower)] += 0.5;
+    }
+    const auto hours = statistics.BandHours(0.5);
+    for (int k = 0; k < kSegmentCount; ++k) EXPECT_EQ(hours[k], want[k]) << "band " << k;
+}
+
+// The sample table with its mass flows (and their slopes) scaled, so that the flue-gas
+// energy scales too.
+PerformanceTable ScaledTable(double factor) {
+    PerformanceTable table = SampleTable();
+    for (int k = 0; k < kPointCount; ++k) {
+        TableEntry(table, kMassFlowRow, k) = float(TableEntry(table, kMassFlowRow, k) * factor);
+        if (k < kSegmentCount)
+            TableEntry(table, kMassFlowSlopeRow, k) =
+                float(TableEntry(table, kMassFlowSlopeRow, k) * factor);
+    }
+    return table;
+}
+
+TEST(ProfileStatistics, ResolutionIsThePowerOfTenThatFitsTheTableInTheBins) {
+    // The sample's flue-gas energy tops out at 86.8 kW: 868 bins of 0.1 kW.
+    const struct {
+        double factor, resolution;
+    } cases[] = {{1, 0.1}, {20, 1}, {1000, 100}, {0.001, 1e-4}, {1e-9, 1e-10}, {1e6, 1e5}};
+    for (const auto& c : cases) {
+        const ProfileStatistics statistics(ScaledTable(c.factor));
+        EXPECT_EQ(statistics.Resolution(), c.resolution) << "factor " << c.factor;
+    }
+}
+
+// A concave segment: the temperature rises while the mass flow falls, so the flue-gas energy
+// peaks inside the segment, above both of its ends.
+PerformanceTable PeakedTable() {
+    PerformanceTable table{};
+    for (int k = 0; k < kPointCount; ++k) {
+        TableEntry(table, kPowerRow, k) = float(k);
+        TableEntry(table, kTemperatureRow, k) = float(k == 0 ? 0 : 1000);
+        TableEntry(table, kMassFlowRow, k) = float(k == 0 ? 1 : 0.001);
+    }
+    for (int i = 0; i < kSegmentCount; ++i) {
+        TableEntry(table, kTemperatureSlopeRow, i) =
+            TableEntry(table, kTemperatureRow, i + 1) - TableEntry(table, kTemperatureRow, i);
+        TableEntry(table, kMassFlowSlopeRow, i) =
+            TableEntry(table, kMassFlowRow, i + 1) - TableEntry(table, kMassFlowRow, i);
+    }
+    return table;
+}
+
+// Each step against a recount: its edge is a bin's lower edge, at or below the energy of
+// some row and above the energies of the rows of the next step, and its hours are those of
+// the rows at or above its bin.
+void ExpectDurationCurve(const ProfileStatistics& statistics, std::vector<double> energies,
+                         double interval) {
+    const double resolution = statistics.Resolution();
+    std::sort(energies.rbegin(), energies.rend());
+    std::vector<DurationStep> want;
+    for (std::size_t i = 0; i < energies.size(); ++i) {
+        const double edge = std::floor(energies[i] / resolution) * resolution;
+        if (want.empty() || std::fabs(edge - want.back().flueGasEnergy) > resolution / 2)
+            want.push_back({edge, 0});
+        want.back().hours = double(i + 1) * interval;
+    }
+    const std::vector<DurationStep> got = statistics.DurationCurve(interval);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t s = 0; s < got.size(); ++s) {
+        EXPECT_NEAR(got[s].flueGasEnergy, want[s].flueGasEnergy, resolution * 1e-6) << "step " << s;
+        EXPECT_EQ(got[s].hours, want[s].hours) << "step " << s;
+    }
+}
+
+TEST(ProfileStatistics, DurationCurveCountsTheRowsAtOrAboveEachBin) {
+    const struct {
+        const char* name;
+        PerformanceTable table;
+        float from, to;
+    } cases[] = {
+        {"sample", SampleTable(), 0.0f, 33.0f},
+        {"sample, one segment", SampleTable(), 20.0f, 20.5f},
+        {"energy peaking inside a segment", PeakedTable(), 2.0f, 4.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileStatistics statistics(c.table);
+        std::vector<double> energies;
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<float> power(c.from, c.to);
+        for (int i = 0; i < 4000; ++i) {
+            const OperatingPoint point = CalculateOperatingPoint(c.table, power(rng));
+            statistics.AddRow(point, kNoMonth);
+            if (point.inRange) energies.push_back(point.flueGasEnergy);
+        }
+        ASSERT_FALSE(energies.empty());
+        ExpectDurationCurve(statistics, energies, 0.25);
+    }
+}
+
+TEST(ProfileStatistics, TheHighestEnergyOfTheTableHasABinOfItsOwn) {
+    // Sweeping the peaked segment finely: its top lands in a bin below the last one's end,
+    // not in a last bin that gathers everything above the estimate.
+    const PerformanceTable table = PeakedTable();
+    ProfileStatistics statistics(table);
+    float highest = 0;
+    for (int i = 0; i <= 100000; ++i) {
+        const OperatingPoint point = CalculateOperatingPoint(table, float(2.7462 + i * 1e-5));
+        ASSERT_TRUE(point.inRange);
+        statistics.AddRow(point, kNoMonth);
+        highest = std::max(highest, point.flueGasEnergy);
+    }
+    const DurationStep top = statistics.DurationCurve(1).front();
+    EXPECT_LE(top.flueGasEnergy, highest);
+    EXPECT_GT(top.flueGasEnergy + statistics.Resolution(), highest);
+    EXPECT_EQ(top.flueGasEnergy, std::floor(highest / statistics.Resolution()) *
+                                     statistics.Resolution());
+}
+
+// A row of a months case: a month and a power, or a missing power.
+struct MonthRow {
+    int month;
+    bool missing;
+};
+
+struct MonthsCase {
+    const char* name;
+    std::vector<MonthRow> rows;
+    int firstMonth;                      // of the months kept
+    std::vector<std::uint64_t> counts;   // rows with a power per month kept, from firstMonth
+    std::vector<std::uint64_t> missing;  // missing rows per month kept
+    std::uint64_t outside;               // rows in no month
+};
+
+constexpr int kJanuary2025 = 2025 * 12;
+
+TEST(ProfileStatistics, MonthsKeepTheirRowsWithinTheWindow) {
+    const int m = kJanuary2025;
+    const int last = ProfileStatistics::kMonthSlots - 1;
+    const MonthsCase cases[] = {
+        {"in order, a month without rows between", {{m, false}, {m, true}, {m + 2, false}},
+         m, {1, 0, 1}, {1, 0, 0}, 0},
+        {"an earlier month moves the window back", {{m + 3, false}, {m + 1, false}, {m, true}},
+         m, {0, 1, 0, 1}, {1, 0, 0, 0}, 0},
+        {"the last month of the window", {{m, false}, {m + last, false}},
+         m, [&] { std::vector<std::uint64_t> v(last + 1); v[0] = v[last] = 1; return v; }(),
+         std::vector<std::uint64_t>(last + 1), 0},
+        {"a month after the window", {{m, false}, {m + last + 1, false}, {m + last + 1, true}},
+         m, {1}, {0}, 2},
+        {"an earlier month that would push a kept one out",
+         {{m, false}, {m + last, false}, {m - 1, false}, {m - 1, true}},
+         m, [&] { std::vector<std::uint64_t> v(last + 1); v[0] = v[last] = 1; return v; }(),
+         std::vector<std::uint64_t>(last + 1), 2},
+        {"an earlier month just fitting", {{m, false}, {m + last - 1, false}, {m - 1, false}},
+         m - 1, [&] { std::vector<std::uint64_t> v(last + 1); v[0] = v[1] = v[last] = 1; return v; }(),
+         std::vector<std::uint64_t>(last + 1), 0},
+        {"rows without a month count in none", {{kNoMonth, false}, {m, false}, {kNoMonth, true}},
+         m, {1}, {0}, 0},
+        {"the first months of the calendar", {{1, false}, {0, false}}, 0, {1, 1}, {0, 0}, 0},
+    };
+    const PerformanceTable table = SampleTable();
+    const OperatingPoint point = CalculateOperatingPoint(table, 25.0f);
+    for (const MonthsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileStatistics statistics(table);
+        for (const MonthRow& row : c.rows) {
+            if (row.missing) statistics.AddMissing(row.month);
+            else statistics.AddRow(point, row.month);
+        }
+        const std::vector<MonthTotals> months = statistics.Months(0.25);
+        ASSERT_EQ(months.size(), c.counts.size());
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            EXPECT_EQ(months[i].month, c.firstMonth + int(i)) << i;
+            EXPECT_EQ(months[i].hoursCovered, double(c.counts[i]) * 0.25) << i;
+            EXPECT_EQ(months[i].missingRows, c.missing[i]) << i;
+            EXPECT_DOUBLE_EQ(months[i].flueGasEnergyKWh,
+                             double(c.counts[i]) * point.flueGasEnergy * 0.25) << i;
+        }
+        EXPECT_EQ(statistics.RowsOutsideMonths(), c.outside);
+        EXPECT_EQ(statistics.Totals(0.25).rows, c.rows.size());
+    }
+}
+
+TEST(ProfileStatistics, MonthsAddUpToTheirRowsInAnyOrder) {
+    // Rows of three years in shuffled order, some out of range, some missing: each month's
+    // energy and hours are those of its rows.
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table);
+    std::map<int, double> energy, hours;
+    std::map<int, std::uint64_t> missing;
+    std::mt19937 rng(4);
+    const std::vector<float> powers = SomePowers(6000, 5);
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        const int month = kJanuary2025 + int(rng() % 36);
+        if (i % 11 == 0) {
+            statistics.AddMissing(month);
+            ++missing[month];
+            continue;
+        }
+        const OperatingPoint point = CalculateOperatingPoint(table, powers[i]);
+        statistics.AddRow(point, month);
+        hours[month] += 1;
+        if (point.inRange) energy[month] += point.flueGasEnergy;
+    }
+    const std::vector<MonthTotals> months = statistics.Months(1);
+    ASSERT_EQ(months.size(), 36u);
+    double total = 0;
+    for (const MonthTotals& month : months) {
+        EXPECT_EQ(month.hoursCovered, hours[month.month]);
+        EXPECT_EQ(month.missingRows, missing[month.month]);
+        EXPECT_NEAR(month.flueGasEnergyKWh, energy[month.month], 1e-9 * energy[month.month]);
+        total += month.flueGasEnergyKWh;
+    }
+    EXPECT_NEAR(total, statistics.Totals(1).flueGasEnergyKWh, 1e-9 * total);
+}
+
+}  // namespace
