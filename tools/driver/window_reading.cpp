@@ -13,8 +13,11 @@ std::wstring WindowText(HWND window) {
         return L"<no window>";
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), LPARAM(text.data()), SMTO_ABORTIFHUNG,
-                        kMessageTimeoutMs, &copied);
+    // A busy program that misses the timeout must not read as an empty field: waits for an
+    // emptied field would pass before the keys had arrived.
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), LPARAM(text.data()),
+                             SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied))
+        return L"<no answer>";
     text.resize(copied);
     return text;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// "<no window>" or "<no answer>" when the text cannot be read, never an empty text.
 std::wstring WindowText(HWND window);
 std::wstring ClassOf(HWND window);
 bool HasStyle(HWND window, LONG style);
