@@ -17,6 +17,7 @@
 #include "mevratc/svg_plot.h"
 #include "mevratc/table_print.h"
 #include "mevratc/text_encoding.h"
+#include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
 
@@ -32,15 +33,40 @@ bool WriteFile(const std::string& path, const std::string& content) {
     return std::fclose(file) == 0 && written;
 }
 
+int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
+               OutputBuffer& messages) {
+    ProfileOptions options;
+    options.intervalMinutes = arguments.intervalMinutes;
+    options.column = arguments.column;
+    options.path = arguments.profileFile;
+    if (options.path.empty())
+        return StreamProfile(table, ReadStandardInput, kStreamBuffer, options, out, messages);
+    std::FILE* file = std::fopen(options.path.c_str(), "rb");
+    if (!file) {
+        messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
+        return kExitFailed;
+    }
+    const int status = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
+        const std::size_t got = std::fread(buffer, 1, capacity, file);
+        return got == 0 && std::ferror(file) ? -1 : long(got);
+    }, kStreamBuffer, options, out, messages);
+    std::fclose(file);
+    return status;
+}
+
 int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& messages) {
     Arguments arguments;
     std::string error;
     if (!ParseArguments(argc, argv, arguments, error)) {
-        messages.Append("mevratc: " + error + "\n" + kUsage);
+        messages.Append("mevratc: " + error + "\n" + (arguments.typo ? kShortUsage : kUsage));
         return kExitFailed;
     }
     if (arguments.mode == Mode::kHelp) {
         out.Append(kUsage);
+        return kExitInRange;
+    }
+    if (arguments.mode == Mode::kVersion) {
+        out.Append(std::string("mevratc ") + kVersion + "\n");
         return kExitInRange;
     }
     // As in the dialog, a power is read before the table is needed.
@@ -59,14 +85,12 @@ int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& mess
 
     int status = kExitInRange;
     switch (arguments.mode) {
-    case Mode::kCsv: {
-        LineReader lines(ReadStandardInput, kStreamBuffer);
-        return StreamProfile(table, lines, out, messages);
-    }
+    case Mode::kCsv: return RunProfile(table, arguments, out, messages);
     case Mode::kTable: out.Append(TableText(table)); break;
     case Mode::kPoints: out.Append(OperatingPointsText(table, powers, status)); break;
     case Mode::kPlot:
-    case Mode::kHelp: break;
+    case Mode::kHelp:
+    case Mode::kVersion: break;
     }
     if (!arguments.plotFile.empty() && !WriteFile(arguments.plotFile, PlotSvg(table, powers))) {
         messages.Append("mevratc: obrazek nelze zapsat: " + arguments.plotFile + "\n");

@@ -26,21 +26,22 @@ struct StreamRun {
     std::string out, messages;
 };
 
-StreamRun Stream(const std::string& input, std::size_t piece = 1000) {
+StreamRun Stream(const std::string& input, std::size_t piece = 1000,
+                 const ProfileOptions& options = {}) {
     PerformanceTable table{};
     EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
     StreamRun run{};
     auto at = std::make_shared<std::size_t>(0);
-    LineReader lines([&input, piece, at](char* buffer, std::size_t capacity) -> long {
+    auto source = [&input, piece, at](char* buffer, std::size_t capacity) -> long {
         const std::size_t n = std::min({piece, capacity, input.size() - *at});
         std::memcpy(buffer, input.data() + *at, n);
         *at += n;
         return long(n);
-    }, 4096);
+    };
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
-        run.status = StreamProfile(table, lines, out, messages);
+        run.status = StreamProfile(table, source, 4096, options, out, messages);
     }
     return run;
 }
@@ -81,7 +82,12 @@ TEST(ProfileStream, SkipsBlankAndCommentLines) {
 TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
     const StreamRun run = Stream("");
     EXPECT_EQ(run.out, kHeader);
-    EXPECT_EQ(run.messages, "mevratc: radku 0, mimo rozsah 0, energie ve spalinach 0.000 kWh\n");
+    EXPECT_EQ(run.messages,
+              "mevratc: vstup: vykon na radek\n"
+              "mevratc: interval 60 min (bez casu, radek je hodina)\n"
+              "mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah 0.000, "
+              "el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
+              "nejvyssi energie ve spalinach 0 kW\n");
     EXPECT_EQ(run.status, kExitInRange);
 }
 
@@ -97,7 +103,7 @@ TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {
         sum += double(CalculateOperatingPoint(table, power).flueGasEnergy);
     }
     char want[64];
-    std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh\n", sum);
+    std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh,", sum);
     const StreamRun run = Stream(input);
     EXPECT_NE(run.messages.find(want), std::string::npos) << run.messages << " want " << want;
 }

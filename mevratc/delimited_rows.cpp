@@ -1,0 +1,172 @@
+#include "mevratc/delimited_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "decimal/format_g.h"
+#include "mevratc/headings.h"
+#include "mevratc/operating_point_search.h"
+#include "mevratc/power_cell.h"
+#include "mevratc/profile_cells.h"
+#include "mevratc/text_encoding.h"
+#include "mevratc/timestamp.h"
+
+const char kMissingMark[] = "chybi";
+
+namespace {
+
+// Four values, the flag or the mark, their delimiters and quotes, and the line end.
+constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16;
+
+class RowWriter {
+public:
+    RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
+        : out_(out), delimiter_(dialect.delimiter), comma_(dialect.decimalSeparator == ','),
+          // A decimal comma in a comma-delimited file needs quotes, as the input has them.
+          quoted_(dialect.decimalSeparator == dialect.delimiter),
+          lineEnd_(dialect.crlf ? "\r\n" : "\n") {}
+
+    void Header(const char* text, std::size_t length, ProfileEncoding encoding) {
+        out_.Append(text, length);
+        for (const char* heading : {kHeadingRealPower, kHeadingExhaustTemp, kHeadingMassFlow,
+                                    kHeadingFlueGasEnergy, kHeadingOutOfRange}) {
+            out_.Append(&delimiter_, 1);
+            out_.Append(encoding == ProfileEncoding::kWindows1250 ? Windows1250FromUtf8(heading)
+                                                                  : std::string(heading));
+        }
+        out_.Append(lineEnd_, std::strlen(lineEnd_));
+    }
+
+    void Row(const char* text, std::size_t length, const OperatingPoint& point) {
+        out_.Append(text, length);
+        char* p = out_.Reserve(kMaxResultsLength);
+        for (float value : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) {
+            *p++ = delimiter_;
+            if (quoted_) *p++ = '"';
+            const std::size_t n = decimal::FormatG6(double(value), p);
+            if (comma_) std::replace(p, p + n, '.', ',');
+            p += n;
+            if (quoted_) *p++ = '"';
+        }
+        *p++ = delimiter_;
+        *p++ = point.inRange ? '0' : '1';
+        out_.Commit(End(p));
+    }
+
+    void Missing(const char* text, std::size_t length) {
+        out_.Append(text, length);
+        char* p = out_.Reserve(kMaxResultsLength);
+        for (int i = 0; i < 4; ++i) *p++ = delimiter_;
+        *p++ = delimiter_;
+        p = std::copy(kMissingMark, kMissingMark + sizeof kMissingMark - 1, p);
+        out_.Commit(End(p));
+    }
+
+    const char* LineEnd() const { return lineEnd_; }
+
+private:
+    char* End(char* p) const {
+        for (const char* e = lineEnd_; *e; ++e) *p++ = *e;
+        return p;
+    }
+
+    OutputBuffer& out_;
+    char delimiter_;
+    bool comma_, quoted_;
+    const char* lineEnd_;
+};
+
+std::string Where(std::uint64_t line, int column) {
+    return "radek " + std::to_string(line) + ", sloupec " + std::to_string(column + 1);
+}
+
+}  // namespace
+
+bool StreamDelimitedRows(const PerformanceTable& table, const ProfileDialect& dialect,
+                         LineReader& lines, OutputBuffer& out, ProfileStatistics& statistics,
+                         TimeStepCounter& steps, std::string& error) {
+    const OperatingPointSearch search(table);
+    RowWriter writer(dialect, out);
+    const int lastColumn = std::max({dialect.powerColumn, dialect.timestampColumn, dialect.timeColumn});
+    const bool dateOnly = dialect.dateOnly;
+    const char* text;
+    std::size_t length;
+    std::uint64_t number;
+    while (lines.Next(text, length, number)) {
+        if (lines.Shortened()) {
+            error = "radek " + std::to_string(number) + " je delsi nez " +
+                    std::to_string(lines.Capacity()) + " bajtu";
+            return false;
+        }
+        if (std::memchr(text, '\0', length)) {
+            error = "radek " + std::to_string(number) +
+                    " obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)";
+            return false;
+        }
+        if (number > 1 && length >= 3 && std::memcmp(text, kUtf8Bom, 3) == 0) {
+            error = "radek " + std::to_string(number) +
+                    " zacina znackou BOM: uprostred profilu zacina dalsi soubor";
+            return false;
+        }
+        if (number == 1 && dialect.header) {
+            writer.Header(text, length, dialect.encoding);
+            continue;
+        }
+        if (dialect.powerColumn < 0) {
+            error = "radek " + std::to_string(number) + ": nevim, ktery sloupec je vykon (--column)";
+            return false;
+        }
+
+        Cell power{text + length, 0}, stamp{text + length, 0}, time{text + length, 0};
+        CellSplitter cells(text, length, dialect.delimiter);
+        Cell cell;
+        for (int column = 0; column <= lastColumn && cells.Next(cell); ++column) {
+            if (column == dialect.powerColumn) power = cell;
+            if (column == dialect.timestampColumn) stamp = cell;
+            if (column == dialect.timeColumn) time = cell;
+        }
+
+        int month = kNoMonth;
+        if (dialect.timestampColumn >= 0) {
+            Timestamp timestamp;
+            std::int64_t seconds = 0;
+            const bool read =
+                dialect.timeColumn >= 0
+                    ? ReadDate(stamp.text, stamp.length, timestamp) != TimestampForm::kNone &&
+                          ReadTimeOfDay(time.text, time.length, seconds)
+                : dateOnly ? ReadDate(stamp.text, stamp.length, timestamp) != TimestampForm::kNone
+                           : ReadDateTime(stamp.text, stamp.length, timestamp) != TimestampForm::kNone;
+            if (!read) {
+                error = Where(number, dialect.timeColumn >= 0 &&
+                                              ReadDate(stamp.text, stamp.length, timestamp) !=
+                                                  TimestampForm::kNone
+                                          ? dialect.timeColumn
+                                          : dialect.timestampColumn) +
+                        ": neni datum a cas jako v prvnich radcich (" +
+                        TimestampFormName(dialect.timestampForm) + ")";
+                return false;
+            }
+            steps.Add(timestamp.seconds + seconds);
+            month = timestamp.month;
+        }
+
+        if (IsEmptyCell(power.text, power.length)) {
+            writer.Missing(text, length);
+            statistics.AddMissing(month);
+            continue;
+        }
+        float value;
+        if (!ReadPowerCell(power.text, power.length, dialect.decimalSeparator, value)) {
+            error = Where(number, dialect.powerColumn) + ", znak " +
+                    std::to_string(RejectedPowerColumn(power.text, power.length,
+                                                       dialect.decimalSeparator)) +
+                    ": Please enter a number.";
+            return false;
+        }
+        const OperatingPoint point = search.Calculate(value);
+        writer.Row(text, length, point);
+        statistics.AddRow(point, month);
+    }
+    return true;
+}
