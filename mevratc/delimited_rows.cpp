@@ -63,8 +63,6 @@ public:
         out_.Commit(End(p));
     }
 
-    const char* LineEnd() const { return lineEnd_; }
-
 private:
     char* End(char* p) const {
         for (const char* e = lineEnd_; *e; ++e) *p++ = *e;
@@ -77,17 +75,65 @@ private:
     const char* lineEnd_;
 };
 
+// Rows go through in batches, as in the bare-power mode: each step over the whole batch, so
+// that the processor overlaps the calculations of neighbouring rows. The batch keeps a copy
+// of its lines, as the reader reuses its buffer.
+class RowBatch {
+public:
+    RowBatch(const PerformanceTable& table, RowWriter& writer, ProfileStatistics& statistics)
+        : search_(table), writer_(writer), statistics_(statistics) {
+        text_.reserve(kSize * 64);
+    }
+
+    // missing: the row's power cell is empty.
+    void Add(const char* text, std::size_t length, bool missing, float power, int month) {
+        rows_[size_++] = {text_.size(), length, power, month, missing};
+        text_.append(text, length);
+        if (size_ == kSize) Write();
+    }
+
+    void Write() {
+        for (int i = 0; i < size_; ++i)
+            if (!rows_[i].missing) points_[i] = search_.Calculate(rows_[i].power);
+        for (int i = 0; i < size_; ++i) {
+            const Row& row = rows_[i];
+            const char* text = text_.data() + row.start;
+            if (row.missing) {
+                writer_.Missing(text, row.length);
+                statistics_.AddMissing(row.month);
+            } else {
+                writer_.Row(text, row.length, points_[i]);
+                statistics_.AddRow(points_[i], row.month);
+            }
+        }
+        size_ = 0;
+        text_.clear();
+    }
+
+private:
+    struct Row {
+        std::size_t start, length;
+        float power;
+        int month;
+        bool missing;
+    };
+    static constexpr int kSize = 256;
+    OperatingPointSearch search_;
+    RowWriter& writer_;
+    ProfileStatistics& statistics_;
+    int size_ = 0;
+    Row rows_[kSize];
+    OperatingPoint points_[kSize];
+    std::string text_;
+};
+
 std::string Where(std::uint64_t line, int column) {
     return "radek " + std::to_string(line) + ", sloupec " + std::to_string(column + 1);
 }
 
-}  // namespace
-
-bool StreamDelimitedRows(const PerformanceTable& table, const ProfileDialect& dialect,
-                         LineReader& lines, OutputBuffer& out, ProfileStatistics& statistics,
-                         TimeStepCounter& steps, std::string& error) {
-    const OperatingPointSearch search(table);
-    RowWriter writer(dialect, out);
+// Every line into the batch; false at the first that cannot be read.
+bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& writer,
+              RowBatch& batch, TimeStepCounter& steps, std::string& error) {
     const int lastColumn = std::max({dialect.powerColumn, dialect.timestampColumn, dialect.timeColumn});
     const bool dateOnly = dialect.dateOnly;
     const char* text;
@@ -151,12 +197,11 @@ bool StreamDelimitedRows(const PerformanceTable& table, const ProfileDialect& di
             month = timestamp.month;
         }
 
+        float value = 0;
         if (IsEmptyCell(power.text, power.length)) {
-            writer.Missing(text, length);
-            statistics.AddMissing(month);
+            batch.Add(text, length, true, value, month);
             continue;
         }
-        float value;
         if (!ReadPowerCell(power.text, power.length, dialect.decimalSeparator, value)) {
             error = Where(number, dialect.powerColumn) + ", znak " +
                     std::to_string(RejectedPowerColumn(power.text, power.length,
@@ -164,9 +209,19 @@ bool StreamDelimitedRows(const PerformanceTable& table, const ProfileDialect& di
                     ": Please enter a number.";
             return false;
         }
-        const OperatingPoint point = search.Calculate(value);
-        writer.Row(text, length, point);
-        statistics.AddRow(point, month);
+        batch.Add(text, length, false, value, month);
     }
     return true;
+}
+
+}  // namespace
+
+bool StreamDelimitedRows(const PerformanceTable& table, const ProfileDialect& dialect,
+                         LineReader& lines, OutputBuffer& out, ProfileStatistics& statistics,
+                         TimeStepCounter& steps, std::string& error) {
+    RowWriter writer(dialect, out);
+    RowBatch batch(table, writer, statistics);
+    const bool read = ReadRows(dialect, lines, writer, batch, steps, error);
+    batch.Write();  // the rows before a bad one are written too
+    return read;
 }
