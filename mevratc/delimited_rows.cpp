@@ -19,6 +19,12 @@ namespace {
 // Four values, the flag or the mark, their delimiters and quotes, and the line end.
 constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16;
 
+// The point of a formatted value becomes a comma; without branches, as the point's place
+// varies from row to row.
+void DecimalComma(char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) text[i] = char(text[i] ^ ((text[i] == '.') * ('.' ^ ',')));
+}
+
 class RowWriter {
 public:
     RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
@@ -45,7 +51,7 @@ public:
             *p++ = delimiter_;
             if (quoted_) *p++ = '"';
             const std::size_t n = decimal::FormatG6(double(value), p);
-            if (comma_) std::replace(p, p + n, '.', ',');
+            if (comma_) DecimalComma(p, n);
             p += n;
             if (quoted_) *p++ = '"';
         }
