@@ -14,6 +14,10 @@
 
 const char kMissingMark[] = "chybi";
 
+std::string NulMessage(std::uint64_t line) {
+    return "radek " + std::to_string(line) + " obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)";
+}
+
 namespace {
 
 // Four values, the flag or the mark, their delimiters and quotes, and the line end.
@@ -152,8 +156,7 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
             return false;
         }
         if (std::memchr(text, '\0', length)) {
-            error = "radek " + std::to_string(number) +
-                    " obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)";
+            error = NulMessage(number);
             return false;
         }
         if (number > 1 && length >= 3 && std::memcmp(text, kUtf8Bom, 3) == 0) {

@@ -3,6 +3,7 @@
 // in the profile's own delimiter, decimal separator, encoding and line ends, so that row n
 // of the output is row n of the input.
 
+#include <cstdint>
 #include <string>
 
 #include "mevratc/line_reader.h"
@@ -16,6 +17,9 @@
 // the out-of-range flag (0 or 1). A row whose power cell is empty gets empty results and
 // this mark in place of the flag.
 extern const char kMissingMark[];
+
+// For a line holding a NUL byte, which no export writes (UTF-8, no new line).
+std::string NulMessage(std::uint64_t line);
 
 // The header row, if any, gets the headings of the results. Every data row is counted in
 // statistics and its timestamp in steps. False at a row that cannot be read (a power cell

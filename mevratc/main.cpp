@@ -79,7 +79,8 @@ int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& mess
     PerformanceTable table{};
     const LoadOutcome outcome = LoadCharacteristicFile(arguments.dataFile.c_str(), table);
     if (outcome.status != LoadStatus::kLoaded) {
-        messages.Append("mevratc: " + Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
+        messages.Append("mevratc: " + arguments.dataFile + ": " +
+                        Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
         return kExitFailed;
     }
 

@@ -1,5 +1,6 @@
 #include "mevratc/profile_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -40,6 +41,13 @@ int StreamProfile(const PerformanceTable& table, LineReader::Source source,
     if (!input.ReadHead()) return Fail(out, messages, ReadFailure(options), "\n");
     if (IsUtf16(input.Head())) {
         messages.Append("mevratc: profil je v UTF-16; ulozte ho jako CSV (UTF-8 nebo Windows-1250)\n");
+        return kExitFailed;
+    }
+    const std::size_t nul = input.Head().find('\0');
+    if (nul != std::string::npos) {
+        messages.Append("mevratc: " + NulMessage(1 + std::count(input.Head().begin(),
+                                                              input.Head().begin() + long(nul), '\n')) +
+                        "\n");
         return kExitFailed;
     }
     if (!DetectDialect(input.Head(), input.WholeInput(), options.column, dialect, error)) {

@@ -16,6 +16,8 @@ import tempfile
 import threading
 import zlib
 
+from float32_model import load_table, reference_row
+
 MEVRATC, DATA = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 failures = []
 
@@ -29,49 +31,6 @@ def check(condition, what):
 def run(args, stdin=b"", cwd=None):
     p = subprocess.run([MEVRATC] + args, input=stdin, capture_output=True, cwd=cwd)
     return p.returncode, p.stdout, p.stderr
-
-
-# --- The float32 model: each stored quantity rounded to single precision, each computation
-# in double, as the program documents it; formatting by Python's own correctly rounded %g.
-
-def f32(x):
-    try:
-        return struct.unpack("f", struct.pack("f", x))[0]
-    except OverflowError:
-        return float("inf") if x > 0 else float("-inf")
-
-
-def load_table(path):
-    numbers = [f32(float(t)) for t in open(path).read().split()[:87]]
-    p = [f32(x * 0.965 - 2.65) for x in numbers[:29]]
-    t, m = numbers[29:58], numbers[58:87]
-    ts = [f32((t[i + 1] - t[i]) / (p[i + 1] - p[i])) for i in range(28)]
-    ms = [f32((m[i + 1] - m[i]) / (p[i + 1] - p[i])) for i in range(28)]
-    return p, t, m, ts, ms
-
-
-def g6(x):
-    text = "%.6g" % x
-    if "e" in text:
-        mantissa, exponent = text.split("e")
-        text = "%se%s%03d" % (mantissa, exponent[0], int(exponent[1:]))
-    return text
-
-
-def reference_row(table, text):
-    p, t, m, ts, ms = table
-    power = f32(float(text))
-    b = f32(power * 0.965 - 2.65)
-    if not (b >= p[0]) or b > p[28]:
-        values, flag = [b, 0.0, 0.0, 0.0], "1"
-    else:
-        i = 0
-        while i < 27 and not (p[i] <= b and not (b > p[i + 1])):
-            i += 1
-        temp = f32((b - p[i]) * ts[i] + t[i])
-        flow = f32((b - p[i]) * ms[i] + m[i])
-        values, flag = [b, temp, flow, f32(((temp + 273.15) * flow) * 0.5107)], "0"
-    return ",".join(g6(v) for v in [power] + values) + "," + flag
 
 
 def random_power_text(rng):
@@ -136,7 +95,9 @@ def test_messages_and_statuses():
             s, o, e = run(args)
             check(s == status, "%s: status %d, want %d" % (args, s, status))
             check(o == out.encode(), "%s: nothing on standard output, got %r" % (args, o[:80]))
-            check(e == ("mevratc: " + message + "\n").encode(), "%s: message %r" % (args, e))
+            # The message names the file, whose path is the argument after -d.
+            want = "mevratc: %s: %s\n" % (args[1], message)
+            check(e == want.encode(), "%s: message %r" % (args, e))
 
         # The default data file is data.txt in the working directory.
         shutil.copy(DATA, os.path.join(d, "data.txt"))
