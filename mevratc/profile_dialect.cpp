@@ -1,5 +1,6 @@
 #include "mevratc/profile_dialect.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -169,9 +170,19 @@ std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
     return text;
 }
 
-bool DetectDialect(const std::string& head, bool wholeInput, const std::string& column,
+std::size_t DetectedLength(const std::string& head) {
+    const std::size_t limit = std::min(head.size(), kHeadBytes);
+    std::size_t newLines = 0;
+    for (std::size_t i = 0; i < limit; ++i)
+        if (head[i] == '\n' && ++newLines == kHeadLines) return i + 1;
+    return limit;
+}
+
+bool DetectDialect(const std::string& wholeHead, bool wholeInput, const std::string& column,
                    ProfileDialect& dialect, std::string& error) {
     dialect = ProfileDialect{};
+    const std::string head = wholeHead.substr(0, DetectedLength(wholeHead));
+    wholeInput = wholeInput && head.size() == wholeHead.size();
     const bool bom = head.compare(0, 3, kUtf8Bom) == 0;
     dialect.encoding = bom ? ProfileEncoding::kUtf8Bom
                      : IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8

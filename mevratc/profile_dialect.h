@@ -30,6 +30,11 @@ struct ProfileDialect {
 constexpr std::size_t kHeadLines = 200;
 constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
 
+// How much of the head the detection looks at: up to kHeadLines lines within kHeadBytes
+// bytes, however much more the reads happened to bring, so that what is found never depends
+// on them.
+std::size_t DetectedLength(const std::string& head);
+
 // From the start of the input (head: up to kHeadLines lines, a BOM included; wholeInput:
 // nothing follows) and the --column choice (empty: none). False with a message (UTF-8, no
 // new line) when the power column cannot be chosen.

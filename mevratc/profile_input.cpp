@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "mevratc/profile_dialect.h"
 
@@ -11,17 +12,15 @@ ProfileInput::ProfileInput(LineReader::Source source) : state_(std::make_shared<
 }
 
 bool ProfileInput::ReadHead() {
-    constexpr std::size_t kPiece = std::size_t(1) << 16;
+    std::vector<char> piece(std::size_t(1) << 16);
     std::string& head = state_->head;
     std::size_t lines = 0;
     while (!state_->atEnd && lines < kHeadLines && head.size() < kHeadBytes) {
-        const std::size_t before = head.size();
-        head.resize(before + kPiece);
-        const long got = state_->source(&head[before], kPiece);
-        head.resize(before + std::size_t(got > 0 ? got : 0));
+        const long got = state_->source(piece.data(), piece.size());
         if (got < 0) return false;
         if (got == 0) state_->atEnd = true;
-        lines += std::size_t(std::count(head.begin() + long(before), head.end(), '\n'));
+        head.append(piece.data(), std::size_t(got > 0 ? got : 0));
+        lines += std::size_t(std::count(piece.data(), piece.data() + (got > 0 ? got : 0), '\n'));
     }
     return true;
 }

@@ -44,7 +44,7 @@ int StreamProfile(const PerformanceTable& table, LineReader::Source source,
         return kExitFailed;
     }
     const std::size_t nul = input.Head().find('\0');
-    if (nul != std::string::npos) {
+    if (nul < DetectedLength(input.Head())) {
         messages.Append("mevratc: " + NulMessage(1 + std::count(input.Head().begin(),
                                                               input.Head().begin() + long(nul), '\n')) +
                         "\n");
