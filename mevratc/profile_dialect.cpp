@@ -60,7 +60,7 @@ std::vector<Cell> Cells(const Line& line, char delimiter) {
     std::vector<Cell> cells;
     CellSplitter splitter(line.text, line.length, delimiter);
     Cell cell;
-    while (splitter.Next(cell)) cells.push_back(cell);
+    while (cells.size() < kDetectedColumns && splitter.Next(cell)) cells.push_back(cell);
     return cells;
 }
 

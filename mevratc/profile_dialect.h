@@ -29,6 +29,9 @@ struct ProfileDialect {
 // kHeadBytes bytes.
 constexpr std::size_t kHeadLines = 200;
 constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
+// The columns of a line that the detection looks at; the timestamp and the power are among
+// them in any export, and a hostile line of millions of cells costs no more.
+constexpr std::size_t kDetectedColumns = 1000;
 
 // How much of the head the detection looks at: up to kHeadLines lines within kHeadBytes
 // bytes, however much more the reads happened to bring, so that what is found never depends

@@ -79,6 +79,10 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
     EXPECT_EQ(DetectedLength(std::string(kHeadBytes + 5, 'x')), kHeadBytes);
     // Bytes past the start (here, not UTF-8) do not change what is found.
     EXPECT_EQ(Detect(head + "\xE8\n").encoding, ProfileEncoding::kUtf8);
+    // Nor do cells past the first kDetectedColumns of a line.
+    std::string wide = "1.1.2025 0:00;1,5";
+    for (int i = 0; i < 5000; ++i) wide += ";x";
+    EXPECT_EQ(Detect(wide + "\n" + wide + "\n").powerColumn, 1);
 }
 
 std::vector<std::string> CellsOf(const std::string& line, char delimiter) {
