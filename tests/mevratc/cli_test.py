@@ -112,6 +112,17 @@ def test_messages_and_statuses():
                b"mevratc: argument 6, sloupec 1: Please enter a number.\n", "rejected powers: %r" % e)
     s, o, e = run(["--nope"])
     check(s == 2 and e.startswith(b"mevratc: neznama volba --nope\nPouziti:"), "usage error: %r" % e)
+    # An obvious typo: the option meant and the one-line usage, not the whole help.
+    s, o, e = run(["--tabel"])
+    check(s == 2 and e.startswith(b"mevratc: neznama volba --tabel, myslite --table?\nPouziti: ")
+          and e.count(b"\n") == 2, "typo: %r" % e)
+    # The version is the dialog's version record's, written once in app/version.h.
+    header = open(os.path.join(os.path.dirname(__file__), "..", "..", "app", "version.h")).read()
+    numbers = header.split("#define MEVRAT_VERSION_NUMBERS")[1].split("\n")[0].split(",")
+    version = ".".join(n.strip() for n in numbers)
+    s, o, e = run(["--version"])
+    check(s == 0 and o == ("mevratc %s\n" % version).encode() and e == b"" and len(numbers) == 4,
+          "version: %r %r, want %s" % (o, e, version))
     s, o, e = run(["--help"])
     check(s == 0 and o.startswith(b"Pouziti:") and e == b"", "help")
     s, o, e = run(["-d", DATA, "25", "1"])
