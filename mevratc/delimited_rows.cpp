@@ -146,6 +146,7 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
               RowBatch& batch, TimeStepCounter& steps, std::string& error) {
     const int lastColumn = std::max({dialect.powerColumn, dialect.timestampColumn, dialect.timeColumn});
     const bool dateOnly = dialect.dateOnly;
+    TimestampReader dates;
     const char* text;
     std::size_t length;
     std::uint64_t number;
@@ -188,10 +189,10 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
             std::int64_t seconds = 0;
             const bool read =
                 dialect.timeColumn >= 0
-                    ? ReadDate(stamp.text, stamp.length, timestamp) != TimestampForm::kNone &&
+                    ? dates.Date(stamp.text, stamp.length, timestamp) != TimestampForm::kNone &&
                           ReadTimeOfDay(time.text, time.length, seconds)
-                : dateOnly ? ReadDate(stamp.text, stamp.length, timestamp) != TimestampForm::kNone
-                           : ReadDateTime(stamp.text, stamp.length, timestamp) != TimestampForm::kNone;
+                : dateOnly ? dates.Date(stamp.text, stamp.length, timestamp) != TimestampForm::kNone
+                           : dates.DateTime(stamp.text, stamp.length, timestamp) != TimestampForm::kNone;
             if (!read) {
                 error = Where(number, dialect.timeColumn >= 0 &&
                                               ReadDate(stamp.text, stamp.length, timestamp) !=

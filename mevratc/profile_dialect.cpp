@@ -305,8 +305,10 @@ std::string DescribeDialect(const ProfileDialect& dialect) {
     } else {
         text += ", cas ve sloupci " + std::to_string(dialect.timestampColumn + 1);
     }
-    if (dialect.timestampColumn >= 0)
-        text += std::string(" (") + TimestampFormName(dialect.timestampForm) + ")";
+    if (dialect.timestampColumn >= 0) {
+        const std::string form = TimestampFormName(dialect.timestampForm);
+        text += " (" + (dialect.dateOnly ? form.substr(0, form.find(' ')) : form) + ")";
+    }
     if (dialect.powerColumn >= 0) {
         text += ", vykon ve sloupci " + std::to_string(dialect.powerColumn + 1);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";

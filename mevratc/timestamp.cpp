@@ -1,5 +1,7 @@
 #include "mevratc/timestamp.h"
 
+#include <cstring>
+
 namespace {
 
 // Reads the cell left to right; every step fails on anything unexpected.
@@ -56,7 +58,7 @@ bool SetDate(int year, int month, int day, Timestamp& timestamp) {
     return true;
 }
 
-TimestampForm Date(Cursor& c, Timestamp& timestamp) {
+TimestampForm ParseDate(Cursor& c, Timestamp& timestamp) {
     const char* start = c.p;
     int first, second, third;
     if (!c.Number(1, 4, first)) return TimestampForm::kNone;
@@ -102,27 +104,45 @@ bool Zone(Cursor& c, std::int64_t& offset) {
 
 }  // namespace
 
-TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestamp) {
+
+// The reader's kept date: what the date at the cursor reads as, from the kept one when the
+// text starts with it. The date's reading depends only on the characters it takes (each
+// number stops at its most digits or at a character it does not take, which is then the
+// next separator), so the same text always reads the same.
+struct DateMemo {
+    static TimestampForm Read(TimestampReader& reader, Cursor& c, Timestamp& timestamp) {
+        const std::size_t available = std::size_t(c.end - c.p);
+        if (reader.length_ > 0 && available >= reader.length_ &&
+            std::memcmp(c.p, reader.text_, reader.length_) == 0) {
+            c.p += reader.length_;
+            timestamp = reader.date_;
+            return reader.form_;
+        }
+        const char* start = c.p;
+        const TimestampForm form = ParseDate(c, timestamp);
+        if (form != TimestampForm::kNone) {
+            reader.length_ = std::size_t(c.p - start);
+            std::memcpy(reader.text_, start, reader.length_);
+            reader.date_ = timestamp;
+            reader.form_ = form;
+        }
+        return form;
+    }
+};
+
+TimestampForm TimestampReader::Date(const char* text, std::size_t length, Timestamp& timestamp) {
     Cursor c = Trimmed(text, length);
     Timestamp read;
-    const TimestampForm form = Date(c, read);
+    const TimestampForm form = DateMemo::Read(*this, c, read);
     if (form == TimestampForm::kNone || !c.AtEnd()) return TimestampForm::kNone;
     timestamp = read;
     return form;
 }
 
-bool ReadTimeOfDay(const char* text, std::size_t length, std::int64_t& seconds) {
-    Cursor c = Trimmed(text, length);
-    std::int64_t read;
-    if (!TimeOfDay(c, 1, read) || !c.AtEnd()) return false;
-    seconds = read;
-    return true;
-}
-
-TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& timestamp) {
+TimestampForm TimestampReader::DateTime(const char* text, std::size_t length, Timestamp& timestamp) {
     Cursor c = Trimmed(text, length);
     Timestamp read;
-    TimestampForm form = Date(c, read);
+    TimestampForm form = DateMemo::Read(*this, c, read);
     if (form == TimestampForm::kNone) return form;
     const bool iso = form == TimestampForm::kIsoDate && c.Take('T');
     if (!iso) {
@@ -142,6 +162,22 @@ TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& time
     read.seconds += seconds - offset;
     timestamp = read;
     return form;
+}
+
+TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestamp) {
+    return TimestampReader().Date(text, length, timestamp);
+}
+
+TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& timestamp) {
+    return TimestampReader().DateTime(text, length, timestamp);
+}
+
+bool ReadTimeOfDay(const char* text, std::size_t length, std::int64_t& seconds) {
+    Cursor c = Trimmed(text, length);
+    std::int64_t read;
+    if (!TimeOfDay(c, 1, read) || !c.AtEnd()) return false;
+    seconds = read;
+    return true;
 }
 
 const char* TimestampFormName(TimestampForm form) {

@@ -28,5 +28,21 @@ TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestam
 // A time of day alone, "h:mm[:ss]": seconds from midnight (24:00 is the day's end).
 bool ReadTimeOfDay(const char* text, std::size_t length, std::int64_t& seconds);
 
+// The same readers for the rows of a profile, one after another. The rows of a day share its
+// date, so the date last read is kept with its text and taken again while the text repeats:
+// reading the date is most of the work, and a profile has millions of rows.
+class TimestampReader {
+public:
+    TimestampForm DateTime(const char* text, std::size_t length, Timestamp& timestamp);
+    TimestampForm Date(const char* text, std::size_t length, Timestamp& timestamp);
+
+private:
+    friend struct DateMemo;
+    char text_[12] = {};     // the longest date the reader takes, "dddd.dd.dddd"
+    std::size_t length_ = 0;  // 0: none kept yet
+    Timestamp date_;
+    TimestampForm form_ = TimestampForm::kNone;
+};
+
 // How a form is written, for the summary: "d.m.rrrr h:mm", "rrrr-mm-dd hh:mm", "ISO 8601".
 const char* TimestampFormName(TimestampForm form);

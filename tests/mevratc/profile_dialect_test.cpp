@@ -39,7 +39,7 @@ TEST(ProfileDialect, TellsTheExportsApart) {
          "(ISO 8601), vykon ve sloupci 2"},
         {"den,vykon\n2025-01-01,\"12,5\"\n",
          "UTF-8, oddelovac carka, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 "
-         "(rrrr-mm-dd hh:mm), vykon ve sloupci 2 (vykon)"},
+         "(rrrr-mm-dd), vykon ve sloupci 2 (vykon)"},
         {"misto\tP\n\"a\tb\"\t3\n", "UTF-8, oddelovac tabulator, desetinna carka, konce radku LF, "
                                     "zahlavi, bez casu, vykon ve sloupci 2 (P)"},
         {"cas;vykon\r\n", "UTF-8, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
