@@ -76,6 +76,22 @@ TEST(Timestamp, ReadsADateAndATimeOfDayApart) {
     EXPECT_FALSE(ReadTimeOfDay("25:00", 5, seconds));
 }
 
+TEST(Timestamp, AReaderKeepingItsLastDateReadsAsAFreshOne) {
+    const char* cells[] = {"1.1.2025 0:00", "1.1.2025 0:15", "1.1.20250 0:30", "1.1.2025",
+                           "11.1.2025 0:00", "1.1.2025 x", "1.1.2025T0:00", "1.1.2025  23:45",
+                           "2025-01-01T00:00Z", "2025-01-01 00:00", "2025-01-011 00:00",
+                           "2025-01-01T01:00+01:00", "2025-01-01", "", "1.1.2025 0:45"};
+    TimestampReader reader;
+    for (const char* cell : cells) {
+        Timestamp kept, fresh;
+        const std::size_t n = std::strlen(cell);
+        EXPECT_EQ(reader.DateTime(cell, n, kept), ReadDateTime(cell, n, fresh)) << cell;
+        EXPECT_EQ(kept.seconds, fresh.seconds) << cell;
+        EXPECT_EQ(reader.Date(cell, n, kept), ReadDate(cell, n, fresh)) << cell;
+        EXPECT_EQ(kept.seconds, fresh.seconds) << cell;
+    }
+}
+
 TimeSteps StepsOf(const std::vector<std::int64_t>& minutes) {
     TimeStepCounter counter;
     for (std::int64_t m : minutes) counter.Add(m * 60);
