@@ -20,13 +20,25 @@ std::string NulMessage(std::uint64_t line) {
 
 namespace {
 
-// Four values, the flag or the mark, their delimiters and quotes, and the line end.
-constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16;
+// Four values, the flag or the mark, their delimiters and quotes, and the line end; then
+// room for DecimalComma's reach past the last value.
+constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16 +
+                                          decimal::kMaxFormattedLength;
 
-// The point of a formatted value becomes a comma; without branches, as the point's place
-// varies from row to row.
-void DecimalComma(char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) text[i] = char(text[i] ^ ((text[i] == '.') * ('.' ^ ',')));
+// The point of a formatted value becomes a comma, eight bytes at a time: every byte equal to
+// '.' gets '.' ^ ',' flipped into it. Reads and writes kMaxFormattedLength bytes from text,
+// the value's and those after it, which the caller has reserved and writes over next.
+void DecimalComma(char* text) {
+    static_assert(decimal::kMaxFormattedLength % 8 == 0, "whole words");
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu, kPoints = 0x2e2e2e2e2e2e2e2eu;
+    for (std::size_t i = 0; i < decimal::kMaxFormattedLength; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        const std::uint64_t x = word ^ kPoints;  // zero bytes where the points are
+        const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each
+        word ^= (zero >> 7) * std::uint64_t('.' ^ ',');
+        std::memcpy(text + i, &word, 8);
+    }
 }
 
 class RowWriter {
@@ -55,7 +67,7 @@ public:
             *p++ = delimiter_;
             if (quoted_) *p++ = '"';
             const std::size_t n = decimal::FormatG6(double(value), p);
-            if (comma_) DecimalComma(p, n);
+            if (comma_) DecimalComma(p);
             p += n;
             if (quoted_) *p++ = '"';
         }
