@@ -8,6 +8,7 @@ OutputBuffer::OutputBuffer(Sink sink, std::size_t capacity)
 
 char* OutputBuffer::Reserve(std::size_t size) {
     if (buffer_.size() - used_ < size) Flush();
+    if (buffer_.size() < size) buffer_.resize(size);  // a small buffer still holds a row
     return buffer_.data() + used_;
 }
 

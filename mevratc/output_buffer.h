@@ -14,8 +14,8 @@ public:
     OutputBuffer(Sink sink, std::size_t capacity);
     ~OutputBuffer() { Flush(); }
 
-    // Room for size bytes (at most the capacity) at the returned place; Commit(end) keeps
-    // what was written there.
+    // Room for size bytes at the returned place (the buffer grows to it if it is smaller);
+    // Commit(end) keeps what was written there.
     char* Reserve(std::size_t size);
     void Commit(char* end) { used_ = std::size_t(end - buffer_.data()); }
 

@@ -134,4 +134,32 @@ TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {
     }
 }
 
+TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
+    const std::string input =
+        "Datum;V\xFDkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 0:15;\r\n"
+        "1.1.2025 0:30;\"25,0\"\r\n1.1.2025 0:45;1,5\r\n";
+    const StreamRun whole = Stream(input);
+    EXPECT_EQ(whole.status, kExitOutOfRange);
+    const std::size_t header = whole.out.find("\r\n");
+    EXPECT_EQ(whole.out.substr(header),
+              "\r\n1.1.2025 0:00;12,5;9,4125;229,35;0,208;53,3784;0\r\n"
+              "1.1.2025 0:15;;;;;;chybi\r\n"
+              "1.1.2025 0:30;\"25,0\";21,475;261,1;0,281;76,6684;0\r\n"
+              "1.1.2025 0:45;1,5;-1,2025;0;0;0;1\r\n");
+    EXPECT_NE(whole.messages.find("interval 15 min (nejcastejsi krok casu)"), std::string::npos)
+        << whole.messages;
+    for (std::size_t piece : {1, 2, 7, 64}) {
+        const StreamRun run = Stream(input, piece);
+        EXPECT_EQ(run.out, whole.out) << piece;
+        EXPECT_EQ(run.messages, whole.messages) << piece;
+    }
+    ProfileOptions options;
+    options.intervalMinutes = 30;
+    const StreamRun longer = Stream(input, 1000, options);
+    EXPECT_EQ(longer.out, whole.out);
+    EXPECT_NE(longer.messages.find("interval 30 min (--interval)"), std::string::npos);
+    EXPECT_NE(longer.messages.find("hodin 1.500, hodin mimo rozsah 0.500"), std::string::npos)
+        << longer.messages;
+}
+
 }  // namespace
