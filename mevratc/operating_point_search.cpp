@@ -1,5 +1,6 @@
 #include "mevratc/operating_point_search.h"
 
+#include <cmath>
 #include <limits>
 
 #include "model/power_conversion.h"
@@ -9,6 +10,18 @@ OperatingPointSearch::OperatingPointSearch(const PerformanceTable& table) : tabl
     for (int k = 0; k < kPointCount; ++k) {
         points_[k] = TableEntry(table, kPowerRow, k);
         if (k > 0 && !(points_[k] > points_[k - 1])) ascending_ = false;
+    }
+    const double span = double(points_[kPointCount - 1]) - double(points_[0]);
+    if (!ascending_ || !(span > 0) || !std::isfinite(span)) return;
+    origin_ = points_[0];
+    cellsPerKw_ = kCells / span;
+    int previousCell = -1;
+    gridded_ = true;
+    for (int k = 1; k < kSegmentCount; ++k) {
+        const int cell = Cell(std::nextafter(points_[k], std::numeric_limits<float>::infinity()));
+        if (cell == previousCell) gridded_ = false;  // two points in one cell
+        for (int c = cell + 1; c < kCells; ++c) cellSegments_[c] = static_cast<unsigned char>(k);
+        previousCell = cell;
     }
 }
 
