@@ -26,6 +26,8 @@ bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& num
             if (length > 0 && text[length - 1] == '\r') --length;
             begin_ = newLine ? lineEnd + 1 : end_;
             number = ++number_;
+            shortened_ = shortening_;
+            shortening_ = false;
             return true;
         }
         if (atEnd_) return false;
@@ -44,6 +46,7 @@ bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& num
 }
 
 void LineReader::Shorten() {
+    shortening_ = true;
     char* data = buffer_.data();
     bool middleBlank = true;
     for (std::size_t i = kKeptStart; i + 1 < end_ && middleBlank; ++i)

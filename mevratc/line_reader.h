@@ -22,6 +22,9 @@ public:
     // of the input or after a read error.
     bool Next(const char*& text, std::size_t& length, std::uint64_t& number);
     bool ReadFailed() const { return readFailed_; }
+    // The line last given was longer than the buffer and is only its stand-in.
+    bool Shortened() const { return shortened_; }
+    std::size_t Capacity() const { return buffer_.size(); }
 
 private:
     void Shorten();
@@ -31,4 +34,5 @@ private:
     std::size_t begin_ = 0, end_ = 0;  // unread bytes
     std::uint64_t number_ = 0;
     bool atEnd_ = false, readFailed_ = false;
+    bool shortening_ = false, shortened_ = false;
 };

@@ -10,16 +10,16 @@
 #include "mevratc/arguments.h"
 #include "mevratc/console.h"
 #include "mevratc/exit_status.h"
-#include "mevratc/html_report.h"
+#include "mevratc/file_output.h"
 #include "mevratc/line_reader.h"
 #include "mevratc/output_buffer.h"
 #include "mevratc/points_report.h"
 #include "mevratc/power_arguments.h"
-#include "mevratc/profile_statistics.h"
 #include "mevratc/profile_stream.h"
 #include "mevratc/svg_plot.h"
 #include "mevratc/table_print.h"
 #include "mevratc/text_encoding.h"
+#include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
 
@@ -28,22 +28,41 @@ namespace {
 // Large buffers: a profile of millions of rows goes through in few system calls.
 constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
 
-bool WriteFile(const std::string& path, const std::string& content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    return std::fclose(file) == 0 && written;
+int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
+               OutputBuffer& messages) {
+    ProfileOptions options;
+    options.intervalMinutes = arguments.intervalMinutes;
+    options.column = arguments.column;
+    options.path = arguments.profileFile;
+    options.reportFile = arguments.reportFile;
+    if (options.path.empty())
+        return StreamProfile(table, ReadStandardInput, kStreamBuffer, options, out, messages);
+    std::FILE* file = std::fopen(options.path.c_str(), "rb");
+    if (!file) {
+        messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
+        return kExitFailed;
+    }
+    const int status = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
+        const std::size_t got = std::fread(buffer, 1, capacity, file);
+        return got == 0 && std::ferror(file) ? -1 : long(got);
+    }, kStreamBuffer, options, out, messages);
+    std::fclose(file);
+    return status;
 }
 
 int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& messages) {
     Arguments arguments;
     std::string error;
     if (!ParseArguments(argc, argv, arguments, error)) {
-        messages.Append("mevratc: " + error + "\n" + kUsage);
+        messages.Append("mevratc: " + error + "\n" + (arguments.typo ? kShortUsage : kUsage));
         return kExitFailed;
     }
     if (arguments.mode == Mode::kHelp) {
         out.Append(kUsage);
+        return kExitInRange;
+    }
+    if (arguments.mode == Mode::kVersion) {
+        out.Append(std::string("mevratc ") + kVersion + "\n");
         return kExitInRange;
     }
     // As in the dialog, a power is read before the table is needed.
@@ -56,29 +75,21 @@ int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& mess
     PerformanceTable table{};
     const LoadOutcome outcome = LoadCharacteristicFile(arguments.dataFile.c_str(), table);
     if (outcome.status != LoadStatus::kLoaded) {
-        messages.Append("mevratc: " + Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
+        messages.Append("mevratc: " + arguments.dataFile + ": " +
+                        Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
         return kExitFailed;
     }
 
     int status = kExitInRange;
     switch (arguments.mode) {
-    case Mode::kCsv: {
-        LineReader lines(ReadStandardInput, kStreamBuffer);
-        ProfileStatistics statistics(table);
-        status = StreamProfile(table, lines, out, messages, statistics);
-        if (status == kExitFailed || arguments.reportFile.empty()) return status;
-        if (!WriteFile(arguments.reportFile, ReportHtml(table, statistics, kRowHours))) {
-            messages.Append("mevratc: zpravu nelze zapsat: " + arguments.reportFile + "\n");
-            return kExitFailed;
-        }
-        return status;
-    }
+    case Mode::kCsv: return RunProfile(table, arguments, out, messages);
     case Mode::kTable: out.Append(TableText(table)); break;
     case Mode::kPoints: out.Append(OperatingPointsText(table, powers, status)); break;
     case Mode::kPlot:
-    case Mode::kHelp: break;
+    case Mode::kHelp:
+    case Mode::kVersion: break;
     }
-    if (!arguments.plotFile.empty() && !WriteFile(arguments.plotFile, PlotSvg(table, powers))) {
+    if (!arguments.plotFile.empty() && !WriteWholeFile(arguments.plotFile, PlotSvg(table, powers))) {
         messages.Append("mevratc: obrazek nelze zapsat: " + arguments.plotFile + "\n");
         return kExitFailed;
     }

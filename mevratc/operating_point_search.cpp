@@ -1,5 +1,6 @@
 #include "mevratc/operating_point_search.h"
 
+#include <cmath>
 #include <limits>
 
 OperatingPointSearch::OperatingPointSearch(const PerformanceTable& table) : table_(table) {
@@ -7,12 +8,18 @@ OperatingPointSearch::OperatingPointSearch(const PerformanceTable& table) : tabl
     for (int k = 0; k < kSegmentCount; ++k) points_[k] = TableEntry(table, kPowerRow, k);
     for (int k = 1; k < kPointCount; ++k)
         if (!(TableEntry(table, kPowerRow, k) > TableEntry(table, kPowerRow, k - 1))) ascending_ = false;
-}
-
-int OperatingPointSearch::Segment(float realPower) const {
-    int i = 0;  // ends as the count of points_[1..31] below realPower
-    for (int step = 16; step >= 1; step /= 2) i += points_[i + step] < realPower ? step : 0;
-    return i;
+    const double span = double(TableEntry(table, kPowerRow, kPointCount - 1)) - double(points_[0]);
+    if (!ascending_ || !(span > 0) || !std::isfinite(span)) return;
+    origin_ = points_[0];
+    cellsPerKw_ = kCells / span;
+    int previousCell = -1;
+    gridded_ = true;
+    for (int k = 1; k < kSegmentCount; ++k) {
+        const int cell = Cell(std::nextafter(points_[k], std::numeric_limits<float>::infinity()));
+        if (cell == previousCell) gridded_ = false;  // two points in one cell
+        for (int c = cell + 1; c < kCells; ++c) cellSegments_[c] = static_cast<unsigned char>(k);
+        previousCell = cell;
+    }
 }
 
 OperatingPoint OperatingPointSearch::AtRealPower(float realPower) const {

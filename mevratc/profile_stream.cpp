@@ -1,88 +1,86 @@
 #include "mevratc/profile_stream.h"
 
-#include <string>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
-#include "field/field_text.h"
+#include "mevratc/bare_power_rows.h"
+#include "mevratc/delimited_rows.h"
 #include "mevratc/exit_status.h"
-#include "mevratc/field_diagnosis.h"
-#include "mevratc/row_format.h"
-#include "mevratc/operating_point_search.h"
-#include "mevratc/summary_text.h"
+#include "mevratc/file_output.h"
+#include "mevratc/html_report.h"
+#include "mevratc/profile_dialect.h"
+#include "mevratc/profile_input.h"
+#include "mevratc/profile_statistics.h"
+#include "mevratc/profile_summary.h"
+#include "mevratc/time_steps.h"
 
 namespace {
 
-bool IsSkipped(const char* text, std::size_t length) {
-    if (length > 0 && text[0] == '#') return true;
-    for (std::size_t i = 0; i < length; ++i)
-        if (!IsFieldBlank(text[i])) return false;
-    return true;
-}
-
-int Fail(OutputBuffer& out, OutputBuffer& messages, const std::string& message) {
-    out.Append("# mevratc: " + message + ", vystup je neuplny\n");
+int Fail(OutputBuffer& out, OutputBuffer& messages, const std::string& message, const char* lineEnd) {
+    out.Append("# mevratc: " + message + ", vystup je neuplny" + lineEnd);
     out.Flush();
     messages.Append("mevratc: " + message + "\n");
     return kExitFailed;
 }
 
-// Rows go through in batches, each step over the whole batch: the steps of one row depend
-// on each other, those of neighbouring rows do not, and the processor overlaps them.
-class RowBatch {
-public:
-    RowBatch(const PerformanceTable& table, OutputBuffer& out, ProfileStatistics& statistics)
-        : search_(table), out_(out), statistics_(statistics) {}
+std::string ReadFailure(const ProfileOptions& options) {
+    return options.path.empty() ? "cteni vstupu selhalo" : "profil " + options.path + " nelze cist";
+}
 
-    void Add(float power) {
-        powers_[size_++] = power;
-        if (size_ == kSize) Write();
-    }
-
-    void Write() {
-        for (int i = 0; i < size_; ++i) points_[i] = search_.Calculate(powers_[i]);
-        for (int i = 0; i < size_; ++i) {
-            char* row = out_.Reserve(kMaxCsvRowLength);
-            out_.Commit(row + FormatCsvRow(powers_[i], points_[i], row));
-            statistics_.AddRow(points_[i], kNoMonth);
-        }
-        size_ = 0;
-    }
-
-private:
-    static constexpr int kSize = 256;
-    OperatingPointSearch search_;
-    OutputBuffer& out_;
-    ProfileStatistics& statistics_;
-    int size_ = 0;
-    float powers_[kSize];
-    OperatingPoint points_[kSize];
-};
+bool IsUtf16(const std::string& head) {
+    return head.compare(0, 2, "\xFF\xFE") == 0 || head.compare(0, 2, "\xFE\xFF") == 0;
+}
 
 }  // namespace
 
-int StreamProfile(const PerformanceTable& table, LineReader& lines, OutputBuffer& out,
-                  OutputBuffer& messages, ProfileStatistics& statistics) {
-    out.Append(CsvHeader());
-    RowBatch batch(table, out, statistics);
-    const char* text;
-    std::size_t length;
-    std::uint64_t number;
-    while (lines.Next(text, length, number)) {
-        if (IsSkipped(text, length)) continue;
-        float power;
-        const FieldReading reading = ReadFieldFloat(text, length, power);
-        if (!reading.accepted) {
-            batch.Write();
-            return Fail(out, messages, RejectionMessage("radek " + std::to_string(number), reading));
-        }
-        batch.Add(power);
+int StreamProfile(const PerformanceTable& table, LineReader::Source source,
+                  std::size_t lineCapacity, const ProfileOptions& options, OutputBuffer& out,
+                  OutputBuffer& messages) {
+    ProfileInput input(std::move(source));
+    ProfileDialect dialect;
+    std::string error;
+    if (!input.ReadHead()) return Fail(out, messages, ReadFailure(options), "\n");
+    if (IsUtf16(input.Head())) {
+        messages.Append("mevratc: profil je v UTF-16; ulozte ho jako CSV (UTF-8 nebo Windows-1250)\n");
+        return kExitFailed;
     }
-    batch.Write();
-    if (lines.ReadFailed()) return Fail(out, messages, "cteni vstupu selhalo");
+    const std::size_t nul = input.Head().find('\0');
+    if (nul < DetectedLength(input.Head())) {
+        messages.Append("mevratc: " + NulMessage(1 + std::count(input.Head().begin(),
+                                                              input.Head().begin() + long(nul), '\n')) +
+                        "\n");
+        return kExitFailed;
+    }
+    if (!DetectDialect(input.Head(), input.WholeInput(), options.column, dialect, error)) {
+        messages.Append("mevratc: " + error + "\n");
+        return kExitFailed;
+    }
+
+    const bool bom = dialect.encoding == ProfileEncoding::kUtf8Bom;
+    if (bom) out.Append(kUtf8Bom, 3);
+    LineReader lines(input.Replay(bom ? 3 : 0), lineCapacity);
+    ProfileStatistics statistics(table);
+    TimeStepCounter steps;
+    const bool read = dialect.delimited
+                          ? StreamDelimitedRows(table, dialect, lines, out, statistics, steps, error)
+                          : StreamBarePowers(table, lines, out, statistics, error);
+    const char* lineEnd = dialect.delimited && dialect.crlf ? "\r\n" : "\n";
+    if (!read) return Fail(out, messages, error, lineEnd);
+    if (lines.ReadFailed()) return Fail(out, messages, ReadFailure(options), lineEnd);
     if (!out.Flush()) {
         messages.Append("mevratc: zapis vystupu selhal\n");
         return kExitFailed;
     }
-    const ProfileTotals totals = statistics.Totals(kRowHours);
-    messages.Append(SummaryLine(totals));
+    const TimeSteps found = steps.Result();
+    const Interval interval = ChooseInterval(options.intervalMinutes, found);
+    const ProfileTotals totals = statistics.Totals(interval.minutes / 60);
+    messages.Append(SummaryText(DescribeDialect(dialect), interval, dialect.timestampColumn >= 0,
+                                found, totals));
+    if (!options.reportFile.empty() &&
+        !WriteWholeFile(options.reportFile, ReportHtml(table, statistics, interval.minutes / 60))) {
+        messages.Append("mevratc: zpravu nelze zapsat: " + options.reportFile + "\n");
+        return kExitFailed;
+    }
     return totals.outOfRangeRows > 0 ? kExitOutOfRange : kExitInRange;
 }

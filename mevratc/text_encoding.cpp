@@ -47,6 +47,28 @@ std::string Utf8FromWindows1250(const std::string& text) {
     return utf8;
 }
 
+std::string Windows1250FromUtf8(const std::string& utf8) {
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const uint8_t lead = uint8_t(utf8[i]);
+        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        std::size_t j = i + 1;
+        for (; j < utf8.size() && j <= i + std::size_t(extra) && (uint8_t(utf8[j]) & 0xC0) == 0x80; ++j)
+            code = code << 6 | (uint8_t(utf8[j]) & 0x3F);
+        i = j;
+        if (code < 0x80) {
+            text += char(code);
+            continue;
+        }
+        char byte = '?';
+        for (int k = 0; k < 128; ++k)
+            if (kUpperHalf[k] == code && code != 0xFFFD) byte = char(0x80 + k);
+        text += byte;
+    }
+    return text;
+}
+
 std::size_t DisplayWidth(const std::string& utf8) {
     std::size_t width = 0;
     for (char c : utf8) width += (uint8_t(c) & 0xC0) != 0x80;

@@ -45,6 +45,7 @@ TEST(Arguments, TakesTheUsages) {
         {{"-", "-.5e1"}, Mode::kPoints, "data.txt", "", {1, 2}},
         {{"--help"}, Mode::kHelp, "data.txt", "", {}},
         {{"-h", "--csv", "25"}, Mode::kHelp, "data.txt", "", {3}},
+        {{"--version"}, Mode::kVersion, "data.txt", "", {}},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.argv);
@@ -65,26 +66,70 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{}, "chybi vykon nebo volba"},
         {{"-d", "x.txt"}, "chybi vykon nebo volba"},
         {{"-x", "25"}, "neznama volba -x"},
-        {{"--csvx"}, "neznama volba --csvx"},
         {{"-d"}, "u volby -d chybi nazev souboru"},
         {{"25", "--plot"}, "u volby --plot chybi nazev souboru"},
         {{"25", "--plot", ""}, "u volby --plot chybi nazev souboru"},
         {{"-d", "a", "-d", "b", "25"}, "volba -d je zadana dvakrat"},
         {{"--csv", "--csv"}, "volba --csv je zadana dvakrat"},
-        {{"--csv", "25"}, "--csv nejde spojit s --table, --plot ani s vykony"},
-        {{"--csv", "--plot", "p.svg"}, "--csv nejde spojit s --table, --plot ani s vykony"},
+        {{"--csv", "a.csv", "b.csv"}, "--csv cte jeden profil, zadano souboru 2"},
+        {{"--csv", "--plot", "p.svg"}, "--csv nejde spojit s --table ani s --plot"},
         {{"--table", "25"}, "--table nejde spojit s vykony"},
         {{"--report", "r.html", "25"}, "--report jde jen s --csv"},
         {{"--table", "--report", "r.html"}, "--report jde jen s --csv"},
         {{"--csv", "--report"}, "u volby --report chybi nazev souboru"},
         {{"--csv", "--report", "a", "--report", "b"}, "volba --report je zadana dvakrat"},
         {{"--plot", "a", "--plot", "b"}, "volba --plot je zadana dvakrat"},
+        {{"--csv", "--column"}, "u volby --column chybi cislo nebo nazev sloupce"},
+        {{"--csv", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
+        {{"--csv", "--interval", "15 min"}, "--interval 15 min: pocet minut musi byt kladne cislo"},
+        {{"--column", "2", "25"}, "--column a --interval patri k --csv"},
+        {{"--interval", "15", "--table"}, "--column a --interval patri k --csv"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.argv);
         EXPECT_FALSE(p.ok);
         EXPECT_EQ(p.error, c.error);
+        EXPECT_FALSE(p.arguments.typo) << c.error;
     }
+}
+
+TEST(Arguments, NamesTheOptionATypoMeant) {
+    struct Case {
+        const char* option;
+        const char* error;  // "": no option is near enough to name
+    } cases[] = {
+        {"--csvx", "neznama volba --csvx, myslite --csv?"},
+        {"-csv", "neznama volba -csv, myslite --csv?"},
+        {"--CSV", "neznama volba --CSV, myslite --csv?"},
+        {"--tabel", "neznama volba --tabel, myslite --table?"},
+        {"--verison", "neznama volba --verison, myslite --version?"},
+        {"--colum", "neznama volba --colum, myslite --column?"},
+        {"--intreval", "neznama volba --intreval, myslite --interval?"},
+        {"/?", "neznama volba /?, myslite --help?"},
+        {"-x", ""},
+        {"--report-all", ""},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse({c.option});
+        EXPECT_FALSE(p.ok) << c.option;
+        if (*c.error) {
+            EXPECT_EQ(p.error, c.error);
+            EXPECT_TRUE(p.arguments.typo) << c.option;
+        } else {
+            EXPECT_EQ(p.error, std::string("neznama volba ") + c.option);
+            EXPECT_FALSE(p.arguments.typo) << c.option;
+        }
+    }
+}
+
+TEST(Arguments, TakesAProfileFileAndItsOptions) {
+    const Parsed p = Parse({"--csv", "rok.csv", "--column", "Vykon", "--interval", "15"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.arguments.mode, Mode::kCsv);
+    EXPECT_EQ(p.arguments.profileFile, "rok.csv");
+    EXPECT_EQ(p.arguments.column, "Vykon");
+    EXPECT_EQ(p.arguments.intervalMinutes, 15.0);
+    EXPECT_TRUE(p.arguments.powerIndexes.empty());
 }
 
 }  // namespace

@@ -9,65 +9,18 @@ Usage: cli_test.py MEVRATC DATA_FILE
 import os
 import random
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 
+from float32_model import data_numbers, load_table, reference_row
+
 
 def run(args, stdin=b"", cwd=None):
     p = subprocess.run([MEVRATC] + args, input=stdin, capture_output=True, cwd=cwd)
     return p.returncode, p.stdout, p.stderr
-
-
-# --- The float32 model: each stored quantity rounded to single precision, each computation
-# in double, as the program documents it; formatting by Python's own correctly rounded %g.
-
-def f32(x):
-    try:
-        return struct.unpack("f", struct.pack("f", x))[0]
-    except OverflowError:
-        return float("inf") if x > 0 else float("-inf")
-
-
-def data_numbers(path):
-    with open(path) as f:
-        return f.read().split()[:87]
-
-
-def load_table(path):
-    numbers = [f32(float(t)) for t in data_numbers(path)]
-    p = [f32(x * 0.965 - 2.65) for x in numbers[:29]]
-    t, m = numbers[29:58], numbers[58:87]
-    ts = [f32((t[i + 1] - t[i]) / (p[i + 1] - p[i])) for i in range(28)]
-    ms = [f32((m[i + 1] - m[i]) / (p[i + 1] - p[i])) for i in range(28)]
-    return p, t, m, ts, ms
-
-
-def g6(x):
-    text = "%.6g" % x
-    if "e" in text:
-        mantissa, exponent = text.split("e")
-        text = "%se%s%03d" % (mantissa, exponent[0], int(exponent[1:]))
-    return text
-
-
-def reference_row(table, text):
-    p, t, m, ts, ms = table
-    power = f32(float(text))
-    b = f32(power * 0.965 - 2.65)
-    if not (b >= p[0]) or b > p[28]:
-        values, flag = [b, 0.0, 0.0, 0.0], "1"
-    else:
-        i = 0
-        while i < 27 and not (p[i] <= b and not (b > p[i + 1])):
-            i += 1
-        temp = f32((b - p[i]) * ts[i] + t[i])
-        flow = f32((b - p[i]) * ms[i] + m[i])
-        values, flag = [b, temp, flow, f32(((temp + 273.15) * flow) * 0.5107)], "0"
-    return ",".join(g6(v) for v in [power] + values) + "," + flag
 
 
 def random_power_text(rng):
@@ -135,7 +88,8 @@ class MessagesAndStatuses(unittest.TestCase):
                     s, o, e = run(args)
                     self.assertEqual(s, 2, "status")
                     self.assertEqual(o, b"", "nothing on standard output")
-                    self.assertEqual(e, ("mevratc: " + message + "\n").encode())
+                    # The message names the file, the argument after -d.
+                    self.assertEqual(e, ("mevratc: %s: %s\n" % (args[1], message)).encode())
 
     def test_default_data_file_is_data_txt_in_the_working_directory(self):
         with tempfile.TemporaryDirectory() as d:
@@ -154,12 +108,26 @@ class MessagesAndStatuses(unittest.TestCase):
         s, o, e = run(["--nope"])
         self.assertEqual(s, 2, "usage error")
         self.assertTrue(e.startswith(b"mevratc: neznama volba --nope\nPouziti:"), "usage error: %r" % e)
+        # An obvious typo: the option meant and the one-line usage, not the whole help.
+        s, o, e = run(["--tabel"])
+        self.assertEqual(s, 2, "typo")
+        self.assertTrue(e.startswith(b"mevratc: neznama volba --tabel, myslite --table?\nPouziti: "), e)
+        self.assertEqual(e.count(b"\n"), 2, "typo: %r" % e)
         s, o, e = run(["--help"])
         self.assertEqual((s, e), (0, b""), "help")
         self.assertTrue(o.startswith(b"Pouziti:"), "help: %r" % o[:80])
         s, o, e = run(["-d", DATA, "25", "1"])
         self.assertEqual(s, 1, "out of range row")
         self.assertIn("Hodnota Realneho el. vykonu mimo rozsah.".encode(), o)
+
+    def test_version_is_the_version_records(self):
+        # Written once, in app/version.h, for the dialog's version record and for mevratc.
+        with open(os.path.join(os.path.dirname(__file__), "..", "..", "app", "version.h")) as f:
+            header = f.read()
+        numbers = header.split("#define MEVRAT_VERSION_NUMBERS")[1].split("\n")[0].split(",")
+        self.assertEqual(len(numbers), 4, numbers)
+        s, o, e = run(["--version"])
+        self.assertEqual((s, o, e), (0, ("mevratc %s\n" % ".".join(n.strip() for n in numbers)).encode(), b""))
 
 
 def peak_rss_kib(args, feed):

@@ -1,6 +1,7 @@
-// The bisection must find the linear search's segment for every value: compared to the bit
-// with CalculateOperatingPoint at every point, at the float neighbours of every point, between
-// the points and outside the range, on the sample table and on random ascending tables.
+// The grid and the bisection must find the linear search's segment for every value: compared
+// to the bit with CalculateOperatingPoint at every point, at the float neighbours of every
+// point, between the points and outside the range, on the sample table and on random
+// ascending tables.
 
 #include "mevratc/operating_point_search.h"
 
@@ -79,8 +80,13 @@ TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnTheSampleTable) {
     EXPECT_EQ(Compare(table, powers), 0);
 }
 
-TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnRandomAscendingTables) {
-    std::mt19937 rng(2);
+// Tables whose points lie far enough apart for the grid (at most one per cell) and, with
+// some gaps a single float step wide, tables that need the bisection.
+class RandomAscendingTables : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RandomAscendingTables, AgreeWithTheLinearSearch) {
+    const bool narrowGaps = GetParam();
+    std::mt19937 rng(narrowGaps ? 2 : 3);
     for (int t = 0; t < 200; ++t) {
         PerformanceTable table{};
         // Points with random gaps, some of them a single float step wide.
@@ -89,8 +95,10 @@ TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnRandomAscendingTables) {
             TableEntry(table, kPowerRow, k) = power;
             TableEntry(table, kTemperatureRow, k) = std::uniform_real_distribution<float>(0, 900)(rng);
             TableEntry(table, kMassFlowRow, k) = std::uniform_real_distribution<float>(0, 2)(rng);
-            power = rng() % 4 == 0 ? std::nextafter(power, 1e30f)
-                                   : power + std::uniform_real_distribution<float>(0.01f, 20.0f)(rng);
+            power = narrowGaps && rng() % 4 == 0
+                        ? std::nextafter(power, 1e30f)
+                        : power + std::uniform_real_distribution<float>(narrowGaps ? 0.01f : 0.2f,
+                                                                        20.0f)(rng);
         }
         SteepPoint steep;
         ASSERT_TRUE(FillSlopes(table, steep)) << "table " << t;
@@ -101,6 +109,8 @@ TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnRandomAscendingTables) {
         ASSERT_EQ(Compare(table, powers), 0) << "table " << t;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OperatingPointSearch, RandomAscendingTables, ::testing::Bool());
 
 TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
     PerformanceTable table{};

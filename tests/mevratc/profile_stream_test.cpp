@@ -34,14 +34,12 @@ PerformanceTable SampleTable() {
 }
 
 StreamRun Stream(const std::string& input, std::size_t piece = 1000,
-                 const PerformanceTable& table = SampleTable()) {
+                 const ProfileOptions& options = {}, const PerformanceTable& table = SampleTable()) {
     StreamRun run{};
-    LineReader lines(PiecesOf(input, piece), 4096);
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
-        ProfileStatistics statistics(table);
-        run.status = StreamProfile(table, lines, out, messages, statistics);
+        run.status = StreamProfile(table, PiecesOf(input, piece), 4096, options, out, messages);
     }
     return run;
 }
@@ -82,7 +80,12 @@ TEST(ProfileStream, SkipsBlankAndCommentLines) {
 TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
     const StreamRun run = Stream("");
     EXPECT_EQ(run.out, kHeader);
-    EXPECT_EQ(run.messages, "mevratc: radku 0, mimo rozsah 0, energie ve spalinach 0.000 kWh\n");
+    EXPECT_EQ(run.messages,
+              "mevratc: vstup: vykon na radek\n"
+              "mevratc: interval 60 min (bez casu, radek je hodina)\n"
+              "mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah 0.000, "
+              "el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
+              "nejvyssi energie ve spalinach 0 kW\n");
     EXPECT_EQ(run.status, kExitInRange);
 }
 
@@ -98,7 +101,7 @@ TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {
         sum += double(CalculateOperatingPoint(table, power).flueGasEnergy);
     }
     char want[64];
-    std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh\n", sum);
+    std::snprintf(want, sizeof want, "energie ve spalinach %.3f kWh,", sum);
     const StreamRun run = Stream(input);
     EXPECT_NE(run.messages.find(want), std::string::npos) << run.messages << " want " << want;
 }
@@ -114,11 +117,13 @@ TEST(ProfileStream, WritesANotANumberSumAsTheRowsWriteANotANumber) {
     }
     SteepPoint steep;
     ASSERT_TRUE(FillSlopes(table, steep));
-    const StreamRun run = Stream("10\n11\n", 1000, table);
+    const StreamRun run = Stream("10\n11\n", 1000, {}, table);
     EXPECT_NE(run.out.find(",-inf,0\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(",inf,0\n"), std::string::npos) << run.out;
-    EXPECT_EQ(run.messages, "mevratc: radku 2, mimo rozsah 0, energie ve spalinach " +
-                                FieldTextOf(std::numeric_limits<float>::quiet_NaN()) + " kWh\n");
+    const std::string nan = FieldTextOf(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NE(run.messages.find("radku 2, mimo rozsah 0,"), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find(", energie ve spalinach " + nan + " kWh,"), std::string::npos)
+        << run.messages;
 }
 
 TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {
@@ -145,6 +150,34 @@ TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {
         EXPECT_EQ(run.out.substr(last + 1, 11), "# mevratc: ") << run.out;
         EXPECT_NE(run.out.find("vystup je neuplny\n"), std::string::npos);
     }
+}
+
+TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
+    const std::string input =
+        "Datum;V\xFDkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 0:15;\r\n"
+        "1.1.2025 0:30;\"25,0\"\r\n1.1.2025 0:45;1,5\r\n";
+    const StreamRun whole = Stream(input);
+    EXPECT_EQ(whole.status, kExitOutOfRange);
+    const std::size_t header = whole.out.find("\r\n");
+    EXPECT_EQ(whole.out.substr(header),
+              "\r\n1.1.2025 0:00;12,5;9,4125;229,35;0,208;53,3784;0\r\n"
+              "1.1.2025 0:15;;;;;;chybi\r\n"
+              "1.1.2025 0:30;\"25,0\";21,475;261,1;0,281;76,6684;0\r\n"
+              "1.1.2025 0:45;1,5;-1,2025;0;0;0;1\r\n");
+    EXPECT_NE(whole.messages.find("interval 15 min (nejcastejsi krok casu)"), std::string::npos)
+        << whole.messages;
+    for (std::size_t piece : {1, 2, 7, 64}) {
+        const StreamRun run = Stream(input, piece);
+        EXPECT_EQ(run.out, whole.out) << piece;
+        EXPECT_EQ(run.messages, whole.messages) << piece;
+    }
+    ProfileOptions options;
+    options.intervalMinutes = 30;
+    const StreamRun longer = Stream(input, 1000, options);
+    EXPECT_EQ(longer.out, whole.out);
+    EXPECT_NE(longer.messages.find("interval 30 min (--interval)"), std::string::npos);
+    EXPECT_NE(longer.messages.find("hodin 1.500, hodin mimo rozsah 0.500"), std::string::npos)
+        << longer.messages;
 }
 
 }  // namespace

@@ -6,15 +6,16 @@ the months of a profile with timestamps add
 up to its totals, and headless Chromium renders it to a picture with its charts drawn and
 prints it on two A4 pages.
 
-Usage: report_test.py MEVRATC REPORT_FIXTURE DATA_FILE
+Usage: report_test.py MEVRATC DATA_FILE
 """
 
 import collections
+import datetime
+import math
 import os
 import random
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -22,45 +23,39 @@ import time
 import unittest
 import xml.etree.ElementTree as ET
 
+from float32_model import f32, g6, load_table, reference_point, segment
+
 XHTML, SVG = "{http://www.w3.org/1999/xhtml}", "{http://www.w3.org/2000/svg}"
-
-
-# --- The float32 model: each stored quantity rounded to single precision, each computation
-# in double, as the program documents it.
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
-
-
-def g6(x):
-    return "%.6g" % x  # the values here need no exponent
 
 
 def model(path):
     """For a power text: (real power, flue-gas energy, segment), or None out of range."""
-    with open(path) as f:
-        numbers = [f32(float(t)) for t in f.read().split()[:87]]
-    p = [f32(x * 0.965 - 2.65) for x in numbers[:29]]
-    t, m = numbers[29:58], numbers[58:87]
-    ts = [f32((t[i + 1] - t[i]) / (p[i + 1] - p[i])) for i in range(28)]
-    ms = [f32((m[i + 1] - m[i]) / (p[i + 1] - p[i])) for i in range(28)]
+    table = load_table(path)
 
     def row(text):
-        b = f32(f32(float(text)) * 0.965 - 2.65)
-        if not (p[0] <= b <= p[28]):
-            return None
-        i = next(i for i in range(28) if p[i] <= b <= p[i + 1])
-        temp, flow = f32((b - p[i]) * ts[i] + t[i]), f32((b - p[i]) * ms[i] + m[i])
-        return b, f32(((temp + 273.15) * flow) * 0.5107), i
+        values, in_range = reference_point(table, f32(float(text)))
+        return (values[0], values[3], segment(table, values[0])) if in_range else None
     return row
 
 
+SUMMARY_TOTALS = re.compile(
+    rb"mevratc: radku (?P<rows>\d+), mimo rozsah (?P<out>\d+), chybi (?P<missing>\d+), "
+    rb"hodin (?P<hours>\S+), hodin mimo rozsah (?P<hours_out>\S+), el\. energie (?P<el>\S+) kWh, "
+    rb"energie ve spalinach (?P<energy>\S+) kWh, nejvyssi energie ve spalinach (?P<max>\S+) kW\n")
+
+
 def summary_numbers(stderr):
-    m = re.fullmatch(rb"mevratc: radku (\d+), mimo rozsah (\d+), energie ve spalinach ([0-9.]+) kWh\n",
-                     stderr)
-    assert m, stderr
-    return {"rows": m[1].decode(), "out-of-range-rows": m[2].decode(),
-            "flue-gas-energy-kwh": m[3].decode()}
+    """The summary's numbers, under the ids of the page's cells."""
+    interval = re.search(rb"^mevratc: interval (\S+) min", stderr, re.M)
+    totals = SUMMARY_TOTALS.search(stderr)
+    assert interval and totals, stderr
+    names = {"rows": "rows", "out": "out-of-range-rows", "missing": "missing-rows",
+             "hours": "hours-covered", "hours_out": "hours-out-of-range",
+             "el": "electrical-energy-kwh", "energy": "flue-gas-energy-kwh",
+             "max": "max-flue-gas-energy"}
+    numbers = {names[k]: v.decode() for k, v in totals.groupdict().items()}
+    numbers["interval-minutes"] = interval[1].decode()
+    return numbers
 
 
 def parse(path):
@@ -94,7 +89,8 @@ def axis_map(labels):
 def chromium(*args):
     browser = shutil.which("chromium")
     if browser is None:
-        raise unittest.SkipTest("chromium is not installed (tools/install-prerequisites test)")
+        # A rendering test that skips itself would pass unseen: make test installs Chromium.
+        raise AssertionError("chromium is not installed (tools/install-prerequisites test)")
     with tempfile.TemporaryDirectory() as profile:
         command = [browser, "--headless", "--disable-gpu", "--hide-scrollbars",
                    "--user-data-dir=" + profile] + list(args)
@@ -259,15 +255,38 @@ class LongProfile(unittest.TestCase):
             self.assertLess(peaks[1] - peaks[0], 1024, "peak RSS %d KiB and %d KiB" % tuple(peaks))
 
 
+def months_profile(path, months):
+    """Quarter-hour rows `d.m.yyyy h:mm;power` with decimal commas, as Czech Excel writes
+    them, through MONTHS calendar months from January 2025: a day and a season in the power,
+    an empty cell now and then, a few powers below the table."""
+    start = datetime.datetime(2025, 1, 1)
+    end = datetime.datetime(2025 + months // 12, months % 12 + 1, 1)
+    lines, row = ["Datum;Vykon [kW]"], 0
+    while start + datetime.timedelta(minutes=15 * row) < end:
+        at = start + datetime.timedelta(minutes=15 * row)
+        season = math.cos(2 * math.pi * (at.month - 1) / 12)  # January at the top
+        day = math.sin(2 * math.pi * (at.hour * 4 + at.minute // 15) / 96)
+        power = 17 + 9 * season + 5 * day + math.sin(row * 12.9898) * 3
+        cell = "" if row % 997 == 0 else ("%.2f" % power).replace(".", ",")
+        lines.append("%d.%d.%d %d:%02d;%s" % (at.day, at.month, at.year, at.hour, at.minute, cell))
+        row += 1
+    with open(path, "w", newline="") as f:
+        f.write("\r\n".join(lines) + "\r\n")
+
+
 class MonthsReport(unittest.TestCase):
-    """The page of a profile with timestamps (written by report_fixture)."""
+    """The page of a profile with timestamps."""
 
     def page(self, months):
         work = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, work)
-        path = os.path.join(work, "profil.html")
-        p = subprocess.run([FIXTURE, DATA, path, str(months)], capture_output=True, check=True)
-        return path, parse(path)[1], summary_numbers(p.stdout)
+        profile, path = os.path.join(work, "profil.csv"), os.path.join(work, "profil.html")
+        months_profile(profile, months)
+        p = subprocess.run([MEVRATC, "-d", DATA, "--csv", profile, "--report", path],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.assertIn(p.returncode, (0, 1), p.stderr)
+        self.assertIn(b"mevratc: interval 15 min", p.stderr)
+        return path, parse(path)[1], summary_numbers(p.stderr)
 
     def test_the_months_add_up_to_the_totals(self):
         for months, prefix, count in [(12, "month-2025-", 12), (30, "year-", 3)]:
@@ -297,5 +316,5 @@ class MonthsReport(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    MEVRATC, FIXTURE, DATA = (os.path.abspath(a) for a in sys.argv[1:4])
+    MEVRATC, DATA = (os.path.abspath(a) for a in sys.argv[1:3])
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,33 @@
+#pragma once
+// The cells of one line of a delimited profile. A cell that starts with a double quote runs
+// to the next quote that is not doubled ("" stands for a quote inside), as spreadsheets
+// write cells holding the delimiter; a quote left open runs to the end of the line.
+
+#include <cstddef>
+#include <string>
+
+struct Cell {
+    const char* text;    // between the quotes of a quoted cell ("" not yet undone)
+    std::size_t length;
+};
+
+class CellSplitter {
+public:
+    CellSplitter(const char* line, std::size_t length, char delimiter)
+        : p_(line), end_(line + length), delimiter_(delimiter) {}
+
+    // The next cell; false after the last one. A line always has at least one cell.
+    bool Next(Cell& cell);
+
+private:
+    const char* p_;
+    const char* end_;
+    char delimiter_;
+    bool done_ = false;
+};
+
+// The cell's text with "" undone.
+std::string CellText(const Cell& cell);
+
+// The cell numbered column (from 0) of the line, or an empty cell when the line has fewer.
+Cell CellAt(const char* line, std::size_t length, char delimiter, int column);

@@ -1,0 +1,50 @@
+#pragma once
+// The regular step of a profile's timestamps, found in constant memory: the most common
+// difference between neighbouring rows. The steps that differ from it are counted: longer
+// ones (a gap, the hour skipped when the clocks go forward), none or backwards (the hour
+// repeated when they go back), and shorter ones.
+
+#include <cstdint>
+
+struct TimeSteps {
+    std::int64_t stepSeconds = 0;   // 0: fewer than two timestamps
+    std::uint64_t gaps = 0;         // longer steps
+    std::uint64_t skippedSteps = 0; // regular steps missing in the gaps
+    std::uint64_t backwards = 0;    // the time stood still or went back
+    std::uint64_t shorter = 0;      // forward, but by less than the step
+};
+
+class TimeStepCounter {
+public:
+    void Add(std::int64_t seconds) {
+        if (any_) Count(seconds - last_);
+        any_ = true;
+        last_ = seconds;
+    }
+    TimeSteps Result() const;
+
+private:
+    // Distinct positive differences kept with their counts; beyond them a difference is
+    // judged against the most common one so far (a profile has few distinct steps).
+    static constexpr int kKept = 64;
+    struct Entry {
+        std::int64_t difference;
+        std::uint64_t count;
+    };
+
+    void Count(std::int64_t difference) {
+        if (kept_ > 0 && entries_[0].difference == difference) {
+            ++entries_[0].count;
+            return;
+        }
+        CountSlowly(difference);
+    }
+    void CountSlowly(std::int64_t difference);
+
+    bool any_ = false;
+    std::int64_t last_ = 0;
+    Entry entries_[kKept] = {};  // the most common first
+    int kept_ = 0;
+    std::uint64_t backwards_ = 0;
+    TimeSteps overflow_;  // differences beyond the kept ones, judged on arrival
+};

@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""mevratc --csv on load profiles shaped like real exports (tests/mevratc/profiles): every
+data row gives one output row, the input's bytes first, then the results in the input's own
+delimiter, decimal separator, encoding and line ends; the summary's interval, steps and
+totals against a computation of their own here (Python's csv and datetime, the float32
+model); hostile inputs end with a clear message in bounded time and memory.
+
+Usage: profile_files_test.py MEVRATC DATA_FILE PROFILES_DIR
+"""
+
+import collections
+import csv
+import datetime
+import io
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from float32_model import f32, g6, load_table, reference_point
+
+MEVRATC, DATA, PROFILES = (os.path.abspath(a) for a in sys.argv[1:4])
+TABLE = load_table(DATA)
+HEADINGS = ["Realny el. vykon [kW]", "Výstupní teplota [st. C]", "Hmotnostní tok [kg/s]",
+            "Energie ve spalinach [kW]", "Mimo rozsah"]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def run(args, stdin=b""):
+    p = subprocess.run([MEVRATC, "-d", DATA] + args, input=stdin, capture_output=True)
+    return p.returncode, p.stdout, p.stderr
+
+
+# What each fixture is, as a person reading it sees it: encoding, delimiter, decimal
+# separator, which columns hold the time and the power, and how the time is written.
+Fixture = collections.namedtuple(
+    "Fixture", "name encoding delimiter decimal time_columns time_format power_column args "
+               "description steps")
+FIXTURES = [
+    Fixture("excel-windows-1250.csv", "cp1250", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
+            "Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
+            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
+            "mezery 1 (chybi kroku 4), navraty casu 0, kratsi kroky 0"),
+    Fixture("excel-utf8-bom.csv", "utf-8-sig", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
+            "UTF-8 s BOM, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
+            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
+            "mezery 0 (chybi kroku 0), navraty casu 1, kratsi kroky 0"),
+    Fixture("portal-date-and-time.csv", "utf-8", ";", ",", [0, 1], "%d.%m.%Y %H:%M:%S", 2, [],
+            "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve "
+            "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (Činný výkon [kW])",
+            "mezery 1 (chybi kroku 8), navraty casu 0, kratsi kroky 0"),
+    Fixture("iso-with-zone.csv", "utf-8", ",", ".", [0], "iso", 2, [],
+            "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 "
+            "(ISO 8601), vykon ve sloupci 3 (vykon_kw)",
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 1,
+            ["--column", "P [kW]"],
+            "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (P [kW])",
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 3,
+            ["--column", "4", "--interval", "30"],
+            "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C])",
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+]
+
+
+def timestamp(fixture, cells):
+    text = " ".join(cells[c] for c in fixture.time_columns)
+    if fixture.time_format == "iso":
+        return datetime.datetime.fromisoformat(text).timestamp()
+    # Wall-clock time as written: the clocks' changes show as a gap and a step back.
+    return datetime.datetime.strptime(text, fixture.time_format).replace(
+        tzinfo=datetime.timezone.utc).timestamp()
+
+
+def number_text(value, fixture):
+    text = g6(value).replace(".", fixture.decimal)
+    return '"%s"' % text if fixture.decimal == fixture.delimiter else text
+
+
+def expected(fixture, raw):
+    """The output bytes and the summary's last two lines, computed here."""
+    bom = raw.startswith(b"\xef\xbb\xbf")
+    end = b"\r\n" if b"\r\n" in raw else b"\n"
+    raw_lines = raw[3 if bom else 0:].split(end)[:-1]
+    text_lines = [line.decode(fixture.encoding.replace("-sig", "")) for line in raw_lines]
+    rows = list(csv.reader(io.StringIO("\n".join(text_lines)), delimiter=fixture.delimiter))
+    d = fixture.delimiter
+    out = [raw_lines[0] + (d + d.join(HEADINGS)).encode(fixture.encoding.replace("-sig", ""))]
+    times, sums = [], collections.Counter()
+    highest = 0.0
+    for raw_line, cells in zip(raw_lines[1:], rows[1:]):
+        times.append(timestamp(fixture, cells))
+        power_text = cells[fixture.power_column].strip()
+        sums["rows"] += 1
+        if not power_text:
+            sums["missing"] += 1
+            out.append(raw_line + (d * 5 + "chybi").encode())
+            continue
+        power = f32(float(power_text.replace(fixture.decimal, ".")))
+        values, in_range = reference_point(TABLE, power)
+        out.append(raw_line + "".join(d + number_text(v, fixture) for v in values).encode() +
+                   (d + ("0" if in_range else "1")).encode())
+        if in_range:
+            sums["real"] += values[0]
+            sums["flue"] += values[3]
+            highest = max(highest, values[3])
+        else:
+            sums["out"] += 1
+    steps = collections.Counter(b - a for a, b in zip(times, times[1:]))
+    step = steps.most_common(1)[0][0]
+    minutes = step / 60
+    if "--interval" in fixture.args:
+        minutes = float(fixture.args[fixture.args.index("--interval") + 1])
+    hours = minutes / 60
+    source = "(--interval)" if "--interval" in fixture.args else "(nejcastejsi krok casu)"
+    interval = "mevratc: interval %s min %s, %s" % (
+        ("%g" % minutes), source, fixture.steps)
+    totals = ("mevratc: radku %d, mimo rozsah %d, chybi %d, hodin %.3f, hodin mimo rozsah %.3f, "
+              "el. energie %.3f kWh, energie ve spalinach %.3f kWh, nejvyssi energie ve spalinach "
+              "%s kW" % (sums["rows"], sums["out"], sums["missing"],
+                         (sums["rows"] - sums["missing"]) * hours, sums["out"] * hours,
+                         sums["real"] * hours, sums["flue"] * hours, g6(highest)))
+    return (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out), \
+        interval, totals, sums["out"] > 0
+
+
+def test_fixtures_give_aligned_rows_and_the_right_totals():
+    for fixture in FIXTURES:
+        path = os.path.join(PROFILES, fixture.name)
+        raw = open(path, "rb").read()
+        want_out, interval, totals, out_of_range = expected(fixture, raw)
+        status, out, err = run(["--csv", path] + fixture.args)
+        name = "%s %s" % (fixture.name, " ".join(fixture.args))
+        check(status == (1 if out_of_range else 0), "%s: status %d" % (name, status))
+        check(out == want_out, "%s: rows differ, first: %r" % (name, next(
+            ((g, w) for g, w in zip(out.split(b"\n"), want_out.split(b"\n")) if g != w), None)))
+        want_err = "mevratc: vstup: %s\n%s\n%s\n" % (fixture.description, interval, totals)
+        check(err.decode() == want_err, "%s: summary\n got %s\nwant %s" % (name, err.decode(), want_err))
+        # Standard input gives the same as the path.
+        s2, out2, err2 = run(["--csv"] + fixture.args, raw)
+        check((s2, out2, err2) == (status, out, err), "%s: from standard input" % name)
+
+
+def test_edge_files_and_refusals():
+    p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
+    summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah "
+                    "0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, nejvyssi "
+                    "energie ve spalinach 0 kW\n")
+    header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n").encode("cp1250")
+    cases = [
+        # args, status, standard output, standard error
+        (["--csv", p("empty.csv")], 0, None,
+         "mevratc: vstup: vykon na radek\nmevratc: interval 60 min (bez casu, radek je hodina)\n"
+         + summary_zero),
+        (["--csv", p("header-only.csv")], 0, header_only,
+         "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
+         "zahlavi, bez casu\nmevratc: interval 60 min (bez casu, radek je hodina)\n" + summary_zero),
+        (["--csv", p("not-a-number.csv")], 2, None,
+         "mevratc: radek 3, sloupec 2, znak 3: Please enter a number.\n"),
+        (["--csv", p("several-columns.tsv")], 2, b"",
+         "mevratc: vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]), 4 (teplota [°C]); vyberte "
+         "jeden volbou --column CISLO|NAZEV\n"),
+        (["--csv", p("several-columns.tsv"), "--column", "9"], 2, b"",
+         "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
+        (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",
+         "mevratc: sloupec \"S [kVA]\" v zahlavi neni\n"),
+        (["--csv", p("no-such-file.csv")], 2, b"",
+         "mevratc: profil nelze otevrit: %s\n" % p("no-such-file.csv")),
+        (["--csv", PROFILES], 2, None, "mevratc: profil %s nelze cist\n" % PROFILES),
+    ]
+    for args, status, out, err in cases:
+        s, o, e = run(args)
+        check(s == status, "%s: status %d, want %d" % (args, s, status))
+        if out is not None:
+            check(o == out, "%s: output %r" % (args, o[:300]))
+        check(e.decode() == err, "%s: message %r" % (args, e.decode()))
+    # A bad row stops the run: the rows before it, then the mark, in the input's line ends.
+    s, o, e = run(["--csv", p("not-a-number.csv")])
+    check(o.endswith(b";0\r\n# mevratc: radek 3, sloupec 2, znak 3: Please enter a number., "
+                     b"vystup je neuplny\r\n") and o.count(b"\r\n") == 3, "bad row output %r" % o)
+
+
+def peak_run(args, stdin_path):
+    """Status, standard error, seconds and peak resident set (KiB) of one run. The peak is
+    the program's own VmHWM, read as its output arrives, or, for a run too short for that,
+    the rusage maximum (which may include this process's size before the exec: an upper
+    bound)."""
+    with open(stdin_path, "rb") as stdin, tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        p = subprocess.Popen([MEVRATC, "-d", DATA] + args, stdin=stdin,
+                             stdout=subprocess.PIPE, stderr=err)
+        peak = 0
+        for _ in iter(lambda: p.stdout.read(1 << 16), b""):
+            try:
+                for line in open("/proc/%d/status" % p.pid):
+                    if line.startswith("VmHWM:"):
+                        peak = max(peak, int(line.split()[1]))
+            except OSError:
+                pass
+        _, status, usage = os.wait4(p.pid, 0)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        err.seek(0)
+        return p.returncode, err.read().decode(), time.monotonic() - start, peak or usage.ru_maxrss
+
+
+def test_hostile_profiles_end_clearly_in_bounded_time_and_memory():
+    head = "Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n".encode()
+    with tempfile.TemporaryDirectory() as d:
+        def write(name, *pieces):
+            path = os.path.join(d, name)
+            with open(path, "wb") as f:
+                for piece, times in pieces:
+                    for _ in range(times):
+                        f.write(piece)
+            return path
+
+        cases = [
+            # A line of 200 MB in a delimited profile, after its first rows.
+            (write("long-line.csv", (head, 1), (b"1.1.2025 0:15;" + b"7" * (1 << 20), 200),
+                   (b"\r\n", 1)),
+             r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+            # A line of 200 MB as the first: no row of cells to tell the columns by.
+            (write("one-line.csv", (b"x;" * (1 << 20), 100)),
+             r"mevratc: radek 1 je delsi nez 1048576 bajtu\n"),
+            # 10^8 columns in a line of 200 MB.
+            (write("columns.csv", (head, 1), (b"1;" * (1 << 20), 96), (b"\r\n", 1)),
+             r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+            (write("nul.csv", (head, 1), (b"1.1.2025 0:15;1\x002,5\r\n", 1)),
+             r"mevratc: radek 3 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
+            (write("nul-head.csv", (b"\x00\x01\x02\x03" * 4096, 1)),
+             r"mevratc: radek 1 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
+            (write("bom-inside.csv", (head, 1), (b"\xef\xbb\xbf" + head, 1)),
+             r"mevratc: radek 3 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"),
+            (write("utf16.csv", ("\ufeffDatum;Výkon\r\n".encode("utf-16-le"), 1)),
+             r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
+        ]
+        for path, message in cases:
+            status, err, seconds, peak = peak_run(["--csv"], path)
+            name = os.path.basename(path)
+            check(status == 2, "%s: status %d" % (name, status))
+            check(re.fullmatch(message, err), "%s: message %r" % (name, err[:300]))
+            check(seconds < 20, "%s: %.1f s" % (name, seconds))
+            check(peak < 64 * 1024, "%s: peak %d KiB" % (name, peak))
+            print("%s: %.2f s, peak %d KiB" % (name, seconds, peak))
+
+
+def test_memory_flat_in_the_length_of_a_delimited_profile():
+    def rows(count):
+        start = datetime.datetime(2025, 1, 1)
+        return "".join("%s;%s\r\n" % (
+            (start + datetime.timedelta(minutes=15 * i)).strftime("%d.%m.%Y %H:%M"),
+            ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ","))
+            for i in range(count)).encode()
+
+    with tempfile.TemporaryDirectory() as d:
+        small, large = os.path.join(d, "small.csv"), os.path.join(d, "large.csv")
+        block = rows(100000)
+        with open(small, "wb") as f:
+            f.write(b"Datum;Vykon\r\n" + block[:block.index(b"\r\n", 10000 * 24) + 2])
+        with open(large, "wb") as f:
+            f.write(b"Datum;Vykon\r\n")
+            for _ in range(30):
+                f.write(block)  # the same days again: steps back, counted, still flat
+        s1, e1, _, peak_small = peak_run(["--csv"], small)
+        s2, e2, _, peak_large = peak_run(["--csv"], large)
+        check(s1 == 0 and s2 == 0, "flat memory runs: %d %r %d %r" % (s1, e1, s2, e2))
+        check("radku 3000000," in e2, "flat memory: large summary %r" % e2)
+        check(peak_large - peak_small < 1024, "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
+        print("delimited peak RSS: %d KiB small, %d KiB for 3 000 000 rows" % (peak_small, peak_large))
+
+
+for test in [test_fixtures_give_aligned_rows_and_the_right_totals, test_edge_files_and_refusals,
+             test_hostile_profiles_end_clearly_in_bounded_time_and_memory,
+             test_memory_flat_in_the_length_of_a_delimited_profile]:
+    test()
+    print("done:", test.__name__)
+if failures:
+    print("%d failure(s)" % len(failures), file=sys.stderr)
+    sys.exit(1)
