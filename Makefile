@@ -57,7 +57,8 @@ win32-checks: native win32
 
 # docs/main-dialog.png and docs/about-box.png, taken under Wine on a virtual X screen, and
 # docs/mevratc-report.png, mevratc's report as headless Chromium shows it.
-screenshots: win32 native
+screenshots: test-prerequisites
+	$(MAKE) --no-print-directory win32 native
 	tools/screenshots
 	tools/report-picture build/native/mevratc/mevratc
 
