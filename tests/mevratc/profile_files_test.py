@@ -18,20 +18,15 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 from float32_model import f32, g6, load_table, reference_point
+from peak_memory import peak_rss_kib
 
 MEVRATC, DATA, PROFILES = (os.path.abspath(a) for a in sys.argv[1:4])
 TABLE = load_table(DATA)
 HEADINGS = ["Realny el. vykon [kW]", "Výstupní teplota [st. C]", "Hmotnostní tok [kg/s]",
             "Energie ve spalinach [kW]", "Mimo rozsah"]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
 
 
 def run(args, stdin=b""):
@@ -135,62 +130,6 @@ def expected(fixture, raw):
         interval, totals, sums["out"] > 0
 
 
-def test_fixtures_give_aligned_rows_and_the_right_totals():
-    for fixture in FIXTURES:
-        path = os.path.join(PROFILES, fixture.name)
-        raw = open(path, "rb").read()
-        want_out, interval, totals, out_of_range = expected(fixture, raw)
-        status, out, err = run(["--csv", path] + fixture.args)
-        name = "%s %s" % (fixture.name, " ".join(fixture.args))
-        check(status == (1 if out_of_range else 0), "%s: status %d" % (name, status))
-        check(out == want_out, "%s: rows differ, first: %r" % (name, next(
-            ((g, w) for g, w in zip(out.split(b"\n"), want_out.split(b"\n")) if g != w), None)))
-        want_err = "mevratc: vstup: %s\n%s\n%s\n" % (fixture.description, interval, totals)
-        check(err.decode() == want_err, "%s: summary\n got %s\nwant %s" % (name, err.decode(), want_err))
-        # Standard input gives the same as the path.
-        s2, out2, err2 = run(["--csv"] + fixture.args, raw)
-        check((s2, out2, err2) == (status, out, err), "%s: from standard input" % name)
-
-
-def test_edge_files_and_refusals():
-    p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
-    summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah "
-                    "0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, nejvyssi "
-                    "energie ve spalinach 0 kW\n")
-    header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n").encode("cp1250")
-    cases = [
-        # args, status, standard output, standard error
-        (["--csv", p("empty.csv")], 0, None,
-         "mevratc: vstup: vykon na radek\nmevratc: interval 60 min (bez casu, radek je hodina)\n"
-         + summary_zero),
-        (["--csv", p("header-only.csv")], 0, header_only,
-         "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
-         "zahlavi, bez casu\nmevratc: interval 60 min (bez casu, radek je hodina)\n" + summary_zero),
-        (["--csv", p("not-a-number.csv")], 2, None,
-         "mevratc: radek 3, sloupec 2, znak 3: Please enter a number.\n"),
-        (["--csv", p("several-columns.tsv")], 2, b"",
-         "mevratc: vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]), 4 (teplota [°C]); vyberte "
-         "jeden volbou --column CISLO|NAZEV\n"),
-        (["--csv", p("several-columns.tsv"), "--column", "9"], 2, b"",
-         "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
-        (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",
-         "mevratc: sloupec \"S [kVA]\" v zahlavi neni\n"),
-        (["--csv", p("no-such-file.csv")], 2, b"",
-         "mevratc: profil nelze otevrit: %s\n" % p("no-such-file.csv")),
-        (["--csv", PROFILES], 2, None, "mevratc: profil %s nelze cist\n" % PROFILES),
-    ]
-    for args, status, out, err in cases:
-        s, o, e = run(args)
-        check(s == status, "%s: status %d, want %d" % (args, s, status))
-        if out is not None:
-            check(o == out, "%s: output %r" % (args, o[:300]))
-        check(e.decode() == err, "%s: message %r" % (args, e.decode()))
-    # A bad row stops the run: the rows before it, then the mark, in the input's line ends.
-    s, o, e = run(["--csv", p("not-a-number.csv")])
-    check(o.endswith(b";0\r\n# mevratc: radek 3, sloupec 2, znak 3: Please enter a number., "
-                     b"vystup je neuplny\r\n") and o.count(b"\r\n") == 3, "bad row output %r" % o)
-
-
 def peak_run(args, stdin_path):
     """Status, standard error, seconds and peak resident set (KiB) of one run. The peak is
     the program's own VmHWM, read as its output arrives, or, for a run too short for that,
@@ -214,77 +153,125 @@ def peak_run(args, stdin_path):
         return p.returncode, err.read().decode(), time.monotonic() - start, peak or usage.ru_maxrss
 
 
-def test_hostile_profiles_end_clearly_in_bounded_time_and_memory():
-    head = "Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n".encode()
-    with tempfile.TemporaryDirectory() as d:
-        def write(name, *pieces):
-            path = os.path.join(d, name)
-            with open(path, "wb") as f:
-                for piece, times in pieces:
-                    for _ in range(times):
-                        f.write(piece)
-            return path
+class ProfileFiles(unittest.TestCase):
+    def check(self, condition, what):
+        # Every case is checked and reported, not only the first that fails.
+        with self.subTest(what=what.split("\n")[0][:120]):
+            self.assertTrue(condition, what)
 
+    def test_fixtures_give_aligned_rows_and_the_right_totals(self):
+        for fixture in FIXTURES:
+            path = os.path.join(PROFILES, fixture.name)
+            raw = open(path, "rb").read()
+            want_out, interval, totals, out_of_range = expected(fixture, raw)
+            status, out, err = run(["--csv", path] + fixture.args)
+            name = "%s %s" % (fixture.name, " ".join(fixture.args))
+            self.check(status == (1 if out_of_range else 0), "%s: status %d" % (name, status))
+            self.check(out == want_out, "%s: rows differ, first: %r" % (name, next(
+                ((g, w) for g, w in zip(out.split(b"\n"), want_out.split(b"\n")) if g != w), None)))
+            want_err = "mevratc: vstup: %s\n%s\n%s\n" % (fixture.description, interval, totals)
+            self.check(err.decode() == want_err, "%s: summary\n got %s\nwant %s" % (name, err.decode(), want_err))
+            # Standard input gives the same as the path.
+            s2, out2, err2 = run(["--csv"] + fixture.args, raw)
+            self.check((s2, out2, err2) == (status, out, err), "%s: from standard input" % name)
+
+    def test_edge_files_and_refusals(self):
+        p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
+        summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah "
+                        "0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, nejvyssi "
+                        "energie ve spalinach 0 kW\n")
+        header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n").encode("cp1250")
         cases = [
-            # A line of 200 MB in a delimited profile, after its first rows.
-            (write("long-line.csv", (head, 1), (b"1.1.2025 0:15;" + b"7" * (1 << 20), 200),
-                   (b"\r\n", 1)),
-             r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
-            # A line of 200 MB as the first: no row of cells to tell the columns by.
-            (write("one-line.csv", (b"x;" * (1 << 20), 100)),
-             r"mevratc: radek 1 je delsi nez 1048576 bajtu\n"),
-            # 10^8 columns in a line of 200 MB.
-            (write("columns.csv", (head, 1), (b"1;" * (1 << 20), 96), (b"\r\n", 1)),
-             r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
-            (write("nul.csv", (head, 1), (b"1.1.2025 0:15;1\x002,5\r\n", 1)),
-             r"mevratc: radek 3 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
-            (write("nul-head.csv", (b"\x00\x01\x02\x03" * 4096, 1)),
-             r"mevratc: radek 1 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
-            (write("bom-inside.csv", (head, 1), (b"\xef\xbb\xbf" + head, 1)),
-             r"mevratc: radek 3 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"),
-            (write("utf16.csv", ("\ufeffDatum;Výkon\r\n".encode("utf-16-le"), 1)),
-             r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
+            # args, status, standard output, standard error
+            (["--csv", p("empty.csv")], 0, None,
+             "mevratc: vstup: vykon na radek\nmevratc: interval 60 min (bez casu, radek je hodina)\n"
+             + summary_zero),
+            (["--csv", p("header-only.csv")], 0, header_only,
+             "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
+             "zahlavi, bez casu\nmevratc: interval 60 min (bez casu, radek je hodina)\n" + summary_zero),
+            (["--csv", p("not-a-number.csv")], 2, None,
+             "mevratc: radek 3, sloupec 2, znak 3: Please enter a number.\n"),
+            (["--csv", p("several-columns.tsv")], 2, b"",
+             "mevratc: vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]), 4 (teplota [°C]); vyberte "
+             "jeden volbou --column CISLO|NAZEV\n"),
+            (["--csv", p("several-columns.tsv"), "--column", "9"], 2, b"",
+             "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
+            (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",
+             "mevratc: sloupec \"S [kVA]\" v zahlavi neni\n"),
+            (["--csv", p("no-such-file.csv")], 2, b"",
+             "mevratc: profil nelze otevrit: %s\n" % p("no-such-file.csv")),
+            (["--csv", PROFILES], 2, None, "mevratc: profil %s nelze cist\n" % PROFILES),
         ]
-        for path, message in cases:
-            status, err, seconds, peak = peak_run(["--csv"], path)
-            name = os.path.basename(path)
-            check(status == 2, "%s: status %d" % (name, status))
-            check(re.fullmatch(message, err), "%s: message %r" % (name, err[:300]))
-            check(seconds < 20, "%s: %.1f s" % (name, seconds))
-            check(peak < 64 * 1024, "%s: peak %d KiB" % (name, peak))
-            print("%s: %.2f s, peak %d KiB" % (name, seconds, peak))
+        for args, status, out, err in cases:
+            s, o, e = run(args)
+            self.check(s == status, "%s: status %d, want %d" % (args, s, status))
+            if out is not None:
+                self.check(o == out, "%s: output %r" % (args, o[:300]))
+            self.check(e.decode() == err, "%s: message %r" % (args, e.decode()))
+        # A bad row stops the run: the rows before it, then the mark, in the input's line ends.
+        s, o, e = run(["--csv", p("not-a-number.csv")])
+        self.check(o.endswith(b";0\r\n# mevratc: radek 3, sloupec 2, znak 3: Please enter a number., "
+                         b"vystup je neuplny\r\n") and o.count(b"\r\n") == 3, "bad row output %r" % o)
 
+    def test_hostile_profiles_end_clearly_in_bounded_time_and_memory(self):
+        head = "Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n".encode()
+        with tempfile.TemporaryDirectory() as d:
+            def write(name, *pieces):
+                path = os.path.join(d, name)
+                with open(path, "wb") as f:
+                    for piece, times in pieces:
+                        for _ in range(times):
+                            f.write(piece)
+                return path
 
-def test_memory_flat_in_the_length_of_a_delimited_profile():
-    def rows(count):
-        start = datetime.datetime(2025, 1, 1)
-        return "".join("%s;%s\r\n" % (
-            (start + datetime.timedelta(minutes=15 * i)).strftime("%d.%m.%Y %H:%M"),
-            ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ","))
-            for i in range(count)).encode()
+            cases = [
+                # A line of 200 MB in a delimited profile, after its first rows.
+                (write("long-line.csv", (head, 1), (b"1.1.2025 0:15;" + b"7" * (1 << 20), 200),
+                       (b"\r\n", 1)),
+                 r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+                # A line of 200 MB as the first: no row of cells to tell the columns by.
+                (write("one-line.csv", (b"x;" * (1 << 20), 100)),
+                 r"mevratc: radek 1 je delsi nez 1048576 bajtu\n"),
+                # 10^8 columns in a line of 200 MB.
+                (write("columns.csv", (head, 1), (b"1;" * (1 << 20), 96), (b"\r\n", 1)),
+                 r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+                (write("nul.csv", (head, 1), (b"1.1.2025 0:15;1\x002,5\r\n", 1)),
+                 r"mevratc: radek 3 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
+                (write("nul-head.csv", (b"\x00\x01\x02\x03" * 4096, 1)),
+                 r"mevratc: radek 1 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
+                (write("bom-inside.csv", (head, 1), (b"\xef\xbb\xbf" + head, 1)),
+                 r"mevratc: radek 3 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"),
+                (write("utf16.csv", ("\ufeffDatum;Výkon\r\n".encode("utf-16-le"), 1)),
+                 r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
+            ]
+            for path, message in cases:
+                status, err, seconds, peak = peak_run(["--csv"], path)
+                name = os.path.basename(path)
+                self.check(status == 2, "%s: status %d" % (name, status))
+                self.check(re.fullmatch(message, err), "%s: message %r" % (name, err[:300]))
+                self.check(seconds < 20, "%s: %.1f s" % (name, seconds))
+                self.check(peak < 64 * 1024, "%s: peak %d KiB" % (name, peak))
+                print("%s: %.2f s, peak %d KiB" % (name, seconds, peak))
 
-    with tempfile.TemporaryDirectory() as d:
-        small, large = os.path.join(d, "small.csv"), os.path.join(d, "large.csv")
+    def test_memory_flat_in_the_length_of_a_delimited_profile(self):
+        def rows(count):
+            start = datetime.datetime(2025, 1, 1)
+            return "".join("%s;%s\r\n" % (
+                (start + datetime.timedelta(minutes=15 * i)).strftime("%d.%m.%Y %H:%M"),
+                ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ","))
+                for i in range(count)).encode()
+
         block = rows(100000)
-        with open(small, "wb") as f:
-            f.write(b"Datum;Vykon\r\n" + block[:block.index(b"\r\n", 10000 * 24) + 2])
-        with open(large, "wb") as f:
-            f.write(b"Datum;Vykon\r\n")
-            for _ in range(30):
-                f.write(block)  # the same days again: steps back, counted, still flat
-        s1, e1, _, peak_small = peak_run(["--csv"], small)
-        s2, e2, _, peak_large = peak_run(["--csv"], large)
-        check(s1 == 0 and s2 == 0, "flat memory runs: %d %r %d %r" % (s1, e1, s2, e2))
-        check("radku 3000000," in e2, "flat memory: large summary %r" % e2)
-        check(peak_large - peak_small < 1024, "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
-        print("delimited peak RSS: %d KiB small, %d KiB for 3 000 000 rows" % (peak_small, peak_large))
+        small = b"Datum;Vykon\r\n" + block[:block.index(b"\r\n", 10000 * 24) + 2]
+        large = b"Datum;Vykon\r\n" + block * 30  # the same days again: steps back, counted
+        command = [MEVRATC, "-d", DATA, "--csv"]
+        s1, e1, peak_small = peak_rss_kib(command, small)
+        s2, e2, peak_large = peak_rss_kib(command, large)
+        self.assertEqual((s1, s2), (0, 0), "flat memory runs: %r %r" % (e1, e2))
+        self.assertIn(b"radku 3000000,", e2, "flat memory: large summary")
+        self.assertGreater(peak_small, 0, "the small run's peak was read")
+        self.assertLess(peak_large - peak_small, 1024,
+                        "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
 
-
-for test in [test_fixtures_give_aligned_rows_and_the_right_totals, test_edge_files_and_refusals,
-             test_hostile_profiles_end_clearly_in_bounded_time_and_memory,
-             test_memory_flat_in_the_length_of_a_delimited_profile]:
-    test()
-    print("done:", test.__name__)
-if failures:
-    print("%d failure(s)" % len(failures), file=sys.stderr)
-    sys.exit(1)
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

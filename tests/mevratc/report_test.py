@@ -19,11 +19,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ET
 
 from float32_model import f32, g6, load_table, reference_point, segment
+from peak_memory import peak_rss_kib
 
 XHTML, SVG = "{http://www.w3.org/1999/xhtml}", "{http://www.w3.org/2000/svg}"
 
@@ -222,23 +222,6 @@ class Report(unittest.TestCase):
                          {(b"594", b"841")}, "A4")
 
 
-def peak_rss_kib(command, stdin_path):
-    """The program's own peak resident set (VmHWM), read while it runs."""
-    with open(stdin_path, "rb") as stdin:
-        p = subprocess.Popen(command, stdin=stdin, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        peak = 0
-        while p.poll() is None:
-            try:
-                with open("/proc/%d/status" % p.pid) as status:
-                    peak = max([peak] + [int(line.split()[1]) for line in status
-                                         if line.startswith("VmHWM:")])
-            except OSError:
-                pass
-            time.sleep(0.005)
-    return p.returncode, peak
-
-
 class LongProfile(unittest.TestCase):
     def test_the_report_of_a_long_profile_needs_no_more_memory(self):
         with tempfile.TemporaryDirectory() as work:
@@ -248,7 +231,9 @@ class LongProfile(unittest.TestCase):
                 rng = random.Random(rows)
                 with open(profile, "w") as f:
                     f.write("".join("%.2f\n" % rng.uniform(2, 30) for _ in range(rows)))
-                status, peak = peak_rss_kib([MEVRATC, "-d", DATA, "--csv", "--report", page], profile)
+                with open(profile, "rb") as f:
+                    status, _, peak = peak_rss_kib([MEVRATC, "-d", DATA, "--csv", "--report", page],
+                                                   f.read())
                 self.assertEqual(status, 0)
                 self.assertIn('<td class="number">%d</td>' % rows, parse(page)[0].decode())
                 peaks.append(peak)
