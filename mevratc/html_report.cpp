@@ -4,8 +4,8 @@
 
 #include "decimal/format_g.h"
 #include "field/field_text.h"
+#include "mevratc/profile_summary.h"
 #include "mevratc/report_charts.h"
-#include "mevratc/summary_text.h"
 #include "mevratc/svg_elements.h"
 
 namespace {

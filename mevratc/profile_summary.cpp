@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "decimal/format_fixed.h"
 #include "field/field_text.h"
-#include "mevratc/summary_text.h"
 
 namespace {
 
@@ -15,6 +15,10 @@ std::string Shortest(double value) {
 }
 
 }  // namespace
+
+std::string CountText(std::uint64_t count) { return std::to_string(count); }
+
+std::string AmountText(double amount) { return decimal::FormatFixed(amount, 3); }
 
 Interval ChooseInterval(double optionMinutes, const TimeSteps& steps) {
     if (optionMinutes > 0) return {optionMinutes, IntervalSource::kOption};

@@ -1,11 +1,19 @@
 #pragma once
 // The summary of the profile mode, on standard error after the last row: what the input
-// was, the interval every row stands for and where it came from, and the totals.
+// was, the interval every row stands for and where it came from, and the totals. Its number
+// texts are the report's too, so that both show the same digits.
 
+#include <cstdint>
 #include <string>
 
 #include "mevratc/profile_statistics.h"
 #include "mevratc/time_steps.h"
+
+// A count of rows, in decimal.
+std::string CountText(std::uint64_t count);
+
+// Hours and kWh: fixed point with three decimals.
+std::string AmountText(double amount);
 
 enum class IntervalSource { kOption, kTimestamps, kDefault };
 

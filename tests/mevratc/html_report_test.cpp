@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mevratc/summary_text.h"
+#include "mevratc/profile_summary.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 
