@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "field/field_text.h"
-#include "mevratc/operating_point_search.h"
-#include "mevratc/row_format.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
+#include "model/operating_point_search.h"
+#include "profile/rows/row_format.h"
 
 namespace {
 

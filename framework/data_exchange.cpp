@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "field/field_text.h"
 #include "framework/dialog.h"
 #include "framework/framework_ids.h"
-#include "field/field_text.h"
 #include "framework/win_app.h"
 
 namespace {

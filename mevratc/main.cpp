@@ -8,25 +8,45 @@
 #include <vector>
 
 #include "mevratc/arguments.h"
-#include "mevratc/console.h"
 #include "mevratc/exit_status.h"
-#include "mevratc/file_output.h"
-#include "mevratc/line_reader.h"
-#include "mevratc/output_buffer.h"
-#include "mevratc/points_report.h"
-#include "mevratc/power_arguments.h"
-#include "mevratc/profile_stream.h"
-#include "mevratc/svg_plot.h"
-#include "mevratc/table_print.h"
-#include "mevratc/text_encoding.h"
+#include "mevratc/io/console.h"
+#include "mevratc/io/file_output.h"
+#include "mevratc/modes/points_report.h"
+#include "mevratc/modes/power_arguments.h"
+#include "mevratc/modes/svg_plot.h"
+#include "mevratc/modes/table_print.h"
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
+#include "profile/reading/line_reader.h"
+#include "profile/reading/text_encoding.h"
+#include "profile/report/html_report.h"
+#include "profile/rows/output_buffer.h"
+#include "profile/stream.h"
 
 namespace {
 
 // Large buffers: a profile of millions of rows goes through in few system calls.
 constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
+
+ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions& options,
+                             OutputBuffer& out, OutputBuffer& messages,
+                             ProfileStatistics& statistics) {
+    if (options.path.empty())
+        return StreamProfile(table, ReadStandardInput, kStreamBuffer, options, out, messages,
+                             statistics);
+    std::FILE* file = std::fopen(options.path.c_str(), "rb");
+    if (!file) {
+        messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
+        return {};
+    }
+    const ProfileRun run = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
+        const std::size_t got = std::fread(buffer, 1, capacity, file);
+        return got == 0 && std::ferror(file) ? -1 : long(got);
+    }, kStreamBuffer, options, out, messages, statistics);
+    std::fclose(file);
+    return run;
+}
 
 int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
                OutputBuffer& messages) {
@@ -34,20 +54,16 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
     options.path = arguments.profileFile;
-    options.reportFile = arguments.reportFile;
-    if (options.path.empty())
-        return StreamProfile(table, ReadStandardInput, kStreamBuffer, options, out, messages);
-    std::FILE* file = std::fopen(options.path.c_str(), "rb");
-    if (!file) {
-        messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
+    ProfileStatistics statistics(table);
+    const ProfileRun run = StreamProfileFrom(table, options, out, messages, statistics);
+    if (!run.complete) return ProfileExitStatus(run);
+    if (!arguments.reportFile.empty() &&
+        !WriteWholeFile(arguments.reportFile,
+                        ReportHtml(table, statistics, run.interval.minutes / 60))) {
+        messages.Append("mevratc: zpravu nelze zapsat: " + arguments.reportFile + "\n");
         return kExitFailed;
     }
-    const int status = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
-        const std::size_t got = std::fread(buffer, 1, capacity, file);
-        return got == 0 && std::ferror(file) ? -1 : long(got);
-    }, kStreamBuffer, options, out, messages);
-    std::fclose(file);
-    return status;
+    return ProfileExitStatus(run);
 }
 
 int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& messages) {

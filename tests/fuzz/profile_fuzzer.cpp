@@ -10,8 +10,8 @@
 #include <string>
 
 #include "mevratc/exit_status.h"
-#include "mevratc/profile_stream.h"
 #include "model/characteristic_loader.h"
+#include "profile/stream.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ Run Stream(const PerformanceTable& table, const std::string& input, std::size_t 
     };
     OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 512);
     OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 512);
-    run.status = StreamProfile(table, source, 256, ProfileOptions{}, out, messages);
+    ProfileStatistics statistics(table);
+    run.status = ProfileExitStatus(
+        StreamProfile(table, source, 256, ProfileOptions{}, out, messages, statistics));
     out.Flush();
     messages.Flush();
     return run;

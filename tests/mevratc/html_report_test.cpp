@@ -3,7 +3,7 @@
 // profile without timestamps or without a row in range. Well-formedness and the rendering
 // are tested from outside (report_test.py).
 
-#include "mevratc/html_report.h"
+#include "profile/report/html_report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "mevratc/profile_summary.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
+#include "profile/stats/summary.h"
 
 namespace {
 

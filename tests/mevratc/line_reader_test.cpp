@@ -1,7 +1,7 @@
 // Lines out of a byte stream: the same lines however the stream is cut into reads, and in a
 // small buffer a long line keeps its meaning for the power field.
 
-#include "mevratc/line_reader.h"
+#include "profile/reading/line_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // point, between the points and outside the range, on the sample table and on random
 // ascending tables.
 
-#include "mevratc/operating_point_search.h"
+#include "model/operating_point_search.h"
 
 #include <gtest/gtest.h>
 

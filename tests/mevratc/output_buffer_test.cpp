@@ -1,7 +1,7 @@
 // Buffered output: the sink gets whole pieces, in order, and a piece larger than the buffer
 // gets all the room it asks for.
 
-#include "mevratc/output_buffer.h"
+#include "profile/rows/output_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "mevratc/line_reader.h"
+#include "profile/reading/line_reader.h"
 
 inline LineReader::Source PiecesOf(const std::string& text, std::size_t piece) {
     auto at = std::make_shared<std::size_t>(0);

@@ -1,15 +1,15 @@
 // What a profile is, told from its first lines; the cells of a line; a power cell with the
 // decimal separator found.
 
-#include "mevratc/profile_dialect.h"
+#include "profile/reading/dialect.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "mevratc/power_cell.h"
-#include "mevratc/profile_cells.h"
+#include "profile/reading/cells.h"
+#include "profile/reading/power_cell.h"
 
 namespace {
 

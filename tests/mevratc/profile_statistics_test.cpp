@@ -2,7 +2,7 @@
 // power bands (by the model's linear search), the histogram's resolution and the duration
 // curve (by sorting), and the months with their window.
 
-#include "mevratc/profile_statistics.h"
+#include "profile/stats/statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The profile mode on text in memory: rows as the dialog would show them, the lines that are
 // skipped, the summary, and what a bad line leaves behind.
 
-#include "mevratc/profile_stream.h"
+#include "profile/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,9 @@ StreamRun Stream(const std::string& input, std::size_t piece = 1000,
     {
         OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
-        run.status = StreamProfile(table, PiecesOf(input, piece), 4096, options, out, messages);
+        ProfileStatistics statistics(table);
+        run.status = ProfileExitStatus(
+            StreamProfile(table, PiecesOf(input, piece), 4096, options, out, messages, statistics));
     }
     return run;
 }

@@ -2,7 +2,7 @@
 // a linear scale of their values, and an operating point lies at its own values on the same
 // scales.
 
-#include "mevratc/svg_plot.h"
+#include "mevratc/modes/svg_plot.h"
 
 #include <gtest/gtest.h>
 

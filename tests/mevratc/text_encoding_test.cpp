@@ -1,6 +1,6 @@
 // The Windows-1250 messages in UTF-8, against glibc's iconv for every byte.
 
-#include "mevratc/text_encoding.h"
+#include "profile/reading/text_encoding.h"
 
 #include <gtest/gtest.h>
 

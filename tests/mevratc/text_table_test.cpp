@@ -1,4 +1,4 @@
-#include "mevratc/text_table.h"
+#include "mevratc/modes/text_table.h"
 
 #include <gtest/gtest.h>
 

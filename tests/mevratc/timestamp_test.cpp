@@ -1,6 +1,6 @@
 // Timestamps as exports write them, and the regular step found among them.
 
-#include "mevratc/timestamp.h"
+#include "profile/reading/timestamp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "mevratc/time_steps.h"
+#include "profile/reading/time_steps.h"
 
 namespace {
 

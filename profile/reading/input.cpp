@@ -1,0 +1,41 @@
+#include "profile/reading/input.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "profile/reading/dialect.h"
+
+ProfileInput::ProfileInput(LineReader::Source source) : state_(std::make_shared<State>()) {
+    state_->source = std::move(source);
+}
+
+bool ProfileInput::ReadHead() {
+    std::vector<char> piece(std::size_t(1) << 16);
+    std::string& head = state_->head;
+    std::size_t lines = 0;
+    while (!state_->atEnd && lines < kHeadLines && head.size() < kHeadBytes) {
+        const long got = state_->source(piece.data(), piece.size());
+        if (got < 0) return false;
+        if (got == 0) state_->atEnd = true;
+        head.append(piece.data(), std::size_t(got > 0 ? got : 0));
+        lines += std::size_t(std::count(piece.data(), piece.data() + (got > 0 ? got : 0), '\n'));
+    }
+    return true;
+}
+
+LineReader::Source ProfileInput::Replay(std::size_t skip) const {
+    state_->at = std::min(skip, state_->head.size());
+    std::shared_ptr<State> state = state_;
+    return [state](char* buffer, std::size_t capacity) -> long {
+        if (state->at < state->head.size()) {
+            const std::size_t n = std::min(capacity, state->head.size() - state->at);
+            std::memcpy(buffer, state->head.data() + state->at, n);
+            state->at += n;
+            return long(n);
+        }
+        if (state->atEnd) return 0;
+        return state->source(buffer, capacity);
+    };
+}

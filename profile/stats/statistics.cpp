@@ -1,0 +1,117 @@
+#include "profile/stats/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "decimal/power_of_ten.h"
+
+namespace {
+
+// On a segment the exhaust temperature and the mass flow are linear in the real power, so
+// the flue-gas energy, their product, is a quadratic: its highest value on the segment
+// follows from the values at the ends and the middle.
+double HighestOnSegment(double atStart, double atMiddle, double atEnd) {
+    double highest = std::max(atStart, atEnd);
+    const double a = 2 * atStart - 4 * atMiddle + 2 * atEnd;  // e(t) = a t^2 + b t + c, t in [0, 1]
+    const double b = -3 * atStart + 4 * atMiddle - atEnd;
+    if (a < 0) {
+        const double t = -b / (2 * a);
+        if (t > 0 && t < 1) highest = std::max(highest, atStart - b * b / (4 * a));
+    }
+    return std::max(highest, atMiddle);
+}
+
+}  // namespace
+
+ProfileStatistics::ProfileStatistics(const PerformanceTable& table) : search_(table) {
+    double top = 0;
+    for (int i = 0; i < kSegmentCount; ++i) {
+        const float start = TableEntry(table, kPowerRow, i);
+        const float end = TableEntry(table, kPowerRow, i + 1);
+        const float middle = float((double(start) + double(end)) / 2);
+        top = std::max(top, HighestOnSegment(search_.AtRealPower(start).flueGasEnergy,
+                                             search_.AtRealPower(middle).flueGasEnergy,
+                                             search_.AtRealPower(end).flueGasEnergy));
+    }
+    // The interpolated values are rounded to float: a little room above the bound.
+    top *= 1.001;
+    if (!(top > 0) || !std::isfinite(top)) top = 1;
+    // The finest power of ten whose kMaxBins bins reach the top.
+    int exponent = DecimalExponent(top / kMaxBins);
+    if (PowerOfTen(exponent) * kMaxBins < top) ++exponent;
+    resolution_ = PowerOfTen(exponent);
+    inverseResolution_ = PowerOfTen(-exponent);
+    binCount_ = std::min(kMaxBins, int(std::ceil(top * inverseResolution_)));
+}
+
+ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
+    ProfileTotals totals;
+    totals.intervalHours = intervalHours;
+    totals.rows = rows_;
+    totals.missingRows = missingRows_;
+    totals.outOfRangeRows = outOfRangeRows_;
+    totals.hoursCovered = double(rows_ - missingRows_) * intervalHours;
+    totals.hoursOutOfRange = double(outOfRangeRows_) * intervalHours;
+    totals.electricalEnergyKWh = realPowerSum_ * intervalHours;
+    totals.flueGasEnergyKWh = energySum_ * intervalHours;
+    totals.maxFlueGasEnergy = maxFlueGasEnergy_;
+    return totals;
+}
+
+std::array<double, kSegmentCount> ProfileStatistics::BandHours(double intervalHours) const {
+    std::array<double, kSegmentCount> hours{};
+    for (int k = 0; k < kSegmentCount; ++k) hours[k] = double(bandRows_[k]) * intervalHours;
+    return hours;
+}
+
+std::vector<DurationStep> ProfileStatistics::DurationCurve(double intervalHours) const {
+    std::vector<DurationStep> steps;
+    std::uint64_t rowsAtOrAbove = 0;
+    for (int bin = binCount_ - 1; bin >= 0; --bin) {
+        if (binRows_[bin] == 0) continue;
+        rowsAtOrAbove += binRows_[bin];
+        steps.push_back({bin * resolution_, double(rowsAtOrAbove) * intervalHours});
+    }
+    return steps;
+}
+
+int ProfileStatistics::LastMonthSlot() const {
+    int last = 0;
+    for (int slot = 0; slot < kMonthSlots; ++slot)
+        if (months_[slot].rows || months_[slot].missingRows) last = slot;
+    return last;
+}
+
+std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
+    std::vector<MonthTotals> months;
+    if (!anyMonth_) return months;
+    const int last = LastMonthSlot();
+    for (int slot = 0; slot <= last; ++slot) {
+        const MonthSums& sums = months_[slot];
+        months.push_back({firstMonth_ + slot, double(sums.rows) * intervalHours, sums.missingRows,
+                          sums.flueGasEnergy * intervalHours});
+    }
+    return months;
+}
+
+ProfileStatistics::MonthSums* ProfileStatistics::MonthOutsideWindow(int month) {
+    if (!anyMonth_) {
+        anyMonth_ = true;
+        firstMonth_ = month;
+        return &months_[0];
+    }
+    if (month < firstMonth_) {
+        // An earlier month: move the window back if the months already kept still fit.
+        const int last = LastMonthSlot();
+        const long long shift = (long long)firstMonth_ - month;
+        if (last + shift < kMonthSlots) {
+            std::copy_backward(months_.begin(), months_.begin() + last + 1,
+                               months_.begin() + last + 1 + shift);
+            std::fill(months_.begin(), months_.begin() + shift, MonthSums{});
+            firstMonth_ = month;
+            return &months_[0];
+        }
+    }
+    ++rowsOutsideMonths_;
+    return nullptr;
+}

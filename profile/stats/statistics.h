@@ -1,0 +1,143 @@
+#pragma once
+// What a load profile adds up to: the totals of the summary and the distributions of the
+// report, gathered row by row in constant memory. A row is counted, not yet weighed: the
+// interval that turns rows into hours and kW into kWh is known only after the last row, so
+// every energy and every hour comes out of Totals and the report with the interval given
+// there. One home for these sums, so that the summary and the report always agree.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/operating_point.h"
+#include "model/operating_point_search.h"
+#include "model/performance_table.h"
+
+// A calendar month as year * 12 + (month - 1); kNoMonth for a profile without timestamps.
+constexpr int kNoMonth = -1;
+
+struct ProfileTotals {
+    double intervalHours = 0;          // the step that every row stands for
+    std::uint64_t rows = 0;            // data rows, missing ones included
+    std::uint64_t missingRows = 0;     // an empty power cell: no result
+    std::uint64_t outOfRangeRows = 0;  // real power outside the characteristic
+    double hoursCovered = 0;           // rows with a power, times the interval
+    double hoursOutOfRange = 0;
+    double electricalEnergyKWh = 0;    // real power of the rows in range, times the interval
+    double flueGasEnergyKWh = 0;       // flue-gas energy of the rows in range, times the interval
+    float maxFlueGasEnergy = 0;        // kW, the highest of any row
+};
+
+// One month of the profile, weighed by the interval.
+struct MonthTotals {
+    int month;                 // year * 12 + (month - 1)
+    double hoursCovered;
+    std::uint64_t missingRows;
+    double flueGasEnergyKWh;
+};
+
+// A step of the duration curve: for hours, at least flueGasEnergy kW was available.
+struct DurationStep {
+    double flueGasEnergy;  // kW, the lower edge of a histogram bin
+    double hours;
+};
+
+class ProfileStatistics {
+public:
+    // Months are kept for this many consecutive months (ten years): from the first month met,
+    // moved earlier for an earlier month while the months already kept still fit. Rows of
+    // other months count in the totals but in no month.
+    static constexpr int kMonthSlots = 120;
+    // The histogram of flue-gas energy has at most this many bins.
+    static constexpr int kMaxBins = 2000;
+
+    explicit ProfileStatistics(const PerformanceTable& table);
+
+    // One row with a power and its operating point; month from its timestamp, or kNoMonth.
+    void AddRow(const OperatingPoint& point, int month) {
+        ++rows_;
+        const double energy = double(point.flueGasEnergy);
+        if (point.inRange) {
+            realPowerSum_ += double(point.realPower);
+            energySum_ += energy;
+            if (point.flueGasEnergy > maxFlueGasEnergy_) maxFlueGasEnergy_ = point.flueGasEnergy;
+            ++bandRows_[search_.Segment(point.realPower)];
+            ++binRows_[Bin(energy)];
+        } else {
+            ++outOfRangeRows_;
+        }
+        if (month < 0) return;
+        if (MonthSums* sums = MonthOf(month)) {
+            ++sums->rows;
+            if (point.inRange) sums->flueGasEnergy += energy;
+        }
+    }
+
+    // One row whose power cell is empty.
+    void AddMissing(int month) {
+        ++rows_;
+        ++missingRows_;
+        if (month < 0) return;
+        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
+    }
+
+    ProfileTotals Totals(double intervalHours) const;
+
+    // Hours in band k, the real power of segment k of the characteristic (from point k to
+    // point k + 1, as OperatingPointSearch::Segment assigns them); rows in range only.
+    std::array<double, kSegmentCount> BandHours(double intervalHours) const;
+
+    // The width in kW of a bin of the flue-gas energy histogram: a power of ten, the finest
+    // that covers every flue-gas energy of the table in at most kMaxBins bins.
+    double Resolution() const { return resolution_; }
+
+    // The duration curve of the rows in range, from the highest bin with a row down to the
+    // lowest: each step's hours are those of the rows at or above its bin. Empty without rows
+    // in range.
+    std::vector<DurationStep> DurationCurve(double intervalHours) const;
+
+    // The months from the earliest to the latest that had a row, each in order, the months
+    // between without rows included; empty for a profile without timestamps.
+    std::vector<MonthTotals> Months(double intervalHours) const;
+    // Rows (missing ones included) whose month lay outside the kMonthSlots months kept.
+    std::uint64_t RowsOutsideMonths() const { return rowsOutsideMonths_; }
+
+private:
+    struct MonthSums {
+        double flueGasEnergy = 0;  // kW summed over the rows in range
+        std::uint64_t rows = 0;    // rows with a power
+        std::uint64_t missingRows = 0;
+    };
+
+    int Bin(double energy) const {
+        const double scaled = energy * inverseResolution_;
+        // Written so that a NaN falls into the first bin.
+        if (!(scaled >= 0)) return 0;
+        return scaled < double(binCount_) ? int(scaled) : binCount_ - 1;
+    }
+
+    // The sums of a month, or nullptr for a month outside the window.
+    MonthSums* MonthOf(int month) {
+        const unsigned slot = unsigned(month) - unsigned(firstMonth_);
+        return slot < unsigned(kMonthSlots) ? &months_[slot] : MonthOutsideWindow(month);
+    }
+    MonthSums* MonthOutsideWindow(int month);
+    int LastMonthSlot() const;
+
+    OperatingPointSearch search_;
+    double resolution_ = 1, inverseResolution_ = 1;
+    int binCount_ = 1;
+
+    std::uint64_t rows_ = 0, missingRows_ = 0, outOfRangeRows_ = 0;
+    double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
+    float maxFlueGasEnergy_ = 0;
+    std::array<std::uint64_t, kSegmentCount> bandRows_{};
+    std::array<std::uint64_t, kMaxBins> binRows_{};
+
+    // Slot s holds month firstMonth_ + s. Before the first month, no month falls in the
+    // window, so the first one takes the slow way and sets it.
+    int firstMonth_ = -(kMonthSlots + 1);
+    bool anyMonth_ = false;
+    std::array<MonthSums, kMonthSlots> months_{};
+    std::uint64_t rowsOutsideMonths_ = 0;
+};
