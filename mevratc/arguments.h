@@ -18,16 +18,13 @@ struct Arguments {
     std::string dataFile = "data.txt";
     std::string plotFile;        // empty: no plot
     std::string reportFile;      // empty: no report
-    std::string profileFile;     // --csv PROFILE; empty: standard input
+    std::string profileFile;     // --csv PROFILE; empty: standard input (none, or "-")
     std::string column;          // --column N|NAME; empty: found in the profile
-    double intervalMinutes = 0;  // --interval MINUTES; 0: from the profile
+    double intervalMinutes = 0;  // --interval MINUTES (a float, up to a day); 0: from the profile
     std::vector<int> powerIndexes;  // positions in argv of the powers, in order
     bool typo = false;           // the error is a misspelt option: the short usage suits it
 };
 
-// False with a message (UTF-8, no new line) when the command line is not one of the usages.
+// False with a message (UTF-8, no new line) when the command line is not one of the usages
+// (message::kUsage).
 bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std::string& error);
-
-// The usage text, UTF-8, ending in a new line; the short one is a single line.
-extern const char kUsage[];
-extern const char kShortUsage[];
