@@ -23,42 +23,50 @@ struct Said {
     std::set<std::string> options;  // each given once
 };
 
-bool ReadInterval(const std::string& text, Said& said, std::string& error);
+bool Refuse(const std::string& text, std::string& error) {
+    error = text;
+    return false;
+}
+
+// --interval: a positive number of minutes (the field rules, as a float) up to a day.
+bool ReadInterval(const std::string& text, Said& said, std::string& error) {
+    float value = 0;
+    if (!ReadFieldFloat(text.c_str(), text.size(), value).accepted || !(value > 0) ||
+        !std::isfinite(value))
+        return Refuse(message::MinutesNotPositive(text), error);
+    if (value > kMaxIntervalMinutes)
+        return Refuse(message::MinutesAboveADay(text, FieldTextOf(kMaxIntervalMinutes)), error);
+    said.intervalMinutes = double(value);
+    return true;
+}
 
 enum class Takes { kNothing, kValue };
 
 struct OptionRule {
     const char* name;
     Takes takes;
-    bool Said::*flag;          // kNothing: set when given
-    std::string Said::*text;   // kValue: where the argument after the option goes, or
+    bool Said::*flag;         // kNothing: set when given
+    std::string Said::*text;  // kValue: where the argument after it goes, or else
     bool (*read)(const std::string& value, Said& said, std::string& error);  // what reads it
-    const char* missing;       // kValue: what the message says is missing
+    const char* missing;      // kValue: what the message says is missing without it
 };
 
+// The long names in the order a misspelt option is compared with them.
 const OptionRule kOptions[] = {
-    {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
-    {"--help", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
-    {"--version", Takes::kNothing, &Said::version, nullptr, nullptr, nullptr},
     {"--csv", Takes::kNothing, &Said::csv, nullptr, nullptr, nullptr},
     {"--table", Takes::kNothing, &Said::table, nullptr, nullptr, nullptr},
-    {"-d", Takes::kValue, nullptr, &Said::dataFile, nullptr, message::kFileNameValue},
     {"--plot", Takes::kValue, nullptr, &Said::plotFile, nullptr, message::kFileNameValue},
-    {"--report", Takes::kValue, nullptr, &Said::reportFile, nullptr, message::kFileNameValue},
+    {"--help", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
+    {"--version", Takes::kNothing, &Said::version, nullptr, nullptr, nullptr},
     {"--column", Takes::kValue, nullptr, &Said::column, nullptr, message::kColumnValue},
     {"--interval", Takes::kValue, nullptr, nullptr, ReadInterval, message::kMinutesValue},
+    {"--report", Takes::kValue, nullptr, &Said::reportFile, nullptr, message::kFileNameValue},
+    {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
+    {"-d", Takes::kValue, nullptr, &Said::dataFile, nullptr, message::kFileNameValue},
 };
-
-// The names a misspelt option is compared with.
-const char* const kMeantNames[] = {"csv", "table", "plot", "help", "version", "column", "interval", "report"};
 
 // The profile's name that means standard input, as for most commands.
 constexpr char kStandardInputName[] = "-";
-
-bool Refuse(const std::string& text, std::string& error) {
-    error = text;
-    return false;
-}
 
 // A power may start with a minus sign; an option is a dash and a letter.
 bool LooksLikeOption(const char* argument) {
@@ -108,9 +116,11 @@ std::string BareName(const std::string& option) {
 std::string MeantOption(const std::string& option) {
     if (option.size() > 40) return "";
     const std::string name = BareName(option);
-    for (const char* known : kMeantNames) {
-        const std::size_t allowed = std::strlen(known) <= 4 ? 1 : 2;
-        if (Distance(name, known) <= allowed) return std::string("--") + known;
+    for (const OptionRule& rule : kOptions) {
+        if (std::strncmp(rule.name, "--", 2) != 0) continue;
+        const std::string known = rule.name + 2;
+        const std::size_t allowed = known.size() <= 4 ? 1 : 2;
+        if (Distance(name, known) <= allowed) return rule.name;
     }
     return "";
 }
@@ -161,18 +171,6 @@ bool ReadCommandLine(int argc, const char* const* argv, Said& said, Arguments& a
         else if (!ReadOption(argc, argv, i, said, arguments, error))
             return false;
     }
-    return true;
-}
-
-// --interval: a positive number of minutes (the field rules, as a float) up to a day.
-bool ReadInterval(const std::string& text, Said& said, std::string& error) {
-    float value = 0;
-    if (!ReadFieldFloat(text.c_str(), text.size(), value).accepted || !(value > 0) ||
-        !std::isfinite(value))
-        return Refuse(message::MinutesNotPositive(text), error);
-    if (value > kMaxIntervalMinutes)
-        return Refuse(message::MinutesAboveADay(text, FieldTextOf(kMaxIntervalMinutes)), error);
-    said.intervalMinutes = double(value);
     return true;
 }
 

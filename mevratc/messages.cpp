@@ -65,6 +65,8 @@ std::string OneProfileOnly(std::size_t given) {
 const char kTableWithPowers[] = "--table nejde spojit s vykony";
 const char kNothingAsked[] = "chybi vykon nebo volba";
 
+std::string ArgumentPlace(int index) { return "argument " + std::to_string(index); }
+
 std::string DataFileRole(const std::string& path) { return "charakteristika " + path; }
 std::string ProfileRole(const std::string& path) { return "profil " + path; }
 std::string ReportRole(const std::string& path) { return "zprava " + path; }

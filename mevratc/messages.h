@@ -30,6 +30,8 @@ extern const char kCsvWithTableOrPlot[];
 std::string OneProfileOnly(std::size_t given);
 extern const char kTableWithPowers[];
 extern const char kNothingAsked[];
+// Where a rejected power is: "argument N", N its position on the command line.
+std::string ArgumentPlace(int index);
 
 // The files and streams a command reads and writes, as the refusal below names them.
 std::string DataFileRole(const std::string& path);
