@@ -2,6 +2,29 @@
 
 #include <utility>
 
+#include "profile/reading/clock_changes.h"
+
+std::int64_t TimeStepCounter::ElapsedOnTheClock(std::int64_t seconds) {
+    const std::int64_t difference = seconds - last_;
+    const int year = YearOf(last_);
+    // Forward over the hour that does not exist: from before 2:00 (or 2:00 itself, for the
+    // end of an interval) to 3:00 or later, by more than the hour.
+    const std::int64_t spring = SpringForwardAt(year);
+    if (last_ <= spring && seconds >= spring + kClockChangeSeconds && difference > kClockChangeSeconds) {
+        ++clockChanges_;
+        return difference - kClockChangeSeconds;
+    }
+    // Back into the hour that comes twice: both times between 2:00 and 3:00 (3:00 itself
+    // for the end of an interval), the later written no later than the earlier.
+    const std::int64_t autumn = FallBackAt(year);
+    if (difference <= 0 && seconds >= autumn && last_ <= autumn + kClockChangeSeconds &&
+        difference > -kClockChangeSeconds) {
+        ++clockChanges_;
+        return difference + kClockChangeSeconds;
+    }
+    return difference;
+}
+
 void TimeStepCounter::CountSlowly(std::int64_t difference) {
     if (difference <= 0) {
         ++backwards_;
@@ -31,6 +54,7 @@ void TimeStepCounter::CountSlowly(std::int64_t difference) {
 TimeSteps TimeStepCounter::Result() const {
     TimeSteps steps = overflow_;
     steps.backwards = backwards_;
+    steps.clockChanges = clockChanges_;
     if (kept_ == 0) return steps;
     steps.stepSeconds = entries_[0].difference;
     for (int i = 1; i < kept_; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // The regular step of a profile's timestamps, found in constant memory: the most common
 // difference between neighbouring rows. The steps that differ from it are counted: longer
-// ones (a gap, the hour skipped when the clocks go forward), none or backwards (the hour
-// repeated when they go back), and shorter ones.
+// ones (a gap), none or backwards, and shorter ones. In local time the changes of the clocks
+// are neither: a step over the hour skipped in spring, or back into the hour repeated in
+// autumn, is counted as a change of the clock and weighed by the time that really passed.
 
 #include <cstdint>
 
@@ -12,12 +13,15 @@ struct TimeSteps {
     std::uint64_t skippedSteps = 0; // regular steps missing in the gaps
     std::uint64_t backwards = 0;    // the time stood still or went back
     std::uint64_t shorter = 0;      // forward, but by less than the step
+    std::uint64_t clockChanges = 0; // steps across a change of Central European local time
 };
 
 class TimeStepCounter {
 public:
-    void Add(std::int64_t seconds) {
-        if (any_) Count(seconds - last_);
+    // seconds: of the wall clock of Central European local time (profile/reading/clock_changes.h);
+    // zoned: of UTC, written with a zone, on which the time is linear and nothing is recognised.
+    void Add(std::int64_t seconds, bool zoned = false) {
+        if (any_) Count(seconds, zoned);
         any_ = true;
         last_ = seconds;
     }
@@ -32,13 +36,16 @@ private:
         std::uint64_t count;
     };
 
-    void Count(std::int64_t difference) {
+    void Count(std::int64_t seconds, bool zoned) {
+        const std::int64_t difference = seconds - last_;
         if (kept_ > 0 && entries_[0].difference == difference) {
             ++entries_[0].count;
             return;
         }
-        CountSlowly(difference);
+        CountSlowly(zoned ? difference : ElapsedOnTheClock(seconds));
     }
+    // The time passed since the last timestamp, the change of the clock taken out.
+    std::int64_t ElapsedOnTheClock(std::int64_t seconds);
     void CountSlowly(std::int64_t difference);
 
     bool any_ = false;
@@ -46,5 +53,6 @@ private:
     Entry entries_[kKept] = {};  // the most common first
     int kept_ = 0;
     std::uint64_t backwards_ = 0;
+    std::uint64_t clockChanges_ = 0;
     TimeSteps overflow_;  // differences beyond the kept ones, judged on arrival
 };

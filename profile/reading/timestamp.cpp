@@ -3,8 +3,14 @@
 #include <cstring>
 
 #include "field/field_text.h"
+#include "profile/reading/calendar.h"
+#include "profile/reading/clock_changes.h"
 
 namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // Reads the cell left to right; every step fails on anything unexpected.
 struct Cursor {
@@ -17,15 +23,24 @@ struct Cursor {
         ++p;
         return true;
     }
-    // minDigits to maxDigits digits as a number.
-    bool Number(int minDigits, int maxDigits, int& value) {
+    void SkipBlanks() {
+        while (p != end && IsFieldBlank(*p)) ++p;
+    }
+    // Up to maxDigits digits as a number: how many there were.
+    int Digits(int maxDigits, int& value) {
         int count = 0;
         value = 0;
-        while (p != end && count < maxDigits && *p >= '0' && *p <= '9') {
+        while (p != end && count < maxDigits && IsDigit(*p)) {
             value = value * 10 + (*p++ - '0');
             ++count;
         }
-        return count >= minDigits;
+        return count;
+    }
+    // Two letters, either case.
+    bool TakeWord(const char* word) {
+        if (end - p < 2 || Lower(p[0]) != word[0] || Lower(p[1]) != word[1]) return false;
+        p += 2;
+        return true;
     }
 };
 
@@ -36,67 +51,112 @@ Cursor Trimmed(const char* text, std::size_t length) {
     return c;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-// Days from 1.1.1970 of a date in the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(int year, int month, int day) {
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = int(year - era * 400);
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 bool SetDate(int year, int month, int day, Timestamp& timestamp) {
     if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
-    timestamp.seconds = DaysFromCivil(year, month, day) * 86400;
+    timestamp.seconds = DaysFromCivil(year, month, day) * kSecondsPerDay;
     timestamp.month = year * 12 + (month - 1);
+    timestamp.zoned = false;
     return true;
 }
 
-TimestampForm ParseDate(Cursor& c, Timestamp& timestamp) {
-    const char* start = c.p;
-    int first, second, third;
-    if (!c.Number(1, 4, first)) return TimestampForm::kNone;
-    if (c.Take('.')) {
-        if (!c.Number(1, 2, second) || !c.Take('.') || !c.Number(4, 4, third))
-            return TimestampForm::kNone;
-        return SetDate(third, second, first, timestamp) ? TimestampForm::kDayMonthYear
-                                                        : TimestampForm::kNone;
+bool IsSlashForm(TimestampForm form) {
+    return form >= TimestampForm::kDaySlashMonth && form <= TimestampForm::kMonthSlashDayShortYear12h;
+}
+
+// A slash date's form with AM or PM after its time.
+TimestampForm TwelveHour(TimestampForm form) {
+    switch (form) {
+    case TimestampForm::kDaySlashMonth: return TimestampForm::kDaySlashMonth12h;
+    case TimestampForm::kDaySlashMonthShortYear: return TimestampForm::kDaySlashMonthShortYear12h;
+    case TimestampForm::kMonthSlashDay: return TimestampForm::kMonthSlashDay12h;
+    case TimestampForm::kMonthSlashDayShortYear: return TimestampForm::kMonthSlashDayShortYear12h;
+    default: return form;
     }
-    if (c.p - start != 4 || !c.Take('-') || !c.Number(2, 2, second) || !c.Take('-') ||
-        !c.Number(2, 2, third))
+}
+
+// d.m.yyyy, d. m. yyyy, d.m.yy, yyyy-mm-dd, and n/n/yyyy or n/n/yy in the order given.
+TimestampForm ParseDate(Cursor& c, SlashOrder order, Timestamp& timestamp) {
+    int first, second, year;
+    const int firstDigits = c.Digits(4, first);
+    if (firstDigits == 0) return TimestampForm::kNone;
+    if (firstDigits <= 2 && c.Take('.')) {
+        const bool spaced = c.Take(' ');
+        if (c.Digits(2, second) == 0 || !c.Take('.') || c.Take(' ') != spaced)
+            return TimestampForm::kNone;
+        const int yearDigits = c.Digits(4, year);
+        if (!(yearDigits == 4 || (yearDigits == 2 && !spaced))) return TimestampForm::kNone;
+        const TimestampForm form = yearDigits == 2 ? TimestampForm::kDayMonthShortYear
+                                 : spaced ? TimestampForm::kDayMonthYearSpaced
+                                          : TimestampForm::kDayMonthYear;
+        return SetDate(yearDigits == 2 ? 2000 + year : year, second, first, timestamp)
+                   ? form : TimestampForm::kNone;
+    }
+    if (firstDigits <= 2 && c.Take('/')) {
+        if (order != SlashOrder::kDayFirst && order != SlashOrder::kMonthFirst) return TimestampForm::kNone;
+        if (c.Digits(2, second) == 0 || !c.Take('/')) return TimestampForm::kNone;
+        const int yearDigits = c.Digits(4, year);
+        if (yearDigits != 2 && yearDigits != 4) return TimestampForm::kNone;
+        const bool dayFirst = order == SlashOrder::kDayFirst, shortYear = yearDigits == 2;
+        const TimestampForm form =
+            dayFirst ? (shortYear ? TimestampForm::kDaySlashMonthShortYear : TimestampForm::kDaySlashMonth)
+                     : (shortYear ? TimestampForm::kMonthSlashDayShortYear : TimestampForm::kMonthSlashDay);
+        return SetDate(shortYear ? 2000 + year : year, dayFirst ? second : first,
+                       dayFirst ? first : second, timestamp)
+                   ? form : TimestampForm::kNone;
+    }
+    int third;
+    if (firstDigits != 4 || !c.Take('-') || c.Digits(2, second) != 2 || !c.Take('-') ||
+        c.Digits(2, third) != 2)
         return TimestampForm::kNone;
     return SetDate(first, second, third, timestamp) ? TimestampForm::kIsoDate : TimestampForm::kNone;
 }
 
-// h:mm[:ss]; 24:00 is allowed as the end of a day.
-bool TimeOfDay(Cursor& c, int minHourDigits, std::int64_t& seconds) {
-    int hour, minute, second = 0;
-    if (!c.Number(minHourDigits, 2, hour) || !c.Take(':') || !c.Number(2, 2, minute)) return false;
-    if (c.Take(':') && !c.Number(2, 2, second)) return false;
-    if (minute > 59 || second > 59 || hour > 24 || (hour == 24 && (minute || second))) return false;
-    seconds = hour * 3600 + minute * 60 + second;
+// h:mm[:ss[.fraction]] (a comma for the point too), the fraction rounded to the second;
+// 24:00 is allowed as the end of a day. With twelveHour, AM or PM may follow (blanks
+// before it allowed); meridiem then says it did.
+bool TimeOfDay(Cursor& c, int minHourDigits, bool twelveHour, bool& meridiem, std::int64_t& seconds) {
+    int hour, minute, second = 0, fraction;
+    if (c.Digits(2, hour) < minHourDigits || !c.Take(':') || c.Digits(2, minute) != 2) return false;
+    bool roundUp = false;
+    if (c.Take(':')) {
+        if (c.Digits(2, second) != 2) return false;
+        if (c.Take('.') || c.Take(',')) {
+            const char* digits = c.p;
+            if (c.Digits(1, fraction) == 0) return false;
+            roundUp = *digits >= '5';
+            while (!c.AtEnd() && IsDigit(*c.p)) ++c.p;
+        }
+    }
+    meridiem = false;
+    if (twelveHour) {
+        const char* before = c.p;
+        c.SkipBlanks();
+        const bool pm = c.TakeWord("pm");
+        if (pm || c.TakeWord("am")) {
+            if (hour < 1 || hour > 12) return false;
+            hour = hour % 12 + (pm ? 12 : 0);
+            meridiem = true;
+        } else {
+            c.p = before;
+        }
+    }
+    if (minute > 59 || second > 59 || hour > 24 || (hour == 24 && (minute || second || roundUp)))
+        return false;
+    seconds = hour * 3600 + minute * 60 + second + roundUp;
     return true;
 }
 
 // Z, +hh:mm, +hhmm or +hh (or with '-'): the seconds to subtract to get UTC.
 bool Zone(Cursor& c, std::int64_t& offset) {
     offset = 0;
-    if (c.AtEnd() || c.Take('Z')) return true;
-    const bool minus = *c.p == '-';
+    if (c.Take('Z')) return true;
+    const bool minus = !c.AtEnd() && *c.p == '-';
     if (!c.Take('+') && !c.Take('-')) return false;
     int hours, minutes = 0;
-    if (!c.Number(2, 2, hours)) return false;
+    if (c.Digits(2, hours) != 2) return false;
     if (c.Take(':')) {
-        if (!c.Number(2, 2, minutes)) return false;
-    } else if (!c.AtEnd() && !c.Number(2, 2, minutes)) {
+        if (c.Digits(2, minutes) != 2) return false;
+    } else if (!c.AtEnd() && c.Digits(2, minutes) != 2) {
         return false;
     }
     if (hours > 23 || minutes > 59) return false;
@@ -108,23 +168,26 @@ bool Zone(Cursor& c, std::int64_t& offset) {
 
 
 // The reader's kept date: what the date at the cursor reads as, from the kept one when the
-// text starts with it. The date's reading depends only on the characters it takes (each
-// number stops at its most digits or at a character it does not take, which is then the
-// next separator), so the same text always reads the same.
+// text starts with it and no digit follows. The date's reading depends only on the
+// characters it takes (each number stops at its most digits or at a character it does not
+// take, which is then the next separator or, after the year, not a digit), so the same text
+// always reads the same.
 struct DateMemo {
     static TimestampForm Read(TimestampReader& reader, Cursor& c, Timestamp& timestamp) {
         const std::size_t available = std::size_t(c.end - c.p);
         if (reader.length_ > 0 && available >= reader.length_ &&
-            std::memcmp(c.p, reader.text_, reader.length_) == 0) {
+            std::memcmp(c.p, reader.text_, reader.length_) == 0 &&
+            (available == reader.length_ || !IsDigit(c.p[reader.length_]))) {
             c.p += reader.length_;
             timestamp = reader.date_;
             return reader.form_;
         }
         const char* start = c.p;
-        const TimestampForm form = ParseDate(c, timestamp);
-        if (form != TimestampForm::kNone) {
-            reader.length_ = std::size_t(c.p - start);
-            std::memcpy(reader.text_, start, reader.length_);
+        const TimestampForm form = ParseDate(c, reader.order_, timestamp);
+        const std::size_t length = std::size_t(c.p - start);
+        if (form != TimestampForm::kNone && length <= sizeof reader.text_) {
+            reader.length_ = length;
+            std::memcpy(reader.text_, start, length);
             reader.date_ = timestamp;
             reader.form_ = form;
         }
@@ -146,19 +209,23 @@ TimestampForm TimestampReader::DateTime(const char* text, std::size_t length, Ti
     Timestamp read;
     TimestampForm form = DateMemo::Read(*this, c, read);
     if (form == TimestampForm::kNone) return form;
-    const bool iso = form == TimestampForm::kIsoDate && c.Take('T');
-    if (!iso) {
+    const bool iso = form == TimestampForm::kIsoDate;
+    const bool t = iso && c.Take('T');
+    if (!t) {
         if (!c.Take(' ')) return TimestampForm::kNone;
-        while (c.Take(' ')) {}
+        c.SkipBlanks();
     }
     std::int64_t seconds, offset = 0;
-    if (!TimeOfDay(c, form == TimestampForm::kDayMonthYear ? 1 : 2, seconds))
-        return TimestampForm::kNone;
+    bool meridiem;
+    if (!TimeOfDay(c, iso ? 2 : 1, IsSlashForm(form), meridiem, seconds)) return TimestampForm::kNone;
+    if (meridiem) form = TwelveHour(form);
     if (iso) {
-        int fraction;
-        if (c.Take('.') && !c.Number(1, 9, fraction)) return TimestampForm::kNone;
-        if (!Zone(c, offset)) return TimestampForm::kNone;
-        form = TimestampForm::kIso8601;
+        if (t) form = TimestampForm::kIso8601;
+        else c.SkipBlanks();
+        if (!c.AtEnd()) {
+            if (!Zone(c, offset)) return TimestampForm::kNone;
+            read.zoned = true;
+        }
     }
     if (!c.AtEnd()) return TimestampForm::kNone;
     read.seconds += seconds - offset;
@@ -166,27 +233,121 @@ TimestampForm TimestampReader::DateTime(const char* text, std::size_t length, Ti
     return form;
 }
 
-TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestamp) {
-    return TimestampReader().Date(text, length, timestamp);
+TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestamp, SlashOrder order) {
+    return TimestampReader(order).Date(text, length, timestamp);
 }
 
-TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& timestamp) {
-    return TimestampReader().DateTime(text, length, timestamp);
+TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& timestamp,
+                           SlashOrder order) {
+    return TimestampReader(order).DateTime(text, length, timestamp);
 }
 
 bool ReadTimeOfDay(const char* text, std::size_t length, std::int64_t& seconds) {
     Cursor c = Trimmed(text, length);
     std::int64_t read;
-    if (!TimeOfDay(c, 1, read) || !c.AtEnd()) return false;
+    bool meridiem;
+    if (!TimeOfDay(c, 1, false, meridiem, read) || !c.AtEnd()) return false;
     seconds = read;
+    return true;
+}
+
+bool ReadIntervalRange(const char* text, std::size_t length, std::int64_t& start,
+                       std::int64_t& duration) {
+    Cursor c = Trimmed(text, length);
+    std::int64_t from, to;
+    bool meridiem;
+    if (!TimeOfDay(c, 1, false, meridiem, from)) return false;
+    c.SkipBlanks();
+    if (!c.Take('-')) return false;
+    c.SkipBlanks();
+    if (!TimeOfDay(c, 1, false, meridiem, to) || !c.AtEnd() || from == to ||
+        from == kSecondsPerDay)
+        return false;
+    start = from;
+    duration = to > from ? to - from : to + kSecondsPerDay - from;
+    return true;
+}
+
+bool ReadHourNumber(const char* text, std::size_t length, int& number) {
+    Cursor c = Trimmed(text, length);
+    int read;
+    if (c.Digits(2, read) == 0 || !c.AtEnd() || read > 25) return false;
+    number = read;
+    return true;
+}
+
+TimestampForm AtHourNumber(const Timestamp& date, int number, HourNumbering numbering,
+                           Timestamp& timestamp) {
+    if (numbering != HourNumbering::kFromOne && numbering != HourNumbering::kFromZero)
+        return TimestampForm::kNone;
+    const int hour = number - (numbering == HourNumbering::kFromOne);
+    const std::int64_t day = DayOf(date.seconds);
+    const int year = CivilFromDays(day).year;
+    int hours = 24, onTheClock = hour;
+    if (day == DayOf(SpringForwardAt(year))) {
+        hours = 23;
+        onTheClock += hour >= 2;
+    } else if (day == DayOf(FallBackAt(year))) {
+        hours = 25;
+        onTheClock -= hour >= 3;
+    }
+    if (hour < 0 || hour >= hours) return TimestampForm::kNone;
+    timestamp = date;
+    timestamp.seconds = day * kSecondsPerDay + onTheClock * 3600;
+    return numbering == HourNumbering::kFromOne ? TimestampForm::kDateAndHourFromOne
+                                                : TimestampForm::kDateAndHourFromZero;
+}
+
+bool ReadExcelSerial(const char* text, std::size_t length, char decimalSeparator,
+                     Timestamp& timestamp) {
+    Cursor c = Trimmed(text, length);
+    int days;
+    if (c.Digits(7, days) == 0) return false;
+    // The fraction to nine digits, in billionths of a day: finer than a millisecond.
+    std::int64_t billionths = 0;
+    if (c.Take(decimalSeparator)) {
+        if (c.AtEnd() || !IsDigit(*c.p)) return false;
+        int digits = 0;
+        for (; !c.AtEnd() && IsDigit(*c.p); ++c.p) {
+            if (digits == 9) continue;
+            billionths = billionths * 10 + (*c.p - '0');
+            ++digits;
+        }
+        for (; digits < 9; ++digits) billionths *= 10;
+    }
+    // Excel counts 29.2.1900 as day 60: the days after it are one further from 1.1.1900 than
+    // they are.
+    constexpr int kLastDay = 2958465;  // 31.12.9999
+    if (!c.AtEnd() || days < 1 || days == 60 || days > kLastDay) return false;
+    const std::int64_t day = DaysFromCivil(1900, 1, 1) + days - (days < 60 ? 1 : 2);
+    const std::int64_t seconds =
+        day * kSecondsPerDay + (billionths * kSecondsPerDay + 500000000) / 1000000000;
+    const CivilDate date = CivilFromDays(DayOf(seconds));
+    timestamp.seconds = seconds;
+    timestamp.month = date.year * 12 + (date.month - 1);
+    timestamp.zoned = false;
     return true;
 }
 
 const char* TimestampFormName(TimestampForm form) {
     switch (form) {
     case TimestampForm::kDayMonthYear: return "d.m.rrrr h:mm";
+    case TimestampForm::kDayMonthYearSpaced: return "d. m. rrrr h:mm";
+    case TimestampForm::kDayMonthShortYear: return "dd.mm.rr h:mm";
     case TimestampForm::kIsoDate: return "rrrr-mm-dd hh:mm";
     case TimestampForm::kIso8601: return "ISO 8601";
+    case TimestampForm::kDaySlashMonth: return "d/m/rrrr h:mm";
+    case TimestampForm::kDaySlashMonthShortYear: return "d/m/rr h:mm";
+    case TimestampForm::kDaySlashMonth12h: return "d/m/rrrr h:mm AM/PM";
+    case TimestampForm::kDaySlashMonthShortYear12h: return "d/m/rr h:mm AM/PM";
+    case TimestampForm::kMonthSlashDay: return "m/d/rrrr h:mm";
+    case TimestampForm::kMonthSlashDayShortYear: return "m/d/rr h:mm";
+    case TimestampForm::kMonthSlashDay12h: return "m/d/rrrr h:mm AM/PM";
+    case TimestampForm::kMonthSlashDayShortYear12h: return "m/d/rr h:mm AM/PM";
+    case TimestampForm::kDateAndHourFromOne: return "datum a hodina 1-24";
+    case TimestampForm::kDateAndHourFromZero: return "datum a hodina 0-23";
+    case TimestampForm::kDateAndInterval: return "datum a interval od-do";
+    case TimestampForm::kExcelSerial: return "seriove cislo Excelu";
     case TimestampForm::kNone: break;
     }
     return "";

@@ -30,7 +30,8 @@ std::string SummaryText(const std::string& description, const Interval& interval
     if (timestamps)
         text += ", mezery " + std::to_string(steps.gaps) + " (chybi kroku " +
                 std::to_string(steps.skippedSteps) + "), navraty casu " +
-                std::to_string(steps.backwards) + ", kratsi kroky " + std::to_string(steps.shorter);
+                std::to_string(steps.backwards) + ", kratsi kroky " + std::to_string(steps.shorter) +
+                ", zmeny casu " + std::to_string(steps.clockChanges);
     text += "\n";
     text += "mevratc: radku " + CountText(totals.rows) + ", mimo rozsah " +
             CountText(totals.outOfRangeRows) + ", chybi " + CountText(totals.missingRows) +

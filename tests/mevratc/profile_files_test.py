@@ -43,29 +43,29 @@ FIXTURES = [
     Fixture("excel-windows-1250.csv", "cp1250", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
             "Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
             "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
-            "mezery 1 (chybi kroku 4), navraty casu 0, kratsi kroky 0"),
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 1"),
     Fixture("excel-utf8-bom.csv", "utf-8-sig", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
             "UTF-8 s BOM, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
             "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
-            "mezery 0 (chybi kroku 0), navraty casu 1, kratsi kroky 0"),
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 1"),
     Fixture("portal-date-and-time.csv", "utf-8", ";", ",", [0, 1], "%d.%m.%Y %H:%M:%S", 2, [],
             "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve "
             "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (Činný výkon [kW])",
-            "mezery 1 (chybi kroku 8), navraty casu 0, kratsi kroky 0"),
+            "mezery 1 (chybi kroku 8), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("iso-with-zone.csv", "utf-8", ",", ".", [0], "iso", 2, [],
             "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 "
             "(ISO 8601), vykon ve sloupci 3 (vykon_kw)",
-            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 1,
             ["--column", "P [kW]"],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
             "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (P [kW])",
-            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 3,
             ["--column", "4", "--interval", "30"],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
             "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C])",
-            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0"),
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
 ]
 
 
@@ -73,7 +73,8 @@ def timestamp(fixture, cells):
     text = " ".join(cells[c] for c in fixture.time_columns)
     if fixture.time_format == "iso":
         return datetime.datetime.fromisoformat(text).timestamp()
-    # Wall-clock time as written: the clocks' changes show as a gap and a step back.
+    # Wall-clock time as written: the clocks' changes are single odd steps among many
+    # regular ones, so the most common step is the same either way.
     return datetime.datetime.strptime(text, fixture.time_format).replace(
         tzinfo=datetime.timezone.utc).timestamp()
 

@@ -1,0 +1,15 @@
+#include "profile/reading/clock_changes.h"
+
+#include "profile/reading/calendar.h"
+
+namespace {
+
+constexpr std::int64_t kChangeHour = 2 * 3600;
+
+}  // namespace
+
+std::int64_t SpringForwardAt(int year) { return LastSunday(year, 3) * kSecondsPerDay + kChangeHour; }
+
+std::int64_t FallBackAt(int year) { return LastSunday(year, 10) * kSecondsPerDay + kChangeHour; }
+
+int YearOf(std::int64_t seconds) { return CivilFromDays(DayOf(seconds)).year; }

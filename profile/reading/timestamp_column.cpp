@@ -1,0 +1,76 @@
+#include "profile/reading/timestamp_column.h"
+
+#include "profile/reading/calendar.h"
+#include "profile/reading/heading_words.h"
+#include "profile/reading/time_steps.h"
+
+namespace {
+
+// The cell as a slash date, with a time or alone, in the reader's order.
+bool ReadsAsSlashDate(TimestampReader& reader, std::string_view cell, Timestamp& timestamp) {
+    TimestampForm form = reader.DateTime(cell.data(), cell.size(), timestamp);
+    if (form == TimestampForm::kNone) form = reader.Date(cell.data(), cell.size(), timestamp);
+    return form >= TimestampForm::kDaySlashMonth && form <= TimestampForm::kMonthSlashDayShortYear12h;
+}
+
+std::uint64_t OutOfLine(const TimeSteps& steps) { return steps.gaps + steps.backwards + steps.shorter; }
+
+// The steps of one order are those of a profile, and more regular than the other order's.
+bool StepsTell(const TimeSteps& steps, const TimeSteps& other) {
+    return steps.stepSeconds > 0 && steps.stepSeconds < kSecondsPerDay && OutOfLine(steps) < OutOfLine(other);
+}
+
+bool StartsWith(const std::string& word, const char* start) { return word.rfind(start, 0) == 0; }
+
+}  // namespace
+
+SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells) {
+    TimestampReader dayFirst(SlashOrder::kDayFirst), monthFirst(SlashOrder::kMonthFirst);
+    TimeStepCounter dayFirstSteps, monthFirstSteps;
+    bool any = false, onlyDayFirst = false, onlyMonthFirst = false, differ = false;
+    for (std::string_view cell : cells) {
+        Timestamp asDayFirst, asMonthFirst;
+        const bool day = ReadsAsSlashDate(dayFirst, cell, asDayFirst);
+        const bool month = ReadsAsSlashDate(monthFirst, cell, asMonthFirst);
+        if (!day && !month) continue;
+        any = true;
+        onlyDayFirst = onlyDayFirst || !month;
+        onlyMonthFirst = onlyMonthFirst || !day;
+        differ = differ || (day && month && asDayFirst.seconds != asMonthFirst.seconds);
+        if (day) dayFirstSteps.Add(asDayFirst.seconds);
+        if (month) monthFirstSteps.Add(asMonthFirst.seconds);
+    }
+    if (!any) return SlashOrder::kNone;
+    if (onlyDayFirst != onlyMonthFirst) return onlyDayFirst ? SlashOrder::kDayFirst : SlashOrder::kMonthFirst;
+    if (onlyDayFirst || !differ) return SlashOrder::kUnresolved;
+    const TimeSteps byDay = dayFirstSteps.Result(), byMonth = monthFirstSteps.Result();
+    if (StepsTell(byDay, byMonth)) return SlashOrder::kDayFirst;
+    if (StepsTell(byMonth, byDay)) return SlashOrder::kMonthFirst;
+    return SlashOrder::kUnresolved;
+}
+
+HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
+    bool any = false, zero = false, pastTwentyThree = false, twentyFive = false;
+    for (std::string_view cell : cells) {
+        int number;
+        if (!ReadHourNumber(cell.data(), cell.size(), number)) continue;
+        any = true;
+        zero = zero || number == 0;
+        pastTwentyThree = pastTwentyThree || number >= 24;
+        twentyFive = twentyFive || number == 25;
+    }
+    if (!any) return HourNumbering::kNone;
+    if (zero && !twentyFive) return HourNumbering::kFromZero;
+    if (!zero && pastTwentyThree) return HourNumbering::kFromOne;
+    return HourNumbering::kUnresolved;
+}
+
+bool HeaderSaysTime(const std::string& headingUtf8) {
+    for (const std::string& word : HeadingWords(headingUtf8)) {
+        for (const char* start : {"datum", "date", "time", "zeit", "uhrzeit", "casov"})
+            if (StartsWith(word, start)) return true;
+        for (const char* whole : {"cas", "od", "von", "obdobi", "period"})
+            if (word == whole) return true;
+    }
+    return false;
+}

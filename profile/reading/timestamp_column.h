@@ -1,0 +1,31 @@
+#pragma once
+// What the rows of a column tell of its timestamps that a single cell cannot: which number
+// of a slash date is the day, how hour numbers are counted, and whether the heading says
+// the column is a time, so that a number in it may be read as Excel's date.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profile/reading/timestamp.h"
+
+// From the cells of a column (its first rows), those that are slash dates in either order
+// (dates alone, or with a time): kDayFirst when one reads only day first (its first number
+// is above 12, or its day would be beyond its month), kMonthFirst the other way; when all
+// read either way, the order whose steps from row to row are those of a profile (one step,
+// shorter than a day, with fewer steps out of line than the other order gives). kUnresolved
+// when that does not tell (both orders give the same times, or as regular ones) or the
+// cells need both orders; kNone when no cell is a slash date.
+SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells);
+
+// From the cells of a column (its first rows), those that are hour numbers: kFromZero when
+// a 0 is among them, kFromOne when a 24 or 25 is and no 0; kUnresolved when neither is (the
+// rows do not reach the end of a day) or both 0 and 25 are; kNone when no cell is an hour
+// number. The cells alone do not tell hour numbers from small powers: the heading must.
+HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells);
+
+// The heading (UTF-8) names a date or a time: a word of it, whatever the case and the
+// diacritics, is datum, date, time, Zeit, Uhrzeit (or starts with one: Zeitstempel,
+// timestamp, DateTime), čas (and časový, ...), od or von (an interval's start), období or
+// period. Not the hour or the interval: their numbers would read as days of 1900.
+bool HeaderSaysTime(const std::string& headingUtf8);

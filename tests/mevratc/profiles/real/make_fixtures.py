@@ -1,0 +1,464 @@
+#!/usr/bin/env python3
+"""Makes the profiles in this folder and the truth beside each (NAME.truth.json).
+
+The lo-* files are written by LibreOffice itself: a sheet is made here as flat ODF
+(.fods) with typed cells (dates as dates, powers as numbers, formulas), or a CSV as a portal
+writes it is opened, and headless LibreOffice saves it as CSV in the locale of a fresh user
+profile (LANG). The other files have shapes LibreOffice cannot give and are written here
+byte for byte. The truth is what the sheet was made of: the true powers in kW and the
+interval, never read back from the file.
+
+Usage: make_fixtures.py [SOFFICE]   (run again only to remake the files; they are committed)
+"""
+
+import csv
+import datetime
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOFFICE = sys.argv[1] if len(sys.argv) > 1 else "soffice"
+START = datetime.datetime(2025, 1, 1, 0, 0)
+QUARTER = datetime.timedelta(minutes=15)
+
+# LibreOffice's CSV filter options: field separator and text delimiter (as character codes),
+# character set (76 UTF-8, 33 Windows-1250), first line (import), cell formats (import),
+# language (import), then quote all text cells = false (as the save dialog has it), detect
+# special numbers (import), save cell contents as shown = true.
+def csv_options(delimiter, charset=76, language=0):
+    return "%d,34,%d,1,,%d,false,true,true" % (ord(delimiter), charset, language)
+
+
+def powers_kw(count, salt=0):
+    """Powers in kW with two decimals, spread over the turbine's range."""
+    return [round(1.5 + ((i * 7919 + salt * 104729 + 13) % 2801) / 100, 2) for i in range(count)]
+
+
+def quarter_hours(count, start=START):
+    return [start + i * QUARTER for i in range(count)]
+
+
+def decimal_text(value, decimal, places=2):
+    return ("%.*f" % (places, value)).replace(".", decimal)
+
+
+# ---- flat ODF sheets ---------------------------------------------------------------------
+
+FODS_HEAD = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:styles>
+%s
+</office:styles>
+<office:body><office:spreadsheet><table:table table:name="Profil">
+"""
+FODS_TAIL = "</table:table></office:spreadsheet></office:body></office:document>\n"
+
+# Data styles by name: the date formats of the sheets and the numbers with a thousands
+# grouping. Each becomes a cell style of the same name.
+DATE_PARTS = {
+    "d.m.yyyy h:mm": [("day", ""), (".",), ("month", ""), (".",), ("year", "long"), (" ",),
+                      ("hours", ""), (":",), ("minutes", "long")],
+    "dd.mm.yyyy hh:mm": [("day", "long"), (".",), ("month", "long"), (".",), ("year", "long"),
+                         (" ",), ("hours", "long"), (":",), ("minutes", "long")],
+    "dd/mm/yyyy hh:mm:ss": [("day", "long"), ("/",), ("month", "long"), ("/",), ("year", "long"),
+                            (" ",), ("hours", "long"), (":",), ("minutes", "long"), (":",),
+                            ("seconds", "long")],
+}
+
+
+def styles_xml():
+    out = []
+    for i, (name, parts) in enumerate(DATE_PARTS.items()):
+        items = []
+        for part in parts:
+            if len(part) == 1:
+                items.append("<number:text>%s</number:text>" % escape(part[0]))
+            else:
+                style = ' number:style="long"' if part[1] else ""
+                items.append("<number:%s%s/>" % (part[0], style))
+        out.append('<number:date-style style:name="D%d">%s</number:date-style>' % (i, "".join(items)))
+        out.append('<style:style style:name="%s" style:family="table-cell" '
+                   'style:data-style-name="D%d"/>' % (escape(name), i))
+    out.append('<number:number-style style:name="G1"><number:number number:decimal-places="1" '
+               'number:min-integer-digits="1" number:grouping="true"/></number:number-style>')
+    out.append('<style:style style:name="grouped" style:family="table-cell" style:data-style-name="G1"/>')
+    out.append('<number:number-style style:name="F2"><number:number number:decimal-places="2" '
+               'number:min-integer-digits="1"/></number:number-style>')
+    out.append('<style:style style:name="two places" style:family="table-cell" style:data-style-name="F2"/>')
+    return "\n".join(out)
+
+
+def cell(value, style=None):
+    """A cell of the sheet: text (a line break makes a paragraph each), a number, a date
+    (datetime), a formula ("=..."), or None for an empty one."""
+    attributes = ' table:style-name="%s"' % escape(style) if style else ""
+    if value is None:
+        return "<table:table-cell/>"
+    if isinstance(value, datetime.datetime):
+        return '<table:table-cell%s office:value-type="date" office:date-value="%s"/>' % (
+            attributes, value.strftime("%Y-%m-%dT%H:%M:%S"))
+    if isinstance(value, (int, float)):
+        return '<table:table-cell%s office:value-type="float" office:value="%r"/>' % (attributes, value)
+    if value.startswith("="):
+        return '<table:table-cell%s table:formula="of:%s"/>' % (attributes, escape(value, {'"': "&quot;"}))
+    paragraphs = "".join("<text:p>%s</text:p>" % escape(p) for p in value.split("\n"))
+    return '<table:table-cell office:value-type="string">%s</table:table-cell>' % paragraphs
+
+
+def fods(rows):
+    body = "".join("<table:table-row>%s</table:table-row>\n" % "".join(
+        cell(*c) if isinstance(c, tuple) else cell(c) for c in row) for row in rows)
+    return FODS_HEAD % styles_xml() + body + FODS_TAIL
+
+
+class LibreOffice:
+    """Headless soffice with a fresh user profile for each locale, whose default locale (the
+    one the cells are shown in) follows LANG."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="mevrat-fixtures-")
+        self.version = subprocess.run([SOFFICE, "--version"], capture_output=True, text=True,
+                                      check=True).stdout.strip()
+
+    def save_as_csv(self, source_name, source, locale, options, import_options=None):
+        work = tempfile.mkdtemp(dir=self.dir)
+        path = os.path.join(work, source_name)
+        with open(path, "wb") as f:
+            f.write(source)
+        env = dict(os.environ, LANG=locale, LC_ALL=locale)
+        command = [SOFFICE, "-env:UserInstallation=file://%s/profile-%s" % (self.dir, locale),
+                   "--headless"]
+        if import_options:
+            command.append("--infilter=Text - txt - csv (StarCalc):" + import_options)
+        command += ["--convert-to", "csv:Text - txt - csv (StarCalc):" + options,
+                    "--outdir", os.path.join(work, "out"), path]
+        subprocess.run(command, env=env, check=True, capture_output=True, timeout=300)
+        with open(os.path.join(work, "out", os.path.splitext(source_name)[0] + ".csv"), "rb") as f:
+            return f.read()
+
+    def how(self, locale, options, import_options=None, source="a sheet made as flat ODF"):
+        text = "%s, LANG=%s, from %s" % (self.version, locale, source)
+        if import_options:
+            text += ", opened with the CSV options %s" % import_options
+        return text + ", saved with the CSV options %s" % options
+
+    def close(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+# ---- the truth ---------------------------------------------------------------------------
+
+def write(name, data, truth):
+    """The file and its truth; the truth's table positions are checked against the bytes."""
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(data)
+    encoding = truth["encoding"]
+    text = data.decode("utf-8-sig" if encoding == "utf-8" else encoding)
+    reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
+    starts, records = [], []
+    while True:
+        start = reader.line_num + 1
+        try:
+            record = next(reader)
+        except StopIteration:
+            break
+        starts.append(start)
+        records.append(record)
+    first = truth["preamble_records"] + (truth["header_record"] is not None) + \
+        (truth["units_record"] is not None)
+    rows = len(truth["powers_kw"])
+    assert first + rows + truth["footer_records"] == len(records), (name, len(records))
+    truth["rows"] = rows
+    truth["data_records"] = [first + 1, first + rows]
+    truth["data_lines"] = [starts[first], starts[first + rows - 1]]
+    truth["sum_kw"] = round(sum(p for p in truth["powers_kw"] if p is not None), 6)
+    ordered = ["file", "made_with", "shows", "encoding", "line_end", "delimiter", "decimal",
+               "preamble_records", "header_record", "units_record", "footer_records",
+               "data_records", "data_lines", "rows", "time_columns", "time_form", "first_time",
+               "interval_minutes", "clock_changes", "power_column", "power_heading",
+               "power_unit", "not_numbers", "sum_kw", "powers_kw"]
+    assert set(ordered) == set(truth) | {"file"}, set(ordered) ^ (set(truth) | {"file"})
+    truth["file"] = name
+    text = "{\n" + ",\n".join(" %s: %s" % (json.dumps(k), json.dumps(truth[k], ensure_ascii=False))
+                              for k in ordered) + "\n}\n"
+    with open(os.path.join(HERE, os.path.splitext(name)[0] + ".truth.json"), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def truth(made_with, shows, powers, *, encoding="utf-8", line_end="LF", delimiter=";",
+          decimal=",", preamble=0, header=1, units=None, footer=0, time_columns=(1,),
+          time_form="d.m.rrrr h:mm", first_time=START, interval=15, clock_changes=0,
+          power_column=2, power_heading="Výkon [kW]", power_unit="kW", not_numbers=()):
+    return {
+        "made_with": made_with, "shows": shows, "encoding": encoding, "line_end": line_end,
+        "delimiter": delimiter, "decimal": decimal, "preamble_records": preamble,
+        "header_record": header, "units_record": units, "footer_records": footer,
+        "time_columns": list(time_columns), "time_form": time_form,
+        "first_time": first_time.strftime("%Y-%m-%d %H:%M"), "interval_minutes": interval,
+        "clock_changes": clock_changes, "power_column": power_column,
+        "power_heading": power_heading, "power_unit": power_unit,
+        "not_numbers": [list(n) for n in not_numbers], "powers_kw": list(powers),
+    }
+
+
+def portal_csv(times, values, time_heading="Datum", heading="Výkon [kW]",
+               time_format="%-d.%-m.%Y %-H:%M", decimal=",", delimiter=";", end="\r\n"):
+    """A profile as a metering portal writes it, for LibreOffice to open."""
+    lines = ["%s%s%s" % (time_heading, delimiter, heading)]
+    lines += ["%s%s%s" % (t.strftime(time_format), delimiter, decimal_text(v, decimal))
+              for t, v in zip(times, values)]
+    return (end.join(lines) + end).encode()
+
+
+# ---- the fixtures ------------------------------------------------------------------------
+
+def libreoffice_fixtures(lo):
+    day = quarter_hours(96)
+    noon = quarter_hours(96, START + datetime.timedelta(hours=12))  # over midnight
+
+    # Czech LibreOffice, dates formatted d.m.yyyy h:mm, saved as Windows-1250.
+    p = powers_kw(96, 1)
+    options = csv_options(";", charset=33)
+    sheet = [["Datum a čas", "Výkon [kW]"]] + [[(t, "d.m.yyyy h:mm"), v] for t, v in zip(day, p)]
+    write("lo-cs-windows-1250.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "Czech LibreOffice's own CSV: Windows-1250, "
+                "semicolons, decimal commas, d.m.yyyy h:mm as the cells were formatted", p,
+                encoding="cp1250", power_heading="Výkon [kW]"))
+
+    # A portal's profile opened in LibreOffice and saved again: its default date format.
+    # German LibreOffice writes the same bytes (checked, not kept).
+    p = powers_kw(96, 2)
+    options, opened = csv_options(";"), csv_options(";", language=1029)
+    source = portal_csv(noon, p)
+    data = lo.save_as_csv("profil.csv", source, "cs_CZ.UTF-8", options, opened)
+    assert data == lo.save_as_csv("profil.csv", source, "de_DE.UTF-8", options,
+                                  csv_options(";", language=1031))
+    write("lo-cs-resaved.csv", data, truth(
+        lo.how("cs_CZ.UTF-8", options, opened, "a portal's CSV (d.m.yyyy h:mm, CR LF)"),
+        "a profile opened and saved again: dd.mm.yy hh:mm, the year in two digits, LF",
+        p, time_form="dd.mm.rr h:mm", first_time=noon[0]))
+
+    # English LibreOffice: comma, decimal point, dd/mm/yyyy hh:mm:ss (UK).
+    p = powers_kw(96, 3)
+    options = csv_options(",")
+    sheet = [["Date", "Power [kW]"]] + [[(t, "dd/mm/yyyy hh:mm:ss"), v] for t, v in zip(noon, p)]
+    write("lo-en-gb.csv", lo.save_as_csv("profile.fods", fods(sheet).encode(), "en_GB.UTF-8", options),
+          truth(lo.how("en_GB.UTF-8", options), "English (UK) LibreOffice: commas, decimal points, "
+                "dd/mm/yyyy hh:mm:ss, day first (told by the rows over midnight)", p,
+                delimiter=",", decimal=".", time_form="d/m/rrrr h:mm", first_time=noon[0],
+                power_heading="Power [kW]"))
+
+    # A US portal's CSV opened in English (US) LibreOffice and saved: m/d/yy h:mm AM/PM.
+    p = powers_kw(96, 4)
+    options, opened = csv_options(","), csv_options(",", language=1033)
+    data = lo.save_as_csv("profile.csv", portal_csv(noon, p, "Date", "Power [kW]", "%-m/%-d/%Y %-H:%M", ".", ","),
+                          "en_US.UTF-8", options, opened)
+    write("lo-en-us-resaved.csv", data, truth(
+        lo.how("en_US.UTF-8", options, opened, "a CSV with m/d/yyyy h:mm"),
+        "English (US) LibreOffice saving again: mm/dd/yy hh:mm AM/PM, month first (told by the "
+        "rows over midnight)", p, delimiter=",", decimal=".", time_form="m/d/rr h:mm AM/PM",
+        first_time=noon[0], power_heading="Power [kW]"))
+
+    # A note column with line breaks in its cells, and a heading over two lines.
+    p = powers_kw(96, 5)
+    notes = {10: "měření přerušeno\nodečet ručně", 40: "kontrola", 41: "výměna\nelektroměru\n2. fáze"}
+    options = csv_options(";")
+    sheet = [["Datum", "Výkon\n[kW]", "Poznámka"]] + [
+        [(t, "d.m.yyyy h:mm"), v, notes.get(i)] for i, (t, v) in enumerate(zip(day, p))]
+    write("lo-cs-line-breaks.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "quoted cells holding line breaks: a note in "
+                "three rows, the power's heading wrapped over two lines", p,
+                power_heading="Výkon\n[kW]"))
+
+    # A units row under the heading.
+    p = powers_kw(96, 6)
+    options = csv_options(";")
+    sheet = [["Datum", "P", "U", "I"], [None, "kW", "V", "A"]] + [
+        [(t, "d.m.yyyy h:mm"), v, round(400 + (i % 7) * 0.5, 1), round(v * 1000 / (400 * 1.732), 1)]
+        for i, (t, v) in enumerate(zip(day, p))]
+    write("lo-cs-units-row.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "a units row (;kW;V;A) under the heading; "
+                "three numeric columns, the power named P", p, units=2, power_heading="P"))
+
+    # A totals row and an average row below the table, as formulas.
+    p = powers_kw(96, 7)
+    options = csv_options(";")
+    sheet = [["Datum", "U [V]", "I [A]", "P [kW]"]] + [
+        [(t, "d.m.yyyy h:mm"), 400, round(v * 1000 / (400 * 1.732), 1), v]
+        for t, v in zip(day, p)]
+    sheet += [["Celkem", None, None, "=SUM([.D2:.D97])"],
+              ["Průměr", None, None, ("=AVERAGE([.D2:.D97])", "two places")]]
+    write("lo-cs-totals.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "a totals row (Celkem;;;SUM) and an average "
+                "row (Průměr) below the table, the sums as LibreOffice computed them", p,
+                footer=2, power_column=4, power_heading="P [kW]"))
+
+    # Cells that are errors of formulas among the powers.
+    p = powers_kw(96, 8)
+    errors = {5: ("=NA()", "#N/A"), 6: ("=NA()", "#N/A"), 30: ("=1/0", "#DIV/0!"),
+              50: ('=VALUE("n/a")', "Err:502"), 70: ('=1+"x"', "#VALUE!")}
+    options = csv_options(";")
+    sheet = [["Datum", "Výkon [kW]"]] + [
+        [(t, "d.m.yyyy h:mm"), errors[i][0] if i in errors else v] for i, (t, v) in enumerate(zip(day, p))]
+    write("lo-cs-error-cells.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "formula errors among the powers: #N/A, "
+                "#DIV/0!, Err:502, #VALUE!", [None if i in errors else v for i, v in enumerate(p)],
+                not_numbers=[(i + 2, errors[i][1]) for i in sorted(errors)]))
+
+    # Powers in W with thousands grouping: a no-break space in Czech, a point in German.
+    watts = [round(1500 + (i * 7919) % 28000 + (i % 10) / 10, 1) for i in range(96)]
+    for locale, name, group, date_style in (("cs_CZ.UTF-8", "lo-cs-watts-grouped.csv", "a no-break space",
+                                             "d.m.yyyy h:mm"),
+                                            ("de_DE.UTF-8", "lo-de-watts-grouped.csv", "a point",
+                                             "dd.mm.yyyy hh:mm")):
+        options = csv_options(";")
+        sheet = [["Datum", "Výkon [W]"]] + [[(t, date_style), (w, "grouped")] for t, w in zip(day, watts)]
+        write(name, lo.save_as_csv("profil.fods", fods(sheet).encode(), locale, options),
+              truth(lo.how(locale, options), "powers in W with one decimal and %s grouping the "
+                    "thousands (17 271,6)" % group, [round(w / 1000, 4) for w in watts],
+                    time_form="d.m.rrrr h:mm", power_heading="Výkon [W]", power_unit="W"))
+
+    # Dates without a date format: LibreOffice writes their numbers, as Excel counts days.
+    p = powers_kw(96, 9)
+    options = csv_options(";")
+    sheet = [["Datum", "Výkon [kW]"]] + [[t, v] for t, v in zip(day, p)]
+    write("lo-cs-serial-dates.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "date cells without a date format: Excel's day "
+                "numbers with a decimal comma (45658,0104166667) under the heading Datum", p,
+                time_form="seriove cislo Excelu"))
+
+
+def hand_fixtures():
+    day = quarter_hours(96)
+    hand = "by hand (make_fixtures.py)"
+
+    def rows_text(times, values, time_format="%-d.%-m.%Y %-H:%M", value_text=None):
+        value_text = value_text or (lambda v: decimal_text(v, ","))
+        return ["%s;%s" % (t.strftime(time_format), value_text(v)) for t, v in zip(times, values)]
+
+    # A portal's export: who, where and when above the table.
+    p = powers_kw(96, 10)
+    lines = ["Zákazník;Teplárna Příklad s.r.o.", "EAN odběrného místa;859182400000123456",
+             "Období;1.1.2025 - 1.1.2025", "Veličina;Činný výkon - odběr", "Jednotka;kW", "",
+             "Datum a čas;Výkon [kW]"] + rows_text(day, p)
+    write("portal-preamble.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "a portal's export with six lines above the table (customer, metering "
+                "point, period, quantity, unit, a blank line), Windows-1250, CR LF", p,
+                encoding="cp1250", line_end="CRLF", preamble=6, header=7))
+
+    # Hours numbered 1 to 24, with the 25th on the day the clocks go back.
+    dates = [datetime.date(2025, 10, 25), datetime.date(2025, 10, 26), datetime.date(2025, 10, 27)]
+    counts = [24, 25, 24]
+    total = sum(counts)
+    p = powers_kw(total, 11)
+    lines, i = ["Datum;Hodina;Výkon [kW]"], 0
+    for date, count in zip(dates, counts):
+        for hour in range(1, count + 1):
+            lines.append("%d.%d.%d;%d;%s" % (date.day, date.month, date.year, hour, decimal_text(p[i], ",")))
+            i += 1
+    write("hour-numbers.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date and the hour's number 1 to 24, 25 on 26.10.2025 (the clocks go "
+                "back), hourly", p, line_end="CRLF", time_columns=(1, 2),
+                time_form="datum a hodina 1-24", first_time=datetime.datetime(2025, 10, 25),
+                interval=60, clock_changes=1, power_column=3))
+
+    # A date and the interval as a range.
+    p = powers_kw(96, 12)
+    lines = ["Datum;Interval;Výkon [kW]"] + [
+        "%s;%s-%s;%s" % (t.strftime("%-d.%-m.%Y"), t.strftime("%H:%M"), (t + QUARTER).strftime("%H:%M"),
+                         decimal_text(v, ",")) for t, v in zip(day, p)]
+    write("interval-range.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date and the interval as a range, 00:00-00:15 ... 23:45-00:00",
+                p, line_end="CRLF", time_columns=(1, 2), time_form="datum a interval od-do",
+                power_column=3))
+
+    # Old Mac line ends: CR alone.
+    p = powers_kw(96, 13)
+    lines = ["Datum;Výkon [kW]"] + rows_text(day, p)
+    write("mac-cr.csv", ("\r".join(lines) + "\r").encode("cp1250"),
+          truth(hand, "line ends of CR alone (old Mac)", p, encoding="cp1250", line_end="CR"))
+
+    # Excel's line naming the delimiter above the heading.
+    p = powers_kw(96, 14)
+    lines = ["sep=;", "Datum;Výkon [kW]"] + rows_text(day, p)
+    write("sep-line.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "Excel's first line sep=; naming the delimiter, then the heading", p,
+                encoding="cp1250", line_end="CRLF", preamble=1, header=2))
+
+    # Energies of the quarter hours in kWh.
+    energies = [round(((i * 7919 + 5) % 7000) / 1000 + 0.4, 3) for i in range(96)]
+    lines = ["Datum;Energie [kWh]"] + rows_text(day, energies, value_text=lambda e: decimal_text(e, ",", 3))
+    write("energies-kwh.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "the energy of each quarter hour in kWh (the mean power is four times "
+                "it)", [round(4 * e, 3) for e in energies], line_end="CRLF",
+                power_heading="Energie [kWh]", power_unit="kWh"))
+
+    # Powers in W with a space or a narrow no-break space grouping the thousands.
+    watts = [round(1500 + (i * 6007) % 28000 + (i % 10) / 10, 1) for i in range(96)]
+    for name, space, what in (("watts-space.csv", " ", "a space"),
+                              ("watts-narrow-no-break-space.csv", "\u202f", "a narrow no-break space")):
+        def grouped(w, space=space):
+            whole, fraction = ("%.1f" % w).split(".")
+            groups = []
+            while len(whole) > 3:
+                groups.insert(0, whole[-3:])
+                whole = whole[:-3]
+            return space.join([whole] + groups) + "," + fraction
+        lines = ["Datum;Výkon [W]"] + rows_text(day, watts, value_text=grouped)
+        write(name, ("\r\n".join(lines) + "\r\n").encode(),
+              truth(hand, "powers in W with %s grouping the thousands (17%s271,6)" % (what, space),
+                    [round(w / 1000, 4) for w in watts], line_end="CRLF",
+                    power_heading="Výkon [W]", power_unit="W"))
+
+    # A US portal: m/d/yyyy h:mm AM/PM, comma and decimal point.
+    june = quarter_hours(96, datetime.datetime(2025, 6, 1, 12, 0))
+    p = powers_kw(96, 15)
+
+    def us_time(t):
+        return "%02d/%02d/%d %02d:%02d %s" % (t.month, t.day, t.year, (t.hour + 11) % 12 + 1, t.minute,
+                                              "AM" if t.hour < 12 else "PM")
+    lines = ["Date,Power (kW)"] + ["%s,%s" % (us_time(t), decimal_text(v, ".")) for t, v in zip(june, p)]
+    write("us-portal-12h.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a US portal: mm/dd/yyyy hh:mm AM/PM (06/02/2025 12:15 AM), month first "
+                "(told by the rows over midnight), commas, decimal points", p, line_end="CRLF",
+                delimiter=",", decimal=".", time_form="m/d/rrrr h:mm AM/PM", first_time=june[0],
+                power_heading="Power (kW)"))
+
+    # Czech Excel's odd cells: an error, a dash, a negative zero; delimiter-only rows and a
+    # blank line below the table.
+    p = powers_kw(96, 16)
+    odd = {3: ("#HODNOTA!", None), 20: ("-", None), 21: ("-0,00", 0.0), 60: ("#DIV/0!", None)}
+    lines = ["Datum;Výkon [kW]"] + [
+        "%s;%s" % (t.strftime("%-d.%-m.%Y %-H:%M"), odd[i][0] if i in odd else decimal_text(v, ","))
+        for i, (t, v) in enumerate(zip(day, p))] + [";", ";", ""]
+    write("excel-cs-odd-cells.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "Czech Excel's cells that are not numbers (#HODNOTA!, -, #DIV/0!) and a "
+                "negative zero (-0,00, zero power); two delimiter-only rows and a blank line "
+                "below the table", [odd[i][1] if i in odd else v for i, v in enumerate(p)],
+                encoding="cp1250", line_end="CRLF", footer=3,
+                not_numbers=[(i + 2, odd[i][0]) for i in sorted(odd) if odd[i][1] is None]))
+
+
+def main():
+    lo = LibreOffice()
+    try:
+        libreoffice_fixtures(lo)
+    finally:
+        lo.close()
+    hand_fixtures()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,103 @@
+// What a column's rows tell that one cell cannot: the order of slash dates, the numbering of
+// hours, and a heading that names a time.
+
+#include "profile/reading/timestamp_column.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profile/reading/heading_words.h"
+
+namespace {
+
+TEST(TimestampColumn, TellsTheOrderOfSlashDatesByTheirRows) {
+    using O = SlashOrder;
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> cells;
+        O order;
+    } cases[] = {
+        {"a first number above 12", {"01/01/2025 00:00", "13/01/2025 00:00"}, O::kDayFirst},
+        {"a second number above 12", {"01/12/2025 00:00", "01/13/2025 00:00"}, O::kMonthFirst},
+        {"quarter hours over midnight, day first",
+         {"01/01/2025 23:30:00", "01/01/2025 23:45:00", "02/01/2025 00:00:00", "02/01/2025 00:15:00"},
+         O::kDayFirst},
+        {"hours over midnight, month first", {"01/01/2025 22:00", "01/01/2025 23:00", "01/02/2025 00:00"},
+         O::kMonthFirst},
+        {"LibreOffice in English (US)", {"01/01/25 11:30 PM", "01/01/25 11:45 PM", "01/02/25 12:00 AM"},
+         O::kMonthFirst},
+        {"a gap too, still day first",
+         {"03/02/2025 23:00", "04/02/2025 00:00", "04/02/2025 01:00", "04/02/2025 05:00"}, O::kDayFirst},
+        {"one day: either order", {"06/02/2025 12:15 AM", "06/02/2025 12:30 AM"}, O::kUnresolved},
+        {"the same date either way", {"01/01/2025 00:00:00", "01/01/2025 00:15:00"}, O::kUnresolved},
+        {"days: steps of a day or of a month", {"01/01/2025", "02/01/2025", "03/01/2025"}, O::kUnresolved},
+        {"months: as regular read the wrong way", {"01/01/2025", "02/01/2025", "03/01/2025", "04/01/2025"},
+         O::kUnresolved},
+        {"both orders needed", {"13/01/2025 00:00", "01/13/2025 00:00"}, O::kUnresolved},
+        {"a totals row and a blank among them", {"13/01/2025 00:00", "Celkem", "", " "}, O::kDayFirst},
+        {"no slash dates", {"1.1.2025 0:00", "Celkem", "12,5"}, O::kNone},
+        {"no cells", {}, O::kNone},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecideSlashOrder(c.cells), c.order) << c.what;
+}
+
+TEST(TimestampColumn, TellsHowHoursAreNumbered) {
+    using H = HourNumbering;
+    std::vector<std::string_view> fromOne, fromZero;
+    const char* numbers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                             "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24"};
+    for (int i = 20; i < 48; ++i) {
+        fromOne.push_back(numbers[i % 24 + 1]);
+        fromZero.push_back(numbers[i % 24]);
+    }
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> cells;
+        H numbering;
+    } cases[] = {
+        {"1 to 24 over midnight", fromOne, H::kFromOne},
+        {"0 to 23 over midnight", fromZero, H::kFromZero},
+        {"the 25th hour of the autumn day", {"23", "24", "25"}, H::kFromOne},
+        {"0 to 24 on the autumn day", {"0", "1", "24"}, H::kFromZero},
+        {"within a day", {"5", "6", "7"}, H::kUnresolved},
+        {"0 and 25 both", {"0", "25"}, H::kUnresolved},
+        {"a blank and a totals row among them", {"23", "", "24", "Celkem"}, H::kFromOne},
+        {"powers", {"12,5", "13,0"}, H::kNone},
+        {"times", {"0:00", "1:00"}, H::kNone},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecideHourNumbering(c.cells), c.numbering) << c.what;
+}
+
+TEST(TimestampColumn, KnowsAHeadingThatNamesATime) {
+    for (const char* heading : {"Datum", "DATUM A ČAS", "Čas", "cas", "Časová značka", "Date", "Time",
+                                "Timestamp", "DateTime (UTC)", "Zeit", "Uhrzeit", "Zeitstempel",
+                                "Datum/Zeit", "Od", "von", "Období", "Period", "datum_cas",
+                                "Měřicí čas", "\"Datum\"", "date\nod"})
+        EXPECT_TRUE(HeaderSaysTime(heading)) << heading;
+    for (const char* heading : {"Výkon [kW]", "Částka", "Hodina", "Interval", "Energie [kWh]",
+                                "Poznámka", "Odběr [kW]", "P", "", "Power to grid", "Výkon do sítě",
+                                "Leistung", "Stunde"})
+        EXPECT_FALSE(HeaderSaysTime(heading)) << heading;
+}
+
+TEST(TimestampColumn, HeadingWordsIgnoreCaseDiacriticsAndPunctuation) {
+    struct Case {
+        const char* heading;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"Výkon [kW]", {"vykon", "kw"}},
+        {"DATUM_ČAS", {"datum", "cas"}},
+        {"Straße", {"strasse"}},
+        {"Łódź, Ångström", {"lodz", "angstrom"}},
+        {"P\xC2\xA0(W)", {"p", "w"}},  // a no-break space between
+        {"Ř1×2", {"r1", "2"}},
+        {"  ", {}},
+        {"\xE8\x61s", {"eas"}},  // not UTF-8: the byte stands for itself
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeadingWords(c.heading), c.words) << c.heading;
+}
+
+}  // namespace
