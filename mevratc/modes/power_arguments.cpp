@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "field/field_text.h"
-#include "profile/rows/field_diagnosis.h"
+#include "profile/messages.h"
 
 bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes,
                         std::vector<float>& powers, std::string& error) {

@@ -15,6 +15,7 @@
 #include "model/power_conversion.h"
 #include "model/slopes.h"
 #include "pieces_of.h"
+#include "../model/sample_table.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ struct StreamRun {
     int status;
     std::string out, messages;
 };
-
-PerformanceTable SampleTable() {
-    PerformanceTable table{};
-    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
-    return table;
-}
 
 StreamRun Stream(const std::string& input, std::size_t piece = 1000,
                  const ProfileOptions& options = {}, const PerformanceTable& table = SampleTable()) {
