@@ -338,7 +338,7 @@ std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
         const bool unknown = length <= 0 || (length == 3 && std::memcmp(p, "\xEF\xBF\xBD", 3) == 0);
         if (control || unknown) shown += '?';
         else shown.append(reinterpret_cast<const char*>(p), std::size_t(length));
-        p += length > 0 ? length : 1;
+        p += length > 0 ? length : length < 0 ? end - p : 1;  // a cut-off one is one '?'
     }
     return shown;
 }

@@ -1,5 +1,6 @@
-// The grid and the bisection must find the linear search's segment for every value: compared
-// to the bit with CalculateOperatingPoint at every point, at the float neighbours of every
+// The grid and the bisection must find the linear search's segment for every value: the
+// segment given with the point compared with FindSegment's, the point to the bit with
+// CalculateOperatingPoint at every point, at the float neighbours of every
 // point, between the points and outside the range, on the sample table and on random
 // ascending tables.
 
@@ -32,8 +33,13 @@ int Compare(const PerformanceTable& table, const std::vector<float>& powers) {
     int mismatches = 0;
     for (float power : powers) {
         const OperatingPoint want = CalculateOperatingPoint(table, power);
-        const OperatingPoint got = search.Calculate(power);
-        if (!SamePoint(got, want) && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << "power " << power;
+        const LocatedPoint got = search.Locate(power);
+        const int segment = want.inRange ? FindSegment(table, want.realPower) : -1;
+        if ((!SamePoint(got.point, want) || !SamePoint(search.Calculate(power), want) ||
+             got.segment != segment) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << "power " << power << ", segment " << got.segment
+                          << ", want " << segment;
     }
     return mismatches;
 }
