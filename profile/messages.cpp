@@ -16,6 +16,10 @@ std::string RejectionMessage(const std::string& place, const FieldReading& readi
     return place + ", sloupec " + std::to_string(reading.rejectedAt + 1) + kNotANumber;
 }
 
+std::string BarePowerMessage(std::uint64_t line, const FieldReading& reading) {
+    return RejectionMessage(Line(line), reading);
+}
+
 std::string PowerCellMessage(std::uint64_t line, int column, const FieldReading& reading) {
     return Where(line, column) + ", znak " + std::to_string(reading.rejectedAt + 1) + kNotANumber;
 }

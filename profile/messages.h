@@ -14,7 +14,9 @@
 // text came from and the column (from 1) of the character that keeps it from being a number.
 std::string RejectionMessage(const std::string& place, const FieldReading& reading);
 
-// The rows of a profile. column: from 0, as the dialect counts them.
+// The rows of a profile: a bare power (sloupec: the character), a power cell (sloupec: the
+// cell, from column 0 as the dialect counts them; znak: the character).
+std::string BarePowerMessage(std::uint64_t line, const FieldReading& reading);
 std::string PowerCellMessage(std::uint64_t line, int column, const FieldReading& reading);
 std::string TimestampMessage(std::uint64_t line, int column, const char* formName);
 std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writes

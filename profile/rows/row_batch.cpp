@@ -8,20 +8,9 @@ RowBatch::RowBatch(const OperatingPointSearch& search, RowWriter& writer,
     if (echo_) text_.reserve(kBytes);
 }
 
-void RowBatch::Add(const SourceRow& row) {
-    if (row.kind == RowKind::kHeader) {
-        Write();
-        writer_.Header(row.text, row.length);
-        return;
-    }
-    if (echo_) {
-        if (size_ > 0 && text_.size() + row.length > kBytes) Write();
-        rows_[size_] = {text_.size(), row.length, row.power, row.month, row.kind};
-        text_.append(row.text, row.length);
-    } else {
-        rows_[size_] = {0, 0, row.power, row.month, row.kind};
-    }
-    if (++size_ == kRows || text_.size() > kBytes) Write();
+void RowBatch::WriteHeader(const SourceRow& row) {
+    Write();
+    writer_.Header(row.text, row.length);
 }
 
 void RowBatch::Write() {

@@ -21,11 +21,23 @@ public:
     RowBatch(const OperatingPointSearch& search, RowWriter& writer, ProfileStatistics& statistics);
 
     // A header row is written at once, after the rows before it.
-    void Add(const SourceRow& row);
+    void Add(const SourceRow& row) {
+        if (row.kind == RowKind::kHeader) return WriteHeader(row);
+        if (echo_) {
+            if (size_ > 0 && text_.size() + row.length > kBytes) Write();
+            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.kind};
+            text_.append(row.text, row.length);
+        } else {
+            rows_[size_] = {0, 0, row.power, row.month, row.kind};
+        }
+        if (++size_ == kRows || text_.size() > kBytes) Write();
+    }
     // Writes and counts the rows kept.
     void Write();
 
 private:
+    void WriteHeader(const SourceRow& row);
+
     struct Row {
         std::size_t start, length;  // in text_, when the writer echoes lines
         float power;

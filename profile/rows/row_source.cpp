@@ -1,37 +1,15 @@
 #include "profile/rows/row_source.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
-
-#include "field/field_text.h"
-#include "profile/messages.h"
 
 bool RowSource::Fail(std::string message) {
     error_ = std::move(message);
     return false;
 }
 
-bool RowSource::ReadBarePower(SourceRow& row) {
-    row.kind = RowKind::kPower;
-    const FieldReading reading = ReadFieldFloat(row.text, row.length, row.power);
-    if (!reading.accepted) return Fail(RejectionMessage("radek " + std::to_string(number_), reading));
-    return true;
-}
-
-bool RowSource::ReadCells(SourceRow& row) {
-    if (!CheckLine(row)) return false;
-    if (number_ == 1 && dialect_.header) {
-        row.kind = RowKind::kHeader;
-        return true;
-    }
-    if (dialect_.powerColumn < 0) return Fail(NoPowerColumnMessage(number_));
-    const Cells cells = Split(row);
-    return ReadTimestamp(cells, row) && ReadPower(cells, row);
-}
-
 // What keeps a line from being a row of cells at all.
-bool RowSource::CheckLine(const SourceRow& row) {
+inline bool RowSource::CheckLine(const SourceRow& row) {
     if (lines_.Shortened()) return Fail(LongLineMessage(number_, lines_.Capacity()));
     if (std::memchr(row.text, '\0', row.length)) return Fail(NulMessage(number_));
     if (number_ > 1 && row.length >= 3 && std::memcmp(row.text, kUtf8Bom, 3) == 0)
@@ -39,13 +17,12 @@ bool RowSource::CheckLine(const SourceRow& row) {
     return true;
 }
 
-RowSource::Cells RowSource::Split(const SourceRow& row) const {
+inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none};
-    const int lastColumn = std::max({dialect_.powerColumn, dialect_.timestampColumn, dialect_.timeColumn});
     CellSplitter splitter(row.text, row.length, dialect_.delimiter);
     Cell cell;
-    for (int column = 0; column <= lastColumn && splitter.Next(cell); ++column) {
+    for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
         if (column == dialect_.powerColumn) cells.power = cell;
         if (column == dialect_.timestampColumn) cells.stamp = cell;
         if (column == dialect_.timeColumn) cells.time = cell;
@@ -53,7 +30,7 @@ RowSource::Cells RowSource::Split(const SourceRow& row) const {
     return cells;
 }
 
-bool RowSource::ReadTimestamp(const Cells& cells, SourceRow& row) {
+inline bool RowSource::ReadTimestamp(const Cells& cells, SourceRow& row) {
     row.month = -1;
     if (dialect_.timestampColumn < 0) return true;
     const Cell& stamp = cells.stamp;
@@ -77,7 +54,7 @@ bool RowSource::ReadTimestamp(const Cells& cells, SourceRow& row) {
     return true;
 }
 
-bool RowSource::ReadPower(const Cells& cells, SourceRow& row) {
+inline bool RowSource::ReadPower(const Cells& cells, SourceRow& row) {
     const Cell& power = cells.power;
     if (IsEmptyCell(power.text, power.length)) {
         row.kind = RowKind::kMissing;
@@ -88,4 +65,15 @@ bool RowSource::ReadPower(const Cells& cells, SourceRow& row) {
         ReadPowerCell(power.text, power.length, dialect_.decimalSeparator, row.power);
     if (!reading.accepted) return Fail(PowerCellMessage(number_, dialect_.powerColumn, reading));
     return true;
+}
+
+bool RowSource::ReadCells(SourceRow& row) {
+    if (!CheckLine(row)) return false;
+    if (number_ == 1 && dialect_.header) {
+        row.kind = RowKind::kHeader;
+        return true;
+    }
+    if (dialect_.powerColumn < 0) return Fail(NoPowerColumnMessage(number_));
+    const Cells cells = Split(row);
+    return ReadTimestamp(cells, row) && ReadPower(cells, row);
 }

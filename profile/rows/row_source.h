@@ -6,10 +6,13 @@
 // stand-in (line_reader.h), which keeps the meaning of a bare power but not the cells of a
 // delimited row, so such a row is refused.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "field/field_text.h"
+#include "profile/messages.h"
 #include "profile/reading/cells.h"
 #include "profile/reading/dialect.h"
 #include "profile/reading/line_reader.h"
@@ -31,7 +34,8 @@ class RowSource {
 public:
     // Counts the timestamps in steps.
     RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepCounter& steps)
-        : dialect_(dialect), lines_(lines), steps_(steps) {}
+        : dialect_(dialect), lines_(lines), steps_(steps),
+          lastColumn_(std::max({dialect.powerColumn, dialect.timestampColumn, dialect.timeColumn})) {}
 
     // The next row; false at the end of the input (or of what could be read), and at a line
     // that cannot be read, Error() saying why and where.
@@ -45,12 +49,17 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
+    bool ReadBarePower(SourceRow& row) {
+        row.kind = RowKind::kPower;
+        const FieldReading reading = ReadFieldFloat(row.text, row.length, row.power);
+        return reading.accepted || Fail(BarePowerMessage(number_, reading));
+    }
+
     // The cells of a delimited row that the dialect reads; empty where the row is short.
     struct Cells {
         Cell power, stamp, time;
     };
 
-    bool ReadBarePower(SourceRow& row);
     bool ReadCells(SourceRow& row);
     bool CheckLine(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
@@ -61,6 +70,7 @@ private:
     const ProfileDialect& dialect_;
     LineReader& lines_;
     TimeStepCounter& steps_;
+    const int lastColumn_;  // of the cells read
     TimestampReader dates_;
     std::uint64_t number_ = 0;
     std::string error_;

@@ -61,6 +61,9 @@ void RowWriter::Header(const char* text, std::size_t length) {
 }
 
 void RowWriter::Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+    // Copies: the bytes written through p could otherwise be the members, read again each time.
+    const char delimiter = delimiter_;
+    const bool quoted = quoted_, comma = comma_;
     char* p;
     if (echo_) {
         out_.Append(text, length);
@@ -70,14 +73,14 @@ void RowWriter::Row(const char* text, std::size_t length, float power, const Ope
         p += decimal::FormatG6(double(power), p);
     }
     for (float value : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) {
-        *p++ = delimiter_;
-        if (quoted_) *p++ = '"';
+        *p++ = delimiter;
+        if (quoted) *p++ = '"';
         const std::size_t n = decimal::FormatG6(double(value), p);
-        if (comma_) DecimalComma(p);
+        if (comma) DecimalComma(p);
         p += n;
-        if (quoted_) *p++ = '"';
+        if (quoted) *p++ = '"';
     }
-    *p++ = delimiter_;
+    *p++ = delimiter;
     *p++ = point.inRange ? '0' : '1';
     out_.Commit(End(p));
 }
