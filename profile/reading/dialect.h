@@ -11,7 +11,7 @@
 enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
 
 struct ProfileDialect {
-    bool delimited = false;  // false: one power per line, blank and '#' lines skipped
+    bool delimited = false;  // false: one power per line
     ProfileEncoding encoding = ProfileEncoding::kUtf8;
     char delimiter = ',';
     char decimalSeparator = '.';
