@@ -13,9 +13,9 @@
 #include <limits>
 #include <random>
 
-#include "model/characteristic_loader.h"
 #include "model/power_conversion.h"
 #include "model/slopes.h"
+#include "../model/sample_table.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ std::vector<float> RandomPowers(std::mt19937& rng, float low, float high, int co
 }
 
 TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnTheSampleTable) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     std::vector<float> powers = PowersAroundThePoints(table);
     // Every real power the points span hits a point exactly somewhere: check that it did.
     int exact = 0;
@@ -119,8 +118,7 @@ TEST_P(RandomAscendingTables, AgreeWithTheLinearSearch) {
 INSTANTIATE_TEST_SUITE_P(OperatingPointSearch, RandomAscendingTables, ::testing::Bool());
 
 TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     const OperatingPointSearch search(table);
     const float inf = std::numeric_limits<float>::infinity();
     for (int k = 0; k < kPointCount; ++k) {
@@ -136,8 +134,7 @@ TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
 }
 
 TEST(OperatingPointSearch, AtRealPowerIsTheCalculatedPointInRange) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     const OperatingPointSearch search(table);
     int inRange = 0;
     for (float power : PowersAroundThePoints(table)) {

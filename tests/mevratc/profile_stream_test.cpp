@@ -9,10 +9,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "field/field_text.h"
 #include "mevratc/exit_status.h"
-#include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "model/power_conversion.h"
 #include "model/slopes.h"
@@ -30,23 +30,32 @@ struct StreamRun {
     std::string out, messages;
 };
 
-StreamRun Stream(const std::string& input, std::size_t piece = 1000,
-                 const ProfileOptions& options = {}, const PerformanceTable& table = SampleTable()) {
+// The run on a source; with outputFails, the output's sink refuses everything (a reader that
+// went away).
+StreamRun StreamFrom(LineReader::Source source, const ProfileOptions& options,
+                     const PerformanceTable& table, bool outputFails = false) {
     StreamRun run{};
     {
-        OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 64);
+        OutputBuffer out([&run, outputFails](const char* d, std::size_t n) {
+            if (!outputFails) run.out.append(d, n);
+            return !outputFails;
+        }, 64);
         OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 64);
         ProfileStatistics statistics(table);
         run.status = ProfileExitStatus(
-            StreamProfile(table, PiecesOf(input, piece), 4096, options, out, messages, statistics));
+            StreamProfile(table, std::move(source), 4096, options, out, messages, statistics));
     }
     return run;
 }
 
+StreamRun Stream(const std::string& input, std::size_t piece = 1000,
+                 const ProfileOptions& options = {}, const PerformanceTable& table = SampleTable()) {
+    return StreamFrom(PiecesOf(input, piece), options, table);
+}
+
 // The row the dialog's own functions give for a power text.
 std::string DialogRow(const std::string& text) {
-    PerformanceTable table{};
-    LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
+    const PerformanceTable table = SampleTable();
     float power = 0;
     EXPECT_TRUE(ReadFieldFloat(text.data(), text.size(), power).accepted) << text;
     const OperatingPoint p = CalculateOperatingPoint(table, power);
@@ -90,8 +99,7 @@ TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
 
 TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {
     // Each row one hour: kW become kWh. The sum of the dialog's float values, in double.
-    PerformanceTable table{};
-    LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table);
+    const PerformanceTable table = SampleTable();
     std::string input;
     double sum = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -286,30 +294,18 @@ TEST(ProfileStream, AColumnPastTheDetectedOnesIsRead) {
 // A reader that went away (a pipe closed early): the run stops reading within a buffer or
 // two of the output, instead of reading and computing the whole input first.
 TEST(ProfileStream, StopsReadingOnceTheOutputHasFailed) {
-    for (const char* line : {"25\n", "1.1.2025 0:00;12,5\n"}) {
-        const std::string text = line;
+    for (const std::string line : {"25\n", "1.1.2025 0:00;12,5\n"}) {
         const std::size_t total = std::size_t(64) << 20;
         auto served = std::make_shared<std::size_t>(0);
-        LineReader::Source source = [text, total, served](char* buffer, std::size_t capacity) -> long {
+        LineReader::Source source = [line, total, served](char* buffer, std::size_t capacity) -> long {
             std::size_t n = 0;
-            while (n + text.size() <= capacity && *served < total) {
-                std::memcpy(buffer + n, text.data(), text.size());
-                n += text.size();
-                *served += text.size();
-            }
+            for (; n + line.size() <= capacity && *served < total; n += line.size(), *served += line.size())
+                std::memcpy(buffer + n, line.data(), line.size());
             return long(n);
         };
-        const PerformanceTable table = SampleTable();
-        std::string messages;
-        int status;
-        {
-            OutputBuffer out([](const char*, std::size_t) { return false; }, 1 << 16);
-            OutputBuffer log([&messages](const char* d, std::size_t n) { messages.append(d, n); return true; }, 64);
-            ProfileStatistics statistics(table);
-            status = ProfileExitStatus(StreamProfile(table, source, 1 << 16, {}, out, log, statistics));
-        }
-        EXPECT_EQ(status, kExitFailed);
-        EXPECT_EQ(messages, "mevratc: zapis vystupu selhal\n");
+        const StreamRun run = StreamFrom(source, {}, SampleTable(), true);
+        EXPECT_EQ(run.status, kExitFailed);
+        EXPECT_EQ(run.messages, "mevratc: zapis vystupu selhal\n");
         EXPECT_LT(*served, std::size_t(4) << 20) << line;
     }
 }
