@@ -3,7 +3,7 @@
 // in a grid or by bisection instead of the linear search. For power points that strictly
 // ascend (every table the loader accepts) both find the same segment for every value: the linear search
 // takes the first i with P[i] <= b <= P[i+1], and that is i = the number of points P[1..27]
-// below b. Any other table goes to CalculateOperatingPoint itself.
+// below b. Any other table takes the linear search itself (FindSegment).
 
 #include <array>
 
