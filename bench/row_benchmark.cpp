@@ -13,7 +13,9 @@
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
-#include "profile/rows/row_format.h"
+#include "profile/reading/dialect.h"
+#include "profile/rows/output_buffer.h"
+#include "profile/rows/row_writer.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ std::vector<float> Powers() {
     return powers;
 }
 
+// Rows as the profile mode writes bare powers, into a buffer that forgets them.
+struct BareRows {
+    OutputBuffer out{[](const char*, std::size_t) { return true; }, std::size_t(1) << 20};
+    ProfileDialect dialect;
+    RowWriter writer{dialect, out};
+};
+
 const PerformanceTable& Table() {
     static const PerformanceTable table = [] {
         PerformanceTable t{};
@@ -55,13 +64,13 @@ const PerformanceTable& Table() {
 void WholeRow(benchmark::State& state) {
     const OperatingPointSearch search(Table());
     const std::vector<std::string>& lines = Lines();
-    char row[kMaxCsvRowLength];
+    BareRows rows;
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string& line = lines[i++ & 4095];
         float power = 0;
         ReadFieldFloat(line.data(), line.size(), power);
-        benchmark::DoNotOptimize(FormatCsvRow(power, search.Calculate(power), row));
+        rows.writer.Row(line.data(), line.size(), power, search.Calculate(power));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()));
@@ -102,11 +111,11 @@ void FormatRow(benchmark::State& state) {
     const std::vector<float> powers = Powers();
     std::vector<OperatingPoint> points;
     for (float p : powers) points.push_back(CalculateOperatingPoint(Table(), p));
-    char row[kMaxCsvRowLength];
+    BareRows rows;
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t k = i++ & 4095;
-        benchmark::DoNotOptimize(FormatCsvRow(powers[k], points[k], row));
+        rows.writer.Row(nullptr, 0, powers[k], points[k]);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()));

@@ -1,8 +1,5 @@
 #include "model/operating_point.h"
 
-namespace {
-
-// The first segment with P[i] <= b that b does not lie beyond; the last one if none does.
 int FindSegment(const PerformanceTable& table, float b) {
     int i = 0;
     while (i < kSegmentCount - 1 &&
@@ -10,8 +7,6 @@ int FindSegment(const PerformanceTable& table, float b) {
         ++i;
     return i;
 }
-
-}  // namespace
 
 OperatingPoint CalculateOperatingPoint(const PerformanceTable& table, float power) {
     return CalculateOperatingPointWith(table, power,

@@ -15,6 +15,10 @@ struct OperatingPoint {
 // The table must have been filled by a successful load.
 OperatingPoint CalculateOperatingPoint(const PerformanceTable& table, float power);
 
+// The segment CalculateOperatingPoint interpolates in for a real power: the first i with
+// P[i] <= b <= P[i+1], the last one when there is none.
+int FindSegment(const PerformanceTable& table, float realPower);
+
 // CalculateOperatingPoint and its pieces for a caller with its own search for the segment
 // (mevratc's bisection). Inline, since a profile runs them for millions of rows.
 

@@ -26,7 +26,9 @@ OperatingPoint OperatingPointSearch::AtRealPower(float realPower) const {
     return PointInSegment(table_, Segment(realPower), realPower);
 }
 
-OperatingPoint OperatingPointSearch::Calculate(float power) const {
-    if (!ascending_) return CalculateOperatingPoint(table_, power);
-    return CalculateOperatingPointWith(table_, power, [this](float b) { return Segment(b); });
+LocatedPoint OperatingPointSearch::Locate(float power) const {
+    const float realPower = ToRealPower(power);
+    if (!WithinTable(table_, realPower)) return {{false, realPower, 0, 0, 0}, -1};
+    const int segment = ascending_ ? Segment(realPower) : FindSegment(table_, realPower);
+    return {PointInSegment(table_, segment, realPower), segment};
 }

@@ -3,17 +3,25 @@
 // in a grid or by bisection instead of the linear search. For power points that strictly
 // ascend (every table the loader accepts) both find the same segment for every value: the linear search
 // takes the first i with P[i] <= b <= P[i+1], and that is i = the number of points P[1..27]
-// below b. Any other table goes to CalculateOperatingPoint itself.
+// below b. Any other table takes the linear search itself (FindSegment).
 
 #include <array>
 
 #include "model/operating_point.h"
 #include "model/performance_table.h"
 
+// An operating point with the segment it was interpolated in, so that whoever sorts rows by
+// segment (the power bands of a profile) takes the segment from the one search.
+struct LocatedPoint {
+    OperatingPoint point;
+    int segment;  // as FindSegment finds it; -1 out of range
+};
+
 class OperatingPointSearch {
 public:
     explicit OperatingPointSearch(const PerformanceTable& table);
-    OperatingPoint Calculate(float power) const;
+    OperatingPoint Calculate(float power) const { return Locate(power).point; }
+    LocatedPoint Locate(float power) const;
     // The point at a real power known to lie within a table whose points ascend.
     OperatingPoint AtRealPower(float realPower) const;
 

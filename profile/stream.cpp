@@ -1,33 +1,43 @@
 #include "profile/stream.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
+#include "model/operating_point_search.h"
+#include "profile/messages.h"
 #include "profile/reading/dialect.h"
 #include "profile/reading/input.h"
 #include "profile/reading/time_steps.h"
-#include "profile/rows/bare_power_rows.h"
-#include "profile/rows/delimited_rows.h"
-#include "profile/stats/statistics.h"
-#include "profile/stats/summary.h"
+#include "profile/rows/row_batch.h"
+#include "profile/rows/row_source.h"
+#include "profile/rows/row_writer.h"
 
 namespace {
 
-ProfileRun Fail(OutputBuffer& out, OutputBuffer& messages, const std::string& message,
-               const char* lineEnd) {
-    out.Append("# mevratc: " + message + ", vystup je neuplny" + lineEnd);
-    out.Flush();
+ProfileRun Refuse(OutputBuffer& messages, const std::string& message) {
     messages.Append("mevratc: " + message + "\n");
     return {};
 }
 
-std::string ReadFailure(const ProfileOptions& options) {
-    return options.path.empty() ? "cteni vstupu selhalo" : "profil " + options.path + " nelze cist";
+// A run stopped after its output began: the output says so in its last line.
+ProfileRun Stop(OutputBuffer& out, OutputBuffer& messages, const std::string& message,
+                const char* lineEnd) {
+    out.Append(IncompleteOutputLine(message) + lineEnd);
+    out.Flush();
+    return Refuse(messages, message);
 }
 
 bool IsUtf16(const std::string& head) {
     return head.compare(0, 2, "\xFF\xFE") == 0 || head.compare(0, 2, "\xFE\xFF") == 0;
+}
+
+// Why the start of the input is no profile to read, or empty.
+std::string HeadRefusal(const std::string& head) {
+    if (IsUtf16(head)) return Utf16Message();
+    const std::size_t nul = head.find('\0');
+    if (nul < DetectedLength(head))
+        return NulMessage(1 + std::count(head.begin(), head.begin() + long(nul), '\n'));
+    return "";
 }
 
 }  // namespace
@@ -36,40 +46,30 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics) {
     ProfileInput input(std::move(source));
+    if (!input.ReadHead()) return Stop(out, messages, ReadFailedMessage(options.path), "\n");
+    const std::string refusal = HeadRefusal(input.Head());
+    if (!refusal.empty()) return Refuse(messages, refusal);
     ProfileDialect dialect;
     std::string error;
-    if (!input.ReadHead()) return Fail(out, messages, ReadFailure(options), "\n");
-    if (IsUtf16(input.Head())) {
-        messages.Append("mevratc: profil je v UTF-16; ulozte ho jako CSV (UTF-8 nebo Windows-1250)\n");
-        return {};
-    }
-    const std::size_t nul = input.Head().find('\0');
-    if (nul < DetectedLength(input.Head())) {
-        messages.Append("mevratc: " + NulMessage(1 + std::count(input.Head().begin(),
-                                                              input.Head().begin() + long(nul), '\n')) +
-                        "\n");
-        return {};
-    }
-    if (!DetectDialect(input.Head(), input.WholeInput(), options.column, dialect, error)) {
-        messages.Append("mevratc: " + error + "\n");
-        return {};
-    }
+    if (!DetectDialect(input.Head(), input.WholeInput(), options.column, dialect, error))
+        return Refuse(messages, error);
     if (options.onDialect) options.onDialect(dialect);
 
-    const bool bom = dialect.encoding == ProfileEncoding::kUtf8Bom;
-    if (bom) out.Append(kUtf8Bom, 3);
-    LineReader lines(input.Replay(bom ? 3 : 0), lineCapacity);
+    RowWriter writer(dialect, out);
+    writer.Start();
+    LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity);
     TimeStepCounter steps;
-    const bool read = dialect.delimited
-                          ? StreamDelimitedRows(table, dialect, lines, out, statistics, steps, error)
-                          : StreamBarePowers(table, lines, out, statistics, error);
-    const char* lineEnd = dialect.delimited && dialect.crlf ? "\r\n" : "\n";
-    if (!read) return Fail(out, messages, error, lineEnd);
-    if (lines.ReadFailed()) return Fail(out, messages, ReadFailure(options), lineEnd);
-    if (!out.Flush()) {
-        messages.Append("mevratc: zapis vystupu selhal\n");
-        return {};
-    }
+    RowSource rows(dialect, lines, steps);
+    const OperatingPointSearch search(table);
+    RowBatch batch(search, writer, statistics);
+    SourceRow row;
+    // Once the output has failed, nobody reads the rest: stop reading too.
+    while (!out.Failed() && rows.Next(row)) batch.Add(row);
+    batch.Write();  // the rows before a bad one are written too
+
+    if (!rows.Error().empty()) return Stop(out, messages, rows.Error(), writer.LineEnd());
+    if (lines.ReadFailed()) return Stop(out, messages, ReadFailedMessage(options.path), writer.LineEnd());
+    if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
     const TimeSteps found = steps.Result();
     const Interval interval = ChooseInterval(options.intervalMinutes, found);
     const ProfileTotals totals = statistics.Totals(interval.minutes / 60);

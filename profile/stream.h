@@ -29,11 +29,12 @@ struct ProfileRun {
     ProfileTotals totals;                            // when complete
 };
 
-// Tells from the input's start whether it holds bare powers (StreamBarePowers) or a
-// delimited export (StreamDelimitedRows), writes the rows to out, counts them in statistics
-// and, at the end, writes the summary to messages. A row that cannot be read stops the run:
-// a message naming its line and column, and in out a last line "# ..." saying the output is
-// incomplete; no summary. lineCapacity: the longest line kept whole.
+// Tells from the input's start whether it holds bare powers or a delimited export
+// (DetectDialect), reads its rows (RowSource), writes them to out (RowWriter) and counts them
+// in statistics, and at the end writes the summary to messages. A row that cannot be read
+// stops the run: a message naming its line and column, and in out a last line "# ..." saying
+// the output is incomplete; no summary. Once out has failed (its reader went away), nothing
+// more is read. lineCapacity: the longest line kept whole.
 ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source source,
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics);

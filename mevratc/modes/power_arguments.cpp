@@ -4,7 +4,7 @@
 
 #include "field/field_text.h"
 #include "mevratc/messages.h"
-#include "profile/rows/field_diagnosis.h"
+#include "profile/messages.h"
 
 bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes,
                         std::vector<float>& powers, std::string& error) {

@@ -11,7 +11,7 @@
 enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
 
 struct ProfileDialect {
-    bool delimited = false;  // false: one power per line, blank and '#' lines skipped
+    bool delimited = false;  // false: one power per line
     ProfileEncoding encoding = ProfileEncoding::kUtf8;
     char delimiter = ',';
     char decimalSeparator = '.';
@@ -47,7 +47,9 @@ bool DetectDialect(const std::string& head, bool wholeInput, const std::string& 
 // What was found, for the summary (UTF-8).
 std::string DescribeDialect(const ProfileDialect& dialect);
 
-// A header cell as UTF-8, for messages: the encoding undone, control characters shown as '?'.
+// A header cell as UTF-8, for messages: the encoding undone; shown as '?' every control
+// character (C0, DEL, C1) and every byte that is no character (not UTF-8, or one that
+// Windows-1250 leaves free), so that a terminal shows the cell and nothing else.
 std::string CellForMessage(const std::string& cell, ProfileEncoding encoding);
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";

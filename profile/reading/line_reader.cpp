@@ -12,7 +12,8 @@ constexpr std::size_t kKeptStart = kFieldReadLimit + 1;
 }  // namespace
 
 LineReader::LineReader(Source source, std::size_t capacity)
-    : source_(std::move(source)), buffer_(capacity < 4 * kKeptStart ? 4 * kKeptStart : capacity) {}
+    : source_(std::move(source)), capacity_(capacity < 4 * kKeptStart ? 4 * kKeptStart : capacity),
+      buffer_(capacity_ + 2) {}
 
 bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& number) {
     for (;;) {

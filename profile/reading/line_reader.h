@@ -1,10 +1,10 @@
 #pragma once
 // Lines of a byte stream in constant memory, for profiles of any length. A line ends at
 // '\n' or at the end of the input; one '\r' before the '\n' is dropped (files written on
-// Windows). Only the start of a line can matter to a power field, so a line longer than the
-// buffer is shortened on the way to a stand-in with the same meaning: its first
-// kFieldReadLimit + 1 bytes, one 'x' in place of the middle unless that was all blanks, and
-// its last byte.
+// Windows). A line of up to the capacity (its line end not counted) comes whole. Only the
+// start of a line can matter to a power field, so a longer one may be shortened on the way
+// to a stand-in with the same meaning: its first kFieldReadLimit + 1 bytes, one 'x' in place
+// of the middle unless that was all blanks, and its last byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,15 +22,16 @@ public:
     // of the input or after a read error.
     bool Next(const char*& text, std::size_t& length, std::uint64_t& number);
     bool ReadFailed() const { return readFailed_; }
-    // The line last given was longer than the buffer and is only its stand-in.
+    // The line last given was longer than the capacity and is only its stand-in.
     bool Shortened() const { return shortened_; }
-    std::size_t Capacity() const { return buffer_.size(); }
+    std::size_t Capacity() const { return capacity_; }
 
 private:
     void Shorten();
 
     Source source_;
-    std::vector<char> buffer_;
+    std::size_t capacity_;
+    std::vector<char> buffer_;  // the capacity and room for a line end
     std::size_t begin_ = 0, end_ = 0;  // unread bytes
     std::uint64_t number_ = 0;
     bool atEnd_ = false, readFailed_ = false;

@@ -18,3 +18,9 @@ inline bool IsEmptyCell(const char* text, std::size_t length) {
         if (!IsFieldBlank(text[i])) return false;
     return true;
 }
+
+// A line of a profile that holds no row, in either form: blank (nothing but the field's
+// blanks) or a comment starting with '#'.
+inline bool IsSkippedLine(const char* text, std::size_t length) {
+    return (length > 0 && text[0] == '#') || IsEmptyCell(text, length);
+}

@@ -23,15 +23,16 @@ double HighestOnSegment(double atStart, double atMiddle, double atEnd) {
 
 }  // namespace
 
-ProfileStatistics::ProfileStatistics(const PerformanceTable& table) : search_(table) {
+ProfileStatistics::ProfileStatistics(const PerformanceTable& table) {
+    const OperatingPointSearch search(table);
     double top = 0;
     for (int i = 0; i < kSegmentCount; ++i) {
         const float start = TableEntry(table, kPowerRow, i);
         const float end = TableEntry(table, kPowerRow, i + 1);
         const float middle = float((double(start) + double(end)) / 2);
-        top = std::max(top, HighestOnSegment(search_.AtRealPower(start).flueGasEnergy,
-                                             search_.AtRealPower(middle).flueGasEnergy,
-                                             search_.AtRealPower(end).flueGasEnergy));
+        top = std::max(top, HighestOnSegment(search.AtRealPower(start).flueGasEnergy,
+                                             search.AtRealPower(middle).flueGasEnergy,
+                                             search.AtRealPower(end).flueGasEnergy));
     }
     // The interpolated values are rounded to float: a little room above the bound.
     top *= 1.001;

@@ -53,15 +53,16 @@ public:
 
     explicit ProfileStatistics(const PerformanceTable& table);
 
-    // One row with a power and its operating point; month from its timestamp, or kNoMonth.
-    void AddRow(const OperatingPoint& point, int month) {
+    // One row with a power and its operating point, found in segment (LocatedPoint); month
+    // from its timestamp, or kNoMonth.
+    void AddRow(const OperatingPoint& point, int segment, int month) {
         ++rows_;
         const double energy = double(point.flueGasEnergy);
         if (point.inRange) {
             realPowerSum_ += double(point.realPower);
             energySum_ += energy;
             if (point.flueGasEnergy > maxFlueGasEnergy_) maxFlueGasEnergy_ = point.flueGasEnergy;
-            ++bandRows_[search_.Segment(point.realPower)];
+            ++bandRows_[segment];
             ++binRows_[Bin(energy)];
         } else {
             ++outOfRangeRows_;
@@ -84,7 +85,7 @@ public:
     ProfileTotals Totals(double intervalHours) const;
 
     // Hours in band k, the real power of segment k of the characteristic (from point k to
-    // point k + 1, as OperatingPointSearch::Segment assigns them); rows in range only.
+    // point k + 1, the segment each row's point was found in); rows in range only.
     std::array<double, kSegmentCount> BandHours(double intervalHours) const;
 
     // The width in kW of a bin of the flue-gas energy histogram: a power of ten, the finest
@@ -124,7 +125,6 @@ private:
     MonthSums* MonthOutsideWindow(int month);
     int LastMonthSlot() const;
 
-    OperatingPointSearch search_;
     double resolution_ = 1, inverseResolution_ = 1;
     int binCount_ = 1;
 

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as a load profile for mevratc --csv. The first byte chooses how the
 // input arrives (the size of each read), the rest is the profile; the line buffer is small, so
 // that long lines take the shortening path. The run must end with a status, the same bytes
-// whatever the reads, and, when it succeeds on a delimited profile, each output row must
-// start with its input line.
+// whatever the reads, and, when it succeeds on a delimited profile, each line that holds a
+// row (not blank, not a comment) must give one output row that starts with it.
 
 #include <algorithm>
 #include <cstdint>
@@ -73,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) end = input.size();
         std::size_t length = end - in;
         if (length > 0 && input[in + length - 1] == '\r') --length;
+        const std::string line = input.substr(in, length);
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
+            in = end + 1;  // a blank or comment line holds no row
+            continue;
+        }
         Check(run.out.compare(out, length, input, in, length) == 0);
         const std::size_t outEnd = run.out.find('\n', out + length);
         Check(outEnd != std::string::npos);

@@ -11,17 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "profile/stats/summary.h"
+#include "../model/sample_table.h"
 
 namespace {
-
-PerformanceTable SampleTable() {
-    PerformanceTable table{};
-    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
-    return table;
-}
 
 // The cells' texts of the table row with this id; empty when there is none.
 std::vector<std::string> RowCells(const std::string& page, const std::string& id) {
@@ -54,6 +48,7 @@ struct Sums {
 std::map<std::string, Sums> Profile(const PerformanceTable& table, ProfileStatistics& statistics,
                                     int months, bool byYear) {
     std::map<std::string, Sums> sums;
+    const OperatingPointSearch search(table);
     int row = 0;
     for (int m = 0; m < months; ++m) {
         const int month = 2025 * 12 + m;
@@ -66,8 +61,9 @@ std::map<std::string, Sums> Profile(const PerformanceTable& table, ProfileStatis
                 ++sum.missing;
                 continue;
             }
-            const OperatingPoint point = CalculateOperatingPoint(table, float(row % 33));
-            statistics.AddRow(point, month);
+            const LocatedPoint located = search.Locate(float(row % 33));
+            const OperatingPoint& point = located.point;
+            statistics.AddRow(point, located.segment, month);
             sum.hours += 1;
             if (point.inRange) sum.energy += double(point.flueGasEnergy);
         }
@@ -121,10 +117,12 @@ TEST(HtmlReport, ThePageHasTheSameShapeForAnyLengthOfTheProfile) {
     const PerformanceTable table = SampleTable();
     auto shape = [&](int repeats) {
         ProfileStatistics statistics(table);
+        const OperatingPointSearch search(table);
         for (int r = 0; r < repeats; ++r)
-            for (int i = 0; i < 3000; ++i)
-                statistics.AddRow(CalculateOperatingPoint(table, float(i % 311) / 10),
-                                  2025 * 12 + i / 300);
+            for (int i = 0; i < 3000; ++i) {
+                const LocatedPoint located = search.Locate(float(i % 311) / 10);
+                statistics.AddRow(located.point, located.segment, 2025 * 12 + i / 300);
+            }
         std::string page = ReportHtml(table, statistics, 0.25), letters;
         for (char c : page)
             if (c < '0' || c > '9') letters += c;
@@ -138,7 +136,8 @@ TEST(HtmlReport, ThePageHasTheSameShapeForAnyLengthOfTheProfile) {
 TEST(HtmlReport, WithoutTimestampsOrRowsInRangeTheSectionsSaySo) {
     const PerformanceTable table = SampleTable();
     ProfileStatistics statistics(table);
-    statistics.AddRow(CalculateOperatingPoint(table, 0), kNoMonth);
+    const LocatedPoint below = OperatingPointSearch(table).Locate(0);
+    statistics.AddRow(below.point, below.segment, kNoMonth);
     statistics.AddMissing(kNoMonth);
     const std::string page = ReportHtml(table, statistics, 1);
     EXPECT_NE(page.find("Profil nema casove udaje"), std::string::npos);

@@ -82,6 +82,31 @@ TEST(LineReader, ShortensLongLinesWithoutChangingTheirMeaning) {
     }
 }
 
+TEST(LineReader, ALineOfTheCapacityComesWhole) {
+    for (std::size_t length : {127, 128}) {
+        const std::string line(length, '5');
+        for (const char* end : {"\n", "\r\n", ""}) {
+            for (std::size_t piece : {1, 64, 1000}) {
+                LineReader reader(PiecesOf(line + end + (*end ? "7\n" : ""), piece), 128);
+                const char* text;
+                std::size_t got;
+                std::uint64_t number;
+                ASSERT_TRUE(reader.Next(text, got, number));
+                EXPECT_EQ(std::string(text, got), line) << length << " in pieces of " << piece;
+                EXPECT_FALSE(reader.Shortened()) << length;
+            }
+        }
+    }
+    // Longer, past the line end's room: shortened, and said to be.
+    LineReader reader(PiecesOf(std::string(131, '5') + "\n", 1000), 128);
+    const char* text;
+    std::size_t got;
+    std::uint64_t number;
+    ASSERT_TRUE(reader.Next(text, got, number));
+    EXPECT_TRUE(reader.Shortened());
+    EXPECT_EQ(reader.Capacity(), 128u);
+}
+
 TEST(LineReader, StopsAtAReadError) {
     int calls = 0;
     LineReader reader([&calls](char* buffer, std::size_t) -> long {

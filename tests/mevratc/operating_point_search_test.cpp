@@ -1,5 +1,6 @@
-// The grid and the bisection must find the linear search's segment for every value: compared
-// to the bit with CalculateOperatingPoint at every point, at the float neighbours of every
+// The grid and the bisection must find the linear search's segment for every value: the
+// segment given with the point compared with FindSegment's, the point to the bit with
+// CalculateOperatingPoint at every point, at the float neighbours of every
 // point, between the points and outside the range, on the sample table and on random
 // ascending tables.
 
@@ -12,9 +13,9 @@
 #include <limits>
 #include <random>
 
-#include "model/characteristic_loader.h"
 #include "model/power_conversion.h"
 #include "model/slopes.h"
+#include "../model/sample_table.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ int Compare(const PerformanceTable& table, const std::vector<float>& powers) {
     int mismatches = 0;
     for (float power : powers) {
         const OperatingPoint want = CalculateOperatingPoint(table, power);
-        const OperatingPoint got = search.Calculate(power);
-        if (!SamePoint(got, want) && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << "power " << power;
+        const LocatedPoint got = search.Locate(power);
+        const int segment = want.inRange ? FindSegment(table, want.realPower) : -1;
+        if ((!SamePoint(got.point, want) || !SamePoint(search.Calculate(power), want) ||
+             got.segment != segment) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << "power " << power << ", segment " << got.segment
+                          << ", want " << segment;
     }
     return mismatches;
 }
@@ -63,8 +69,7 @@ std::vector<float> RandomPowers(std::mt19937& rng, float low, float high, int co
 }
 
 TEST(OperatingPointSearch, AgreesWithTheLinearSearchOnTheSampleTable) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     std::vector<float> powers = PowersAroundThePoints(table);
     // Every real power the points span hits a point exactly somewhere: check that it did.
     int exact = 0;
@@ -113,8 +118,7 @@ TEST_P(RandomAscendingTables, AgreeWithTheLinearSearch) {
 INSTANTIATE_TEST_SUITE_P(OperatingPointSearch, RandomAscendingTables, ::testing::Bool());
 
 TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     const OperatingPointSearch search(table);
     const float inf = std::numeric_limits<float>::infinity();
     for (int k = 0; k < kPointCount; ++k) {
@@ -130,8 +134,7 @@ TEST(OperatingPointSearch, SegmentCountsTheInnerPointsBelowTheRealPower) {
 }
 
 TEST(OperatingPointSearch, AtRealPowerIsTheCalculatedPointInRange) {
-    PerformanceTable table{};
-    ASSERT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    const PerformanceTable table = SampleTable();
     const OperatingPointSearch search(table);
     int inRange = 0;
     for (float power : PowersAroundThePoints(table)) {

@@ -65,6 +65,9 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
         {"1.1.2025 0:00;1,5\n", "P", "profil nema zahlavi, sloupec \"P\" zadejte cislem"},
         {"25\n", "2", "sloupec 2 neexistuje, profil ma jen jeden sloupec vykonu"},
         {"cas;poznamka\n1.1.2025 0:00;x\n", "", "v profilu neni ciselny sloupec s vykonem"},
+        {"cas;P;Q; P \n1.1.2025 0:00;1;2;3\n", "P",
+         "sloupec \"P\" je v zahlavi dvakrat (sloupce 2 a 4), zadejte ho cislem"},
+        {"cas;P\n1.1.2025 0:00;1;2;3\n", "5", "sloupec 5 neexistuje, profil ma sloupcu 4"},
     };
     for (const Refusal& r : refusals) {
         EXPECT_FALSE(DetectDialect(r.head, true, r.column, dialect, error)) << r.head;
@@ -83,6 +86,46 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
     std::string wide = "1.1.2025 0:00;1,5";
     for (int i = 0; i < 5000; ++i) wide += ";x";
     EXPECT_EQ(Detect(wide + "\n" + wide + "\n").powerColumn, 1);
+    // But they are columns all the same, for --column to choose.
+    EXPECT_EQ(Detect(wide + "\n" + wide + "\n", "5002").powerColumn, 5001);
+    ProfileDialect dialect;
+    std::string error;
+    EXPECT_FALSE(DetectDialect(wide + "\n", true, "5003", dialect, error));
+    EXPECT_EQ(error, "sloupec 5003 neexistuje, profil ma sloupcu 5002");
+}
+
+// The lines that hold no row (blank, comment) are passed over after the first line, as the
+// rows pass over them: the second line that tells the delimiter and the header is a row.
+TEST(ProfileDialect, PassesOverTheLinesWithoutARow) {
+    const ProfileDialect dialect = Detect("cas;P;Q\n\n# export 2025\n1.1.2025 0:00;1,5;x\n");
+    EXPECT_EQ(DescribeDialect(dialect),
+              "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve "
+              "sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (P)");
+}
+
+// A header cell in a message shows nothing that a terminal would take for a control: C0,
+// DEL and C1 characters and bytes that are no character become '?'.
+TEST(ProfileDialect, HeaderCellsForMessagesHoldNoControls) {
+    struct Case {
+        std::string cell;
+        ProfileEncoding encoding;
+        std::string shown;
+    } cases[] = {
+        {"V\xC3\xBDkon [kW]", ProfileEncoding::kUtf8, "V\xC3\xBDkon [kW]"},
+        {"a\x1b[2Jb\x7f", ProfileEncoding::kUtf8, "a?[2Jb?"},
+        {"a\xC2\x9B" "2Jb\xC2\x85", ProfileEncoding::kUtf8Bom, "a?2Jb?"},  // CSI and NEL
+        {"\xC2\xA0\xC2\xA9", ProfileEncoding::kUtf8, "\xC2\xA0\xC2\xA9"},  // past C1: kept
+        {"a\xE2\x82", ProfileEncoding::kUtf8, "a?"},  // cut off at the end of the head
+        {"V\xFDkon", ProfileEncoding::kWindows1250, "V\xC3\xBDkon"},
+        {"\x80\x85", ProfileEncoding::kWindows1250, "\xE2\x82\xAC\xE2\x80\xA6"},  // euro, ellipsis
+        {"a\x81\x83\x88\x90\x98" "b", ProfileEncoding::kWindows1250, "a?????b"},  // no character
+        {"a\tb\x1b", ProfileEncoding::kWindows1250, "a?b?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellForMessage(c.cell, c.encoding), c.shown) << c.cell;
+    ProfileDialect dialect;
+    std::string error;
+    EXPECT_FALSE(DetectDialect("cas;P\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, "", dialect, error));
+    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (P?), 3 (Q); vyberte jeden volbou --column CISLO|NAZEV");
 }
 
 std::vector<std::string> CellsOf(const std::string& line, char delimiter) {

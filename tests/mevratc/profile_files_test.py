@@ -275,5 +275,22 @@ class ProfileFiles(unittest.TestCase):
         self.assertLess(peak_large - peak_small, 1024,
                         "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
 
+    def test_memory_flat_in_the_width_of_the_rows(self):
+        # Rows of nearly the line capacity (1 MiB), a note column beside the power: the rows
+        # waiting in a batch are bounded in bytes, not only in number.
+        def rows(count, note):
+            return b"Datum;Vykon;Poznamka\r\n" + b"".join(
+                b"%d.1.2025 %d:%02d;%d,5;%s\r\n" % (1 + i // 96, i % 96 // 4, i % 4 * 15,
+                                                     3 + i % 27, note) for i in range(count))
+
+        command = [MEVRATC, "-d", DATA, "--csv"]
+        s1, e1, narrow = peak_rss_kib(command, rows(300, b"x"))
+        s2, e2, wide = peak_rss_kib(command, rows(300, b"x" * 1000000))
+        self.assertEqual((s1, s2), (0, 0), "wide rows: %r %r" % (e1, e2))
+        self.assertIn(b"radku 300,", e2, "wide rows: summary")
+        self.assertGreater(narrow, 0, "the narrow run's peak was read")
+        self.assertLess(wide - narrow, 8 * 1024,
+                        "memory flat in the width: %d KiB, %d KiB" % (narrow, wide))
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -3,6 +3,7 @@
 // curve (by sorting), and the months with their window.
 
 #include "profile/stats/statistics.h"
+#include "../model/sample_table.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,8 @@
 #include <random>
 #include <vector>
 
-#include "model/characteristic_loader.h"
 
 namespace {
-
-PerformanceTable SampleTable() {
-    PerformanceTable table{};
-    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
-    return table;
-}
 
 // Powers across the table and beyond it on both sides, and the ends of the table exactly
 // (2 and 30 kW are the sample's first and last raw points).
@@ -30,6 +24,14 @@ std::vector<float> SomePowers(int count, unsigned seed) {
     std::vector<float> powers = {2.0f, 30.0f, 16.0f};
     while (int(powers.size()) < count) powers.push_back(power(rng));
     return powers;
+}
+
+// A row as the profile adds it: the point and its segment from the one search.
+OperatingPoint AddPower(ProfileStatistics& statistics, const OperatingPointSearch& search,
+                        float power, int month) {
+    const LocatedPoint located = search.Locate(power);
+    statistics.AddRow(located.point, located.segment, month);
+    return located.point;
 }
 
 // The segment as the model's linear search takes it: the first i with P[i] <= b <= P[i+1].
@@ -43,6 +45,7 @@ int LinearSegment(const PerformanceTable& table, float b) {
 TEST(ProfileStatistics, TotalsAreTheSumsOfTheRowsWeighedByTheInterval) {
     const PerformanceTable table = SampleTable();
     ProfileStatistics statistics(table);
+    const OperatingPointSearch search(table);
     std::uint64_t rows = 0, missing = 0, outside = 0;
     double realPower = 0, energy = 0;
     float highest = 0;
@@ -53,8 +56,7 @@ TEST(ProfileStatistics, TotalsAreTheSumsOfTheRowsWeighedByTheInterval) {
             statistics.AddMissing(kNoMonth);
             continue;
         }
-        const OperatingPoint point = CalculateOperatingPoint(table, power);
-        statistics.AddRow(point, kNoMonth);
+        const OperatingPoint point = AddPower(statistics, search, power, kNoMonth);
         if (!point.inRange) {
             ++outside;
             continue;
@@ -93,13 +95,13 @@ TEST(ProfileStatistics, AnEmptyProfileHasNothing) {
 TEST(ProfileStatistics, BandHoursFollowTheSegmentOfTheLinearSearch) {
     const PerformanceTable table = SampleTable();
     ProfileStatistics statistics(table);
+    const OperatingPointSearch search(table);
     std::vector<double> want(kSegmentCount, 0.0);
     std::vector<float> powers = SomePowers(5000, 2);
     // Real powers exactly on every point: the point closes the segment that ends there.
     for (int k = 0; k < kPointCount; ++k) powers.push_back(float(k + 2));
     for (float power : powers) {
-        const OperatingPoint point = CalculateOperatingPoint(table, power);
-        statistics.AddRow(point, kNoMonth);
+        const OperatingPoint point = AddPower(statistics, search, power, kNoMonth);
         if (point.inRange) want[LinearSegment(table, point.realPower)] += 0.5;
     }
     const auto hours = statistics.BandHours(0.5);
@@ -183,12 +185,12 @@ TEST(ProfileStatistics, DurationCurveCountsTheRowsAtOrAboveEachBin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProfileStatistics statistics(c.table);
+        const OperatingPointSearch search(c.table);
         std::vector<double> energies;
         std::mt19937 rng(3);
         std::uniform_real_distribution<float> power(c.from, c.to);
         for (int i = 0; i < 4000; ++i) {
-            const OperatingPoint point = CalculateOperatingPoint(c.table, power(rng));
-            statistics.AddRow(point, kNoMonth);
+            const OperatingPoint point = AddPower(statistics, search, power(rng), kNoMonth);
             if (point.inRange) energies.push_back(point.flueGasEnergy);
         }
         ASSERT_FALSE(energies.empty());
@@ -201,11 +203,11 @@ TEST(ProfileStatistics, TheHighestEnergyOfTheTableHasABinOfItsOwn) {
     // not in a last bin that gathers everything above the estimate.
     const PerformanceTable table = PeakedTable();
     ProfileStatistics statistics(table);
+    const OperatingPointSearch search(table);
     float highest = 0;
     for (int i = 0; i <= 100000; ++i) {
-        const OperatingPoint point = CalculateOperatingPoint(table, float(2.7462 + i * 1e-5));
+        const OperatingPoint point = AddPower(statistics, search, float(2.7462 + i * 1e-5), kNoMonth);
         ASSERT_TRUE(point.inRange);
-        statistics.AddRow(point, kNoMonth);
         highest = std::max(highest, point.flueGasEnergy);
     }
     const DurationStep top = statistics.DurationCurve(1).front();
@@ -257,13 +259,14 @@ TEST(ProfileStatistics, MonthsKeepTheirRowsWithinTheWindow) {
         {"the first months of the calendar", {{1, false}, {0, false}}, 0, {1, 1}, {0, 0}, 0},
     };
     const PerformanceTable table = SampleTable();
-    const OperatingPoint point = CalculateOperatingPoint(table, 25.0f);
+    const LocatedPoint located = OperatingPointSearch(table).Locate(25.0f);
+    const OperatingPoint& point = located.point;
     for (const MonthsCase& c : cases) {
         SCOPED_TRACE(c.name);
         ProfileStatistics statistics(table);
         for (const MonthRow& row : c.rows) {
             if (row.missing) statistics.AddMissing(row.month);
-            else statistics.AddRow(point, row.month);
+            else statistics.AddRow(point, located.segment, row.month);
         }
         const std::vector<MonthTotals> months = statistics.Months(0.25);
         ASSERT_EQ(months.size(), c.counts.size());
@@ -284,6 +287,7 @@ TEST(ProfileStatistics, MonthsAddUpToTheirRowsInAnyOrder) {
     // energy and hours are those of its rows.
     const PerformanceTable table = SampleTable();
     ProfileStatistics statistics(table);
+    const OperatingPointSearch search(table);
     std::map<int, double> energy, hours;
     std::map<int, std::uint64_t> missing;
     std::mt19937 rng(4);
@@ -295,8 +299,7 @@ TEST(ProfileStatistics, MonthsAddUpToTheirRowsInAnyOrder) {
             ++missing[month];
             continue;
         }
-        const OperatingPoint point = CalculateOperatingPoint(table, powers[i]);
-        statistics.AddRow(point, month);
+        const OperatingPoint point = AddPower(statistics, search, powers[i], month);
         hours[month] += 1;
         if (point.inRange) energy[month] += point.flueGasEnergy;
     }

@@ -1,5 +1,7 @@
 #include "sample_table.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,6 +29,12 @@ LoadOutcome LoadText(const std::string& text, PerformanceTable& table, std::size
         if (!reader.Feed(text.data() + at, std::min(piece, text.size() - at))) break;
     }
     return reader.Finish(table);
+}
+
+PerformanceTable SampleTable() {
+    PerformanceTable table{};
+    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    return table;
 }
 
 PerformanceTable MarkedTable() {

@@ -13,5 +13,9 @@ std::string Join(const std::vector<std::string>& numbers, const std::string& sep
 // Loads from text in memory, fed in pieces of the given size.
 LoadOutcome LoadText(const std::string& text, PerformanceTable& table, std::size_t piece = 4096);
 
+// The characteristic of data/data.txt, loaded (a test that gets it fails when it does not
+// load).
+PerformanceTable SampleTable();
+
 // A table whose every entry is a marker value, to show what a load left alone.
 PerformanceTable MarkedTable();

@@ -1,6 +1,6 @@
 // The message for a rejected power: the column is the field reading's index, from 1.
 
-#include "profile/rows/field_diagnosis.h"
+#include "profile/messages.h"
 
 #include <gtest/gtest.h>
 

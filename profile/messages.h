@@ -1,0 +1,41 @@
+#pragma once
+// The texts the profile library says when it cannot go on: UTF-8, without "mevratc: " and
+// without a new line, so that the console program and the dialog can each show them their
+// way. A row's place is "radek N" with its line from 1 and "sloupec M" with its column from 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "field/field_text.h"
+
+// "<place>, sloupec <column>: Please enter a number.": the dialog's message after where the
+// text came from and the column (from 1) of the character that keeps it from being a number.
+std::string RejectionMessage(const std::string& place, const FieldReading& reading);
+
+// The rows of a profile: a bare power (sloupec: the character), a power cell (sloupec: the
+// cell, from column 0 as the dialect counts them; znak: the character).
+std::string BarePowerMessage(std::uint64_t line, const FieldReading& reading);
+std::string PowerCellMessage(std::uint64_t line, int column, const FieldReading& reading);
+std::string TimestampMessage(std::uint64_t line, int column, const char* formName);
+std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writes
+std::string BomInsideMessage(std::uint64_t line);
+std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
+std::string NoPowerColumnMessage(std::uint64_t line);
+
+// The input as a whole. path: the profile's file, empty for standard input.
+std::string ReadFailedMessage(const std::string& path);
+std::string Utf16Message();
+std::string WriteFailedMessage();
+// The last line of an output cut short by message (no line end).
+std::string IncompleteOutputLine(const std::string& message);
+
+// The --column choice. label: a column's number and, with a header, its name.
+std::string NoSuchColumnMessage(const std::string& choice, std::size_t columns);
+std::string OnlyOneColumnMessage(const std::string& choice);
+std::string NameWithoutHeaderMessage(const std::string& choice);
+std::string NameNotInHeaderMessage(const std::string& choice);
+std::string NameTwiceMessage(const std::string& choice, int first, int second);
+std::string NoNumericColumnMessage();
+std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);

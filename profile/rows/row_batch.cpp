@@ -1,0 +1,32 @@
+#include "profile/rows/row_batch.h"
+
+static_assert(kNoMonth == SourceRow{}.month, "a row without a timestamp is in no month");
+
+RowBatch::RowBatch(const OperatingPointSearch& search, RowWriter& writer,
+                   ProfileStatistics& statistics)
+    : search_(search), writer_(writer), statistics_(statistics), echo_(writer.EchoesLines()) {
+    if (echo_) text_.reserve(kBytes);
+}
+
+void RowBatch::WriteHeader(const SourceRow& row) {
+    Write();
+    writer_.Header(row.text, row.length);
+}
+
+void RowBatch::Write() {
+    for (int i = 0; i < size_; ++i)
+        if (rows_[i].kind == RowKind::kPower) points_[i] = search_.Locate(rows_[i].power);
+    for (int i = 0; i < size_; ++i) {
+        const Row& row = rows_[i];
+        const char* text = text_.data() + row.start;
+        if (row.kind == RowKind::kMissing) {
+            writer_.Missing(text, row.length);
+            statistics_.AddMissing(row.month);
+        } else {
+            writer_.Row(text, row.length, row.power, points_[i].point);
+            statistics_.AddRow(points_[i].point, points_[i].segment, row.month);
+        }
+    }
+    size_ = 0;
+    text_.clear();
+}

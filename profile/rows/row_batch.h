@@ -1,0 +1,56 @@
+#pragma once
+// Rows on their way from the source to the writer and the statistics, in batches, each step
+// over the whole batch: the steps of one row depend on each other, those of neighbouring rows
+// do not, and the processor overlaps them. A batch holds at most kRows rows and, of the lines
+// the writer echoes (the reader reuses its buffer), about kBytes bytes: its memory does not
+// grow with the width of the rows.
+
+#include <cstddef>
+#include <string>
+
+#include "model/operating_point_search.h"
+#include "profile/rows/row_source.h"
+#include "profile/rows/row_writer.h"
+#include "profile/stats/statistics.h"
+
+class RowBatch {
+public:
+    static constexpr int kRows = 256;
+    static constexpr std::size_t kBytes = std::size_t(1) << 16;
+
+    RowBatch(const OperatingPointSearch& search, RowWriter& writer, ProfileStatistics& statistics);
+
+    // A header row is written at once, after the rows before it.
+    void Add(const SourceRow& row) {
+        if (row.kind == RowKind::kHeader) return WriteHeader(row);
+        if (echo_) {
+            if (size_ > 0 && text_.size() + row.length > kBytes) Write();
+            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.kind};
+            text_.append(row.text, row.length);
+        } else {
+            rows_[size_] = {0, 0, row.power, row.month, row.kind};
+        }
+        if (++size_ == kRows || text_.size() > kBytes) Write();
+    }
+    // Writes and counts the rows kept.
+    void Write();
+
+private:
+    void WriteHeader(const SourceRow& row);
+
+    struct Row {
+        std::size_t start, length;  // in text_, when the writer echoes lines
+        float power;
+        int month;
+        RowKind kind;
+    };
+
+    const OperatingPointSearch& search_;
+    RowWriter& writer_;
+    ProfileStatistics& statistics_;
+    const bool echo_;
+    int size_ = 0;
+    Row rows_[kRows];
+    LocatedPoint points_[kRows];
+    std::string text_;
+};

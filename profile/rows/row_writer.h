@@ -1,0 +1,103 @@
+#pragma once
+// Every line of the output, in the form the dialect sets. Each row is its lead, then the
+// operating point's results: real el. power, exhaust temperature, mass flow, flue-gas energy
+// and the out-of-range flag (0 or 1). For bare powers the lead is the requested power as
+// the dialog's field shows it, comma-delimited with decimal points and LF, under the header
+// mevratc has always written. For a delimited profile the lead is the input's line as it was,
+// in its delimiter, decimal separator, encoding and line ends, so that the spreadsheet opens
+// the output the same way; a header row gets the results' headings.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "decimal/format_g.h"
+
+#include "model/operating_point.h"
+#include "profile/reading/dialect.h"
+#include "profile/rows/output_buffer.h"
+
+// A row whose power cell is empty gets empty results and this mark in place of the flag.
+extern const char kMissingMark[];
+
+class RowWriter {
+public:
+    RowWriter(const ProfileDialect& dialect, OutputBuffer& out);
+
+    // Whether a row's lead is its input line (which the caller must then keep until written).
+    bool EchoesLines() const { return echo_; }
+    const char* LineEnd() const { return lineEnd_; }
+
+    // What comes before the first line: a BOM as the input had it, and for bare powers their
+    // header.
+    void Start();
+    void Header(const char* text, std::size_t length);
+    void Row(const char* text, std::size_t length, float power, const OperatingPoint& point);
+    void Missing(const char* text, std::size_t length);
+
+private:
+    // The lead of a bare row: the requested power.
+    static constexpr std::size_t kMaxLeadLength = decimal::kMaxFormattedLength;
+    // Four values, the flag or the mark, their delimiters and quotes, and the line end; then
+    // room for DecimalComma's reach past the last value.
+    static constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16 +
+                                                     decimal::kMaxFormattedLength;
+
+    static void DecimalComma(char* text);
+    char* End(char* p) const;
+
+    OutputBuffer& out_;
+    bool echo_, bom_, windows1250_;
+    char delimiter_;
+    bool comma_, quoted_;
+    const char* lineEnd_;
+};
+
+// Inline, as the batch writes millions of rows through them.
+
+// The point of a formatted value becomes a comma, eight bytes at a time: every byte equal to
+// '.' gets '.' ^ ',' flipped into it. Reads and writes kMaxFormattedLength bytes from text,
+// the value's and those after it, which the caller has reserved and writes over next.
+inline void RowWriter::DecimalComma(char* text) {
+    static_assert(decimal::kMaxFormattedLength % 8 == 0, "whole words");
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu, kPoints = 0x2e2e2e2e2e2e2e2eu;
+    for (std::size_t i = 0; i < decimal::kMaxFormattedLength; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        const std::uint64_t x = word ^ kPoints;  // zero bytes where the points are
+        const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each
+        word ^= (zero >> 7) * std::uint64_t('.' ^ ',');
+        std::memcpy(text + i, &word, 8);
+    }
+}
+
+inline char* RowWriter::End(char* p) const {
+    for (const char* e = lineEnd_; *e; ++e) *p++ = *e;
+    return p;
+}
+
+inline void RowWriter::Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+    // Copies: the bytes written through p could otherwise be the members, read again each time.
+    const char delimiter = delimiter_;
+    const bool quoted = quoted_, comma = comma_;
+    char* p;
+    if (echo_) {
+        out_.Append(text, length);
+        p = out_.Reserve(kMaxResultsLength);
+    } else {
+        p = out_.Reserve(kMaxLeadLength + kMaxResultsLength);
+        p += decimal::FormatG6(double(power), p);
+    }
+    for (float value : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) {
+        *p++ = delimiter;
+        if (quoted) *p++ = '"';
+        const std::size_t n = decimal::FormatG6(double(value), p);
+        if (comma) DecimalComma(p);
+        p += n;
+        if (quoted) *p++ = '"';
+    }
+    *p++ = delimiter;
+    *p++ = point.inRange ? '0' : '1';
+    out_.Commit(End(p));
+}
