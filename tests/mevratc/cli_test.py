@@ -3,11 +3,12 @@
 float32 model of the calculation, a huge profile streamed in flat memory, a bad line deep in a
 stream, and the plot rendered to a picture.
 
-Usage: cli_test.py MEVRATC DATA_FILE
+Usage: cli_test.py MEVRATC DATA_FILE VERSION_HEADER (the build's generated/version.h)
 """
 
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -120,14 +121,14 @@ class MessagesAndStatuses(unittest.TestCase):
         self.assertEqual(s, 1, "out of range row")
         self.assertIn("Hodnota Realneho el. vykonu mimo rozsah.".encode(), o)
 
-    def test_version_is_the_version_records(self):
-        # Written once, in app/version.h, for the dialog's version record and for mevratc.
-        with open(os.path.join(os.path.dirname(__file__), "..", "..", "app", "version.h")) as f:
-            header = f.read()
-        numbers = header.split("#define MEVRAT_VERSION_NUMBERS")[1].split("\n")[0].split(",")
-        self.assertEqual(len(numbers), 4, numbers)
+    def test_version_is_the_projects(self):
+        # Written once, in CMakeLists.txt's project(); CMake writes it into the build's
+        # generated/version.h for the dialog's version record and for mevratc.
+        with open(VERSION_HEADER) as f:
+            version, = re.findall(r'^#define MEVRAT_VERSION_TEXT "([0-9.]+)"$', f.read(), re.M)
+        self.assertEqual(len(version.split(".")), 4, version)
         s, o, e = run(["--version"])
-        self.assertEqual((s, o, e), (0, ("mevratc %s\n" % ".".join(n.strip() for n in numbers)).encode(), b""))
+        self.assertEqual((s, o, e), (0, ("mevratc %s\n" % version).encode(), b""))
 
 
 def peak_rss_kib(args, feed):
@@ -234,8 +235,8 @@ class Plot(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: cli_test.py MEVRATC DATA_FILE")
-    MEVRATC, DATA = (os.path.abspath(path) for path in sys.argv[1:])
+    if len(sys.argv) != 4:
+        sys.exit("usage: cli_test.py MEVRATC DATA_FILE VERSION_HEADER")
+    MEVRATC, DATA, VERSION_HEADER = (os.path.abspath(path) for path in sys.argv[1:])
     del sys.argv[1:]
     unittest.main(verbosity=2)
