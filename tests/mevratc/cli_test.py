@@ -13,10 +13,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 from float32_model import data_numbers, load_table, reference_row
+from peak_memory import peak_rss_kib
 
 
 def run(args, stdin=b"", cwd=None):
@@ -131,33 +131,22 @@ class MessagesAndStatuses(unittest.TestCase):
         self.assertEqual((s, o, e), (0, ("mevratc %s\n" % version).encode(), b""))
 
 
-def peak_rss_kib(args, feed):
-    """Runs mevratc with feed() writing its standard input; returns (status, output lines,
-    last output bytes, stderr, peak resident set in KiB). The peak is the program's own
-    VmHWM, read while it runs: the rusage of a child would include the size of this Python
-    process, which it had before the exec."""
-    def high_water(pid):
-        try:
-            with open("/proc/%d/status" % pid) as status:
-                for line in status:
-                    if line.startswith("VmHWM:"):
-                        return int(line.split()[1])
-        except OSError:
-            pass
-        return 0
+class OutputTail:
+    """The line count and the last bytes of a program's standard output, as it arrives."""
+    def __init__(self):
+        self.lines, self.last = 0, b""
 
-    with subprocess.Popen([MEVRATC] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE) as p:
-        writer = threading.Thread(target=lambda: (feed(p.stdin), p.stdin.close()))
-        writer.start()
-        lines, last, peak = 0, b"", 0
-        for chunk in iter(lambda: p.stdout.read(1 << 16), b""):
-            lines += chunk.count(b"\n")
-            last = (last + chunk)[-200:]
-            peak = max(peak, high_water(p.pid))
-        err = p.stderr.read()
-        writer.join()
-    return p.wait(), lines, last, err, peak
+    def __call__(self, piece):
+        self.lines += piece.count(b"\n")
+        self.last = (self.last + piece)[-200:]
+
+
+def run_measured(args, pieces):
+    """(status, output lines, last output bytes, stderr, peak resident set in KiB) of mevratc
+    with the pieces on its standard input."""
+    tail = OutputTail()
+    status, err, peak, _ = peak_rss_kib([MEVRATC] + args, pieces, tail)
+    return status, tail.lines, tail.last, err, peak
 
 
 def block_of_powers(rows):
@@ -168,18 +157,10 @@ def block_of_powers(rows):
 class LongProfiles(unittest.TestCase):
     def test_huge_profile_in_flat_memory(self):
         block = block_of_powers(50000)
-
-        def feed(times, extra=b""):
-            def write(pipe):
-                for _ in range(times):
-                    pipe.write(block)
-                pipe.write(extra)
-            return write
-
-        s1, lines1, _, _, small = peak_rss_kib(["-d", DATA, "--csv"], feed(2))
+        s1, lines1, _, _, small = run_measured(["-d", DATA, "--csv"], [block] * 2)
         # Five million rows, then one line of 50 MB (a power and blanks).
-        s2, lines2, _, err, large = peak_rss_kib(["-d", DATA, "--csv"],
-                                                 feed(100, b"25" + b" " * (50 << 20) + b"\n"))
+        s2, lines2, _, err, large = run_measured(["-d", DATA, "--csv"],
+                                                 [block] * 100 + [b"25" + b" " * (50 << 20) + b"\n"])
         self.assertEqual((s1, s2), (0, 0), "huge profile: statuses")
         self.assertEqual((lines1, lines2), (100001, 5000002), "huge profile: lines")
         self.assertIn(b"radku 5000001, mimo rozsah 0,", err, "huge profile summary")
@@ -189,13 +170,7 @@ class LongProfiles(unittest.TestCase):
 
     def test_bad_line_deep_in_a_stream(self):
         block = block_of_powers(50000)
-
-        def feed(pipe):
-            for _ in range(20):
-                pipe.write(block)
-            pipe.write(b"12,5\n30\n")
-
-        s, lines, last, err, _ = peak_rss_kib(["-d", DATA, "--csv"], feed)
+        s, lines, last, err, _ = run_measured(["-d", DATA, "--csv"], [block] * 20 + [b"12,5\n30\n"])
         self.assertEqual(s, 2, "bad line: status")
         self.assertEqual(err, b"mevratc: radek 1000001, sloupec 3: Please enter a number.\n")
         self.assertEqual(lines, 1000002, "bad line: header, the rows before it, the last line")
