@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "field/field_text.h"
 #include "mevratc/exit_status.h"
@@ -180,6 +184,28 @@ TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
     EXPECT_NE(longer.messages.find("interval 30 min (--interval)"), std::string::npos);
     EXPECT_NE(longer.messages.find("hodin 1.500, hodin mimo rozsah 0.500"), std::string::npos)
         << longer.messages;
+}
+
+// The exports in tests/mevratc/profiles, a bad row among them, read 1 byte at a time and in
+// other pieces: the detection and every row the same as from one read of the whole file, as
+// a pipe or a busy machine may hand the input over in any pieces.
+TEST(ProfileStream, EveryProfileFileComesOutTheSameWhateverTheReads) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(MEVRAT_PROFILES_DIR))
+        files.push_back(entry.path());
+    ASSERT_GE(files.size(), 8u);
+    for (const auto& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string input{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const StreamRun whole = Stream(input, input.size() + 1);
+        EXPECT_FALSE(whole.messages.empty()) << path;
+        for (std::size_t piece : {1, 2, 3, 7, 64}) {
+            const StreamRun run = Stream(input, piece);
+            EXPECT_EQ(run.status, whole.status) << path << " in pieces of " << piece;
+            EXPECT_EQ(run.out, whole.out) << path << " in pieces of " << piece;
+            EXPECT_EQ(run.messages, whole.messages) << path << " in pieces of " << piece;
+        }
+    }
 }
 
 }  // namespace
