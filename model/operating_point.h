@@ -22,8 +22,10 @@ int FindSegment(const PerformanceTable& table, float realPower);
 // CalculateOperatingPoint and its pieces for a caller with its own search for the segment
 // (mevratc's bisection). Inline, since a profile runs them for millions of rows.
 
-// Whether the table covers a real power: P[0] <= b <= P[28], written so that a NaN on the
-// lower side is out of range, on the upper side in range.
+// Whether the table covers a real power: P[0] <= b <= P[28]. A NaN power fails the first
+// comparison, so it is out of range (the second, !(b > P[28]), alone would let it through).
+// A NaN bound, which only a table made in code can hold (the data file has no NaN): P[0]
+// leaves every power out of range, P[28] lets every power from P[0] up in range.
 inline bool WithinTable(const PerformanceTable& table, float realPower) {
     return realPower >= TableEntry(table, kPowerRow, 0) &&
            !(realPower > TableEntry(table, kPowerRow, kPointCount - 1));

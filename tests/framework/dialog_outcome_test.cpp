@@ -10,13 +10,17 @@ namespace {
 // dialog closed without a result returns.
 constexpr std::intptr_t kClosedResults[] = {1, 2, 0};
 
+// The two failures are told apart, and from every result a dialog closes with.
+constexpr bool NoClosedResultIsAFailure() {
+    for (std::intptr_t result : kClosedResults)
+        if (result == AFX_DIALOG_HANDLER_FAILED || result == AFX_DIALOG_NOT_CREATED) return false;
+    return true;
+}
+static_assert(NoClosedResultIsAFailure(), "a closed dialog would read as a failed one");
+static_assert(AFX_DIALOG_HANDLER_FAILED != AFX_DIALOG_NOT_CREATED, "two failures, one value");
+
 TEST(DialogOutcome, OnlyADialogThatFailedEndsTheProgramWithAnError) {
-    for (std::intptr_t result : kClosedResults) {
-        EXPECT_NE(result, AFX_DIALOG_HANDLER_FAILED);
-        EXPECT_NE(result, AFX_DIALOG_NOT_CREATED);
-        EXPECT_EQ(AfxExitStatusAfter(result), 0) << result;
-    }
-    EXPECT_NE(AFX_DIALOG_HANDLER_FAILED, AFX_DIALOG_NOT_CREATED);
+    for (std::intptr_t result : kClosedResults) EXPECT_EQ(AfxExitStatusAfter(result), 0) << result;
     EXPECT_EQ(AfxExitStatusAfter(AFX_DIALOG_HANDLER_FAILED), 1);
     EXPECT_EQ(AfxExitStatusAfter(AFX_DIALOG_NOT_CREATED), 1);
 }

@@ -3,20 +3,21 @@
 float32 model of the calculation, a huge profile streamed in flat memory, a bad line deep in a
 stream, and the plot rendered to a picture.
 
-Usage: cli_test.py MEVRATC DATA_FILE
+Usage: cli_test.py MEVRATC DATA_FILE VERSION_HEADER (the build's generated/version.h)
 """
 
 import os
 import random
 import resource
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 from float32_model import data_numbers, load_table, reference_row
+from peak_memory import peak_rss_kib
 
 
 def run(args, stdin=b"", cwd=None):
@@ -147,14 +148,14 @@ class MessagesAndStatuses(unittest.TestCase):
         self.assertEqual(s, 1, "out of range row")
         self.assertIn("Hodnota Realneho el. vykonu mimo rozsah.".encode(), o)
 
-    def test_version_is_the_version_records(self):
-        # Written once, in app/version.h, for the dialog's version record and for mevratc.
-        with open(os.path.join(os.path.dirname(__file__), "..", "..", "app", "version.h")) as f:
-            header = f.read()
-        numbers = header.split("#define MEVRAT_VERSION_NUMBERS")[1].split("\n")[0].split(",")
-        self.assertEqual(len(numbers), 4, numbers)
+    def test_version_is_the_projects(self):
+        # Written once, in CMakeLists.txt's project(); CMake writes it into the build's
+        # generated/version.h for the dialog's version record and for mevratc.
+        with open(VERSION_HEADER) as f:
+            version, = re.findall(r'^#define MEVRAT_VERSION_TEXT "([0-9.]+)"$', f.read(), re.M)
+        self.assertEqual(len(version.split(".")), 4, version)
         s, o, e = run(["--version"])
-        self.assertEqual((s, o, e), (0, ("mevratc %s\n" % ".".join(n.strip() for n in numbers)).encode(), b""))
+        self.assertEqual((s, o, e), (0, ("mevratc %s\n" % version).encode(), b""))
 
 
 class CommandLine(unittest.TestCase):
@@ -309,33 +310,22 @@ class OutputsNeverOverwriteInputs(unittest.TestCase):
             self.assertTrue(content(profile + ".html").startswith(b"<!DOCTYPE html>"))
 
 
-def peak_rss_kib(args, feed):
-    """Runs mevratc with feed() writing its standard input; returns (status, output lines,
-    last output bytes, stderr, peak resident set in KiB). The peak is the program's own
-    VmHWM, read while it runs: the rusage of a child would include the size of this Python
-    process, which it had before the exec."""
-    def high_water(pid):
-        try:
-            with open("/proc/%d/status" % pid) as status:
-                for line in status:
-                    if line.startswith("VmHWM:"):
-                        return int(line.split()[1])
-        except OSError:
-            pass
-        return 0
+class OutputTail:
+    """The line count and the last bytes of a program's standard output, as it arrives."""
+    def __init__(self):
+        self.lines, self.last = 0, b""
 
-    with subprocess.Popen([MEVRATC] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE) as p:
-        writer = threading.Thread(target=lambda: (feed(p.stdin), p.stdin.close()))
-        writer.start()
-        lines, last, peak = 0, b"", 0
-        for chunk in iter(lambda: p.stdout.read(1 << 16), b""):
-            lines += chunk.count(b"\n")
-            last = (last + chunk)[-200:]
-            peak = max(peak, high_water(p.pid))
-        err = p.stderr.read()
-        writer.join()
-    return p.wait(), lines, last, err, peak
+    def __call__(self, piece):
+        self.lines += piece.count(b"\n")
+        self.last = (self.last + piece)[-200:]
+
+
+def run_measured(args, pieces):
+    """(status, output lines, last output bytes, stderr, peak resident set in KiB) of mevratc
+    with the pieces on its standard input."""
+    tail = OutputTail()
+    status, err, peak, _ = peak_rss_kib([MEVRATC] + args, pieces, tail)
+    return status, tail.lines, tail.last, err, peak
 
 
 def block_of_powers(rows):
@@ -346,18 +336,10 @@ def block_of_powers(rows):
 class LongProfiles(unittest.TestCase):
     def test_huge_profile_in_flat_memory(self):
         block = block_of_powers(50000)
-
-        def feed(times, extra=b""):
-            def write(pipe):
-                for _ in range(times):
-                    pipe.write(block)
-                pipe.write(extra)
-            return write
-
-        s1, lines1, _, _, small = peak_rss_kib(["-d", DATA, "--csv"], feed(2))
+        s1, lines1, _, _, small = run_measured(["-d", DATA, "--csv"], [block] * 2)
         # Five million rows, then one line of 50 MB (a power and blanks).
-        s2, lines2, _, err, large = peak_rss_kib(["-d", DATA, "--csv"],
-                                                 feed(100, b"25" + b" " * (50 << 20) + b"\n"))
+        s2, lines2, _, err, large = run_measured(["-d", DATA, "--csv"],
+                                                 [block] * 100 + [b"25" + b" " * (50 << 20) + b"\n"])
         self.assertEqual((s1, s2), (0, 0), "huge profile: statuses")
         self.assertEqual((lines1, lines2), (100001, 5000002), "huge profile: lines")
         self.assertIn(b"radku 5000001, mimo rozsah 0,", err, "huge profile summary")
@@ -367,13 +349,7 @@ class LongProfiles(unittest.TestCase):
 
     def test_bad_line_deep_in_a_stream(self):
         block = block_of_powers(50000)
-
-        def feed(pipe):
-            for _ in range(20):
-                pipe.write(block)
-            pipe.write(b"12,5\n30\n")
-
-        s, lines, last, err, _ = peak_rss_kib(["-d", DATA, "--csv"], feed)
+        s, lines, last, err, _ = run_measured(["-d", DATA, "--csv"], [block] * 20 + [b"12,5\n30\n"])
         self.assertEqual(s, 2, "bad line: status")
         self.assertEqual(err, b"mevratc: radek 1000001, sloupec 3: Please enter a number.\n")
         self.assertEqual(lines, 1000002, "bad line: header, the rows before it, the last line")
@@ -413,8 +389,8 @@ class Plot(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: cli_test.py MEVRATC DATA_FILE")
-    MEVRATC, DATA = (os.path.abspath(path) for path in sys.argv[1:])
+    if len(sys.argv) != 4:
+        sys.exit("usage: cli_test.py MEVRATC DATA_FILE VERSION_HEADER")
+    MEVRATC, DATA, VERSION_HEADER = (os.path.abspath(path) for path in sys.argv[1:])
     del sys.argv[1:]
     unittest.main(verbosity=2)

@@ -9,17 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 
 #include "model/power_conversion.h"
 #include "model/slopes.h"
 #include "../model/sample_table.h"
+#include "tests/support/bits.h"
 
 namespace {
-
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool SamePoint(const OperatingPoint& a, const OperatingPoint& b) {
     return a.inRange == b.inRange && SameBits(a.realPower, b.realPower) &&

@@ -17,11 +17,10 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from float32_model import f32, g6, load_table, reference_point
-from peak_memory import peak_rss_kib
+from peak_memory import file_pieces, peak_rss_kib
 
 MEVRATC, DATA, PROFILES = (os.path.abspath(a) for a in sys.argv[1:4])
 TABLE = load_table(DATA)
@@ -131,29 +130,6 @@ def expected(fixture, raw):
         interval, totals, sums["out"] + sums["missing"] > 0
 
 
-def peak_run(args, stdin_path):
-    """Status, standard error, seconds and peak resident set (KiB) of one run. The peak is
-    the program's own VmHWM, read as its output arrives, or, for a run too short for that,
-    the rusage maximum (which may include this process's size before the exec: an upper
-    bound)."""
-    with open(stdin_path, "rb") as stdin, tempfile.TemporaryFile() as err:
-        start = time.monotonic()
-        p = subprocess.Popen([MEVRATC, "-d", DATA] + args, stdin=stdin,
-                             stdout=subprocess.PIPE, stderr=err)
-        peak = 0
-        for _ in iter(lambda: p.stdout.read(1 << 16), b""):
-            try:
-                for line in open("/proc/%d/status" % p.pid):
-                    if line.startswith("VmHWM:"):
-                        peak = max(peak, int(line.split()[1]))
-            except OSError:
-                pass
-        _, status, usage = os.wait4(p.pid, 0)
-        p.returncode = os.waitstatus_to_exitcode(status)
-        err.seek(0)
-        return p.returncode, err.read().decode(), time.monotonic() - start, peak or usage.ru_maxrss
-
-
 class ProfileFiles(unittest.TestCase):
     def check(self, condition, what):
         # Every case is checked and reported, not only the first that fails.
@@ -247,7 +223,8 @@ class ProfileFiles(unittest.TestCase):
                  r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
             ]
             for path, message in cases:
-                status, err, seconds, peak = peak_run(["--csv"], path)
+                status, err, peak, seconds = peak_rss_kib([MEVRATC, "-d", DATA, "--csv"], file_pieces(path))
+                err = err.decode()
                 name = os.path.basename(path)
                 self.check(status == 2, "%s: status %d" % (name, status))
                 self.check(re.fullmatch(message, err), "%s: message %r" % (name, err[:300]))
@@ -267,8 +244,8 @@ class ProfileFiles(unittest.TestCase):
         small = b"Datum;Vykon\r\n" + block[:block.index(b"\r\n", 10000 * 24) + 2]
         large = b"Datum;Vykon\r\n" + block * 30  # the same days again: steps back, counted
         command = [MEVRATC, "-d", DATA, "--csv"]
-        s1, e1, peak_small = peak_rss_kib(command, small)
-        s2, e2, peak_large = peak_rss_kib(command, large)
+        s1, e1, peak_small, _ = peak_rss_kib(command, small)
+        s2, e2, peak_large, _ = peak_rss_kib(command, large)
         self.assertEqual((s1, s2), (0, 0), "flat memory runs: %r %r" % (e1, e2))
         self.assertIn(b"radku 3000000,", e2, "flat memory: large summary")
         self.assertGreater(peak_small, 0, "the small run's peak was read")
@@ -284,8 +261,8 @@ class ProfileFiles(unittest.TestCase):
                                                      3 + i % 27, note) for i in range(count))
 
         command = [MEVRATC, "-d", DATA, "--csv"]
-        s1, e1, narrow = peak_rss_kib(command, rows(300, b"x"))
-        s2, e2, wide = peak_rss_kib(command, rows(300, b"x" * 1000000))
+        s1, e1, narrow, _ = peak_rss_kib(command, rows(300, b"x"))
+        s2, e2, wide, _ = peak_rss_kib(command, rows(300, b"x" * 1000000))
         self.assertEqual((s1, s2), (0, 0), "wide rows: %r %r" % (e1, e2))
         self.assertIn(b"radku 300,", e2, "wide rows: summary")
         self.assertGreater(narrow, 0, "the narrow run's peak was read")

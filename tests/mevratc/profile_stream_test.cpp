@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "field/field_text.h"
 #include "mevratc/exit_status.h"
@@ -307,6 +311,30 @@ TEST(ProfileStream, StopsReadingOnceTheOutputHasFailed) {
         EXPECT_EQ(run.status, kExitFailed);
         EXPECT_EQ(run.messages, "mevratc: zapis vystupu selhal\n");
         EXPECT_LT(*served, std::size_t(4) << 20) << line;
+    }
+}
+
+// The exports in tests/mevratc/profiles and its real/, a bad row among them, read 1 byte at a
+// time and in other pieces: the detection and every row the same as from one read of the whole
+// file, as a pipe or a busy machine may hand the input over in any pieces.
+TEST(ProfileStream, EveryProfileFileComesOutTheSameWhateverTheReads) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MEVRAT_PROFILES_DIR))
+        if (entry.is_regular_file() &&
+            (entry.path().extension() == ".csv" || entry.path().extension() == ".tsv"))
+            files.push_back(entry.path());
+    ASSERT_GE(files.size(), 8u);
+    for (const auto& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string input{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const StreamRun whole = Stream(input, input.size() + 1);
+        EXPECT_FALSE(whole.messages.empty()) << path;
+        for (std::size_t piece : {1, 2, 3, 7, 64}) {
+            const StreamRun run = Stream(input, piece);
+            EXPECT_EQ(run.status, whole.status) << path << " in pieces of " << piece;
+            EXPECT_EQ(run.out, whole.out) << path << " in pieces of " << piece;
+            EXPECT_EQ(run.messages, whole.messages) << path << " in pieces of " << piece;
+        }
     }
 }
 

@@ -232,7 +232,7 @@ class LongProfile(unittest.TestCase):
                 with open(profile, "w") as f:
                     f.write("".join("%.2f\n" % rng.uniform(2, 30) for _ in range(rows)))
                 with open(profile, "rb") as f:
-                    status, _, peak = peak_rss_kib([MEVRATC, "-d", DATA, "--csv", "--report", page],
+                    status, _, peak, _ = peak_rss_kib([MEVRATC, "-d", DATA, "--csv", "--report", page],
                                                    f.read())
                 self.assertEqual(status, 0)
                 self.assertIn('<td class="number">%d</td>' % rows, parse(page)[0].decode())

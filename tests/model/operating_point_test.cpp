@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <ostream>
 
 #include "model/characteristic_loader.h"
 #include "model/power_conversion.h"
+#include "tests/support/bits.h"
 
 namespace {
-
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class SampleTable : public ::testing::Test {
 protected:
@@ -62,10 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SampleTable, NonFinitePowersAreOutOfRange) {
     const float inf = std::numeric_limits<float>::infinity();
-    for (float power : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
-        const OperatingPoint p = CalculateOperatingPoint(table_, power);
-        EXPECT_FALSE(p.inRange) << power;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // The real power is what the conversion makes of the power, shown as it is.
+    const struct { float power, realPower; } cases[] = {{inf, inf}, {-inf, -inf}, {nan, nan}};
+    for (const auto& c : cases) {
+        const OperatingPoint p = CalculateOperatingPoint(table_, c.power);
+        EXPECT_FALSE(p.inRange) << c.power;
+        if (std::isnan(c.realPower)) EXPECT_TRUE(std::isnan(p.realPower)) << p.realPower;
+        else EXPECT_EQ(p.realPower, c.realPower);
         EXPECT_EQ(p.exhaustTemp, 0.0f);
+        EXPECT_EQ(p.massFlow, 0.0f);
         EXPECT_EQ(p.flueGasEnergy, 0.0f);
     }
 }
@@ -112,6 +116,8 @@ TEST(RangeTest, UnorderedBoundsFollowTheComparisons) {
     const OperatingPoint high = CalculateOperatingPoint(t, 1000.0f);
     EXPECT_TRUE(high.inRange);
     EXPECT_EQ(high.exhaustTemp, 127.0f);  // the search ends at the last segment
+    // A NaN power even there: the lower comparison alone keeps it out.
+    EXPECT_FALSE(CalculateOperatingPoint(t, nan).inRange);
 }
 
 TEST(FlueGasEnergy, IsKelvinTimesFlowTimesConstantFromTheStoredValues) {

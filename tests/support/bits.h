@@ -17,6 +17,9 @@ inline std::uint64_t Bits(double value) {
     return bits;
 }
 
+// The same float to the bit: -0 is not 0, and a NaN is its own copy.
+inline bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+
 inline float FloatOfBits(std::uint32_t bits) {
     float value;
     std::memcpy(&value, &bits, sizeof value);

@@ -7,6 +7,7 @@ says, and laid out as a user needs them.
 Usage: check_exe.py PATH/TO/mevrat.exe
 """
 import os
+import re
 import struct
 import sys
 import unittest
@@ -19,10 +20,16 @@ import resource_script
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = (
     pefile.RESOURCE_TYPE[name] for name in ("RT_ICON", "RT_DIALOG", "RT_STRING", "RT_GROUP_ICON", "RT_VERSION"))
 
+if len(sys.argv) != 2:
+    sys.exit("usage: check_exe.py PATH/TO/mevrat.exe")
+EXE_PATH = os.path.abspath(sys.argv.pop(1))
+# The build tree of the exe, with the header that CMake writes (generated/version.h).
+BUILD_DIR = os.path.dirname(EXE_PATH)
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 RESOURCE_SCRIPT = os.path.join(ROOT, "app", "mevrat.rc")
 # The ids by name, from the headers of the resource script (app/resource.h).
-id_of = resource_script.ids(RESOURCE_SCRIPT, ROOT)
+id_of = resource_script.ids(RESOURCE_SCRIPT, [ROOT, BUILD_DIR])
 ENGLISH_US, CZECH = 1033, 1029
 MAIN_DIALOG, ABOUT_BOX = id_of["IDD_MEVRAT_DIALOG"], id_of["IDD_ABOUTBOX"]
 BUTTON, EDIT, STATIC = resource_script.BUTTON, resource_script.EDIT, resource_script.STATIC
@@ -276,6 +283,15 @@ class Strings(unittest.TestCase):
         self.assertNotIn(57344, strings)
 
 
+def project_version():
+    """The four numbers of the project's version, as CMake wrote them for the build."""
+    with open(os.path.join(BUILD_DIR, "generated", "version.h"), encoding="utf-8") as f:
+        text, = re.findall(r'^#define MEVRAT_VERSION_TEXT "([0-9.]+)"$', f.read(), re.M)
+    numbers = tuple(int(n) for n in text.split("."))
+    assert len(numbers) == 4, text
+    return numbers
+
+
 class VersionRecord(unittest.TestCase):
     def setUp(self):
         # pefile reads the record of the one version resource.
@@ -286,8 +302,10 @@ class VersionRecord(unittest.TestCase):
     def test_fixed_part(self):
         fixed = self.fixed
         self.assertEqual(fixed.Signature, 0xFEEF04BD)
-        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0x00000001))
-        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0x00000001))
+        major, minor, patch, tweak = project_version()
+        version = (major << 16 | minor, patch << 16 | tweak)
+        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), version)
+        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), version)
         self.assertEqual((fixed.FileFlagsMask, fixed.FileFlags), (0x3F, 0x1))
         self.assertEqual((fixed.FileOS, fixed.FileType, fixed.FileSubtype), (0x4, 0x1, 0x0))
         self.assertEqual((fixed.FileDateMS, fixed.FileDateLS), (0, 0))
@@ -298,15 +316,16 @@ class VersionRecord(unittest.TestCase):
         tables = parts[b"StringFileInfo"].StringTable
         self.assertEqual([table.LangID.upper() for table in tables], [b"040904B0"])
         values = {key.decode(): value.decode() for key, value in tables[0].entries.items()}
+        version = ", ".join(str(n) for n in project_version())
         expected = {
             "CompanyName": "",
             "FileDescription": "mevrat MFC Application",
-            "FileVersion": "1, 0, 0, 1",
+            "FileVersion": version,
             "InternalName": "mevrat",
             "LegalTrademarks": "",
             "OriginalFilename": "mevrat.EXE",
             "ProductName": "mevrat Application",
-            "ProductVersion": "1, 0, 0, 1",
+            "ProductVersion": version,
         }
         for key, value in expected.items():
             with self.subTest(key=key):
@@ -318,8 +337,4 @@ class VersionRecord(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: check_exe.py PATH/TO/mevrat.exe")
-    EXE_PATH = sys.argv[1]
-    del sys.argv[1:]
     unittest.main(verbosity=2)

@@ -14,14 +14,18 @@ CONTROLS = {"LTEXT": (STATIC, True), "PUSHBUTTON": (BUTTON, True), "DEFPUSHBUTTO
             "EDITTEXT": (EDIT, False)}
 
 
-def ids(script, include_dir):
+def ids(script, include_dirs):
     """{name: number} of the "#define NAME number" lines of the headers that the script
-    includes with quotes, found in include_dir, and of the ids it takes from windows.h."""
+    includes with quotes, found in the first of include_dirs that has them, and of the ids it
+    takes from windows.h."""
     found = dict(WINDOWS_IDS)
     with open(script, encoding="utf-8") as f:
         headers = re.findall(r'^#include\s+"([^"]+)"', f.read(), re.M)
     for header in headers:
-        with open(os.path.join(include_dir, header), encoding="utf-8") as f:
+        paths = [os.path.join(d, header) for d in include_dirs if os.path.exists(os.path.join(d, header))]
+        if not paths:
+            raise FileNotFoundError("%s is in none of %s" % (header, include_dirs))
+        with open(paths[0], encoding="utf-8") as f:
             for name, value in re.findall(r"^#define\s+(\w+)\s+\(?(-?(?:0x[0-9A-Fa-f]+|\d+))\)?", f.read(), re.M):
                 found[name] = int(value, 0)
     return found
