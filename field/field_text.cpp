@@ -19,19 +19,8 @@ char Narrow(Char c, char decimalPoint) {
     return ascii == '.' ? '\x7f' : ascii;
 }
 
-// The float nearest to the double, overflowing to infinity as the hardware's rounding does,
-// without converting a double beyond the float range: that conversion is not defined.
-float NearestFloat(double number) {
-    // FLT_MAX and half its last place: from here on, rounding to nearest gives infinity.
-    constexpr double kOverflow = 0x1.ffffffp127;
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    if (number >= kOverflow) return kInfinity;
-    if (number <= -kOverflow) return -kInfinity;
-    return float(number);
-}
-
 template <typename Char>
-FieldReading ReadField(const Char* text, std::size_t length, float& value, char decimalPoint) {
+FieldReading ReadField(const Char* text, std::size_t length, double& value, char decimalPoint) {
     if (length > kFieldReadLimit) length = kFieldReadLimit;
     std::size_t start = 0;
     while (start < length && IsFieldBlank(Narrow(text[start], decimalPoint))) ++start;
@@ -49,18 +38,42 @@ FieldReading ReadField(const Char* text, std::size_t length, float& value, char 
 
     const double number = scanner.ToDouble();
     if (number == 0 && Narrow(text[start], decimalPoint) != '0') return {false, start};
-    value = NearestFloat(number);
+    value = number;
     return {true, 0};
+}
+
+template <typename Char>
+FieldReading ReadFloat(const Char* text, std::size_t length, float& value, char decimalPoint) {
+    double number;
+    const FieldReading reading = ReadField(text, length, number, decimalPoint);
+    if (reading.accepted) value = NearestFloat(number);
+    return reading;
 }
 
 }  // namespace
 
+// Overflowing to infinity as the hardware's rounding does, without converting a double
+// beyond the float range: that conversion is not defined.
+float NearestFloat(double number) {
+    // FLT_MAX and half its last place: from here on, rounding to nearest gives infinity.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (number >= kOverflow) return kInfinity;
+    if (number <= -kOverflow) return -kInfinity;
+    return float(number);
+}
+
 FieldReading ReadFieldFloat(const char* text, std::size_t length, float& value, char decimalPoint) {
-    return ReadField(text, length, value, decimalPoint);
+    return ReadFloat(text, length, value, decimalPoint);
 }
 
 FieldReading ReadFieldFloat(const char16_t* text, std::size_t length, float& value,
                             char decimalPoint) {
+    return ReadFloat(text, length, value, decimalPoint);
+}
+
+FieldReading ReadFieldDouble(const char* text, std::size_t length, double& value,
+                             char decimalPoint) {
     return ReadField(text, length, value, decimalPoint);
 }
 

@@ -35,5 +35,14 @@ FieldReading ReadFieldFloat(const char* text, std::size_t length, float& value,
 FieldReading ReadFieldFloat(const char16_t* text, std::size_t length, float& value,
                             char decimalPoint = '.');
 
+// The same rules, the number correctly rounded to double and not yet to float: for a value
+// that is scaled before it is stored (a profile's power in W or kWh becomes kW).
+FieldReading ReadFieldDouble(const char* text, std::size_t length, double& value,
+                             char decimalPoint = '.');
+
+// The float nearest to a double, beyond the float range infinite (as rounding to nearest
+// gives), never the undefined conversion of a double out of range.
+float NearestFloat(double number);
+
 // Value to field: widened to double, as "%.6g" with a three-digit exponent.
 std::string FieldTextOf(float value);

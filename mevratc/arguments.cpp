@@ -8,6 +8,7 @@
 
 #include "field/field_text.h"
 #include "mevratc/messages.h"
+#include "profile/reading/power_unit.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kMaxIntervalMinutes = 1440;
 // The command line as read, before its usage is decided.
 struct Said {
     bool csv = false, table = false, help = false, version = false;
-    std::string dataFile = "data.txt", plotFile, reportFile, column;
+    std::string dataFile = "data.txt", plotFile, reportFile, column, unit;
     double intervalMinutes = 0;     // 0: not given
     std::vector<int> operands;      // positions in argv of what is not an option
     std::set<std::string> options;  // each given once
@@ -37,6 +38,14 @@ bool ReadInterval(const std::string& text, Said& said, std::string& error) {
     if (value > kMaxIntervalMinutes)
         return Refuse(message::MinutesAboveADay(text, FieldTextOf(kMaxIntervalMinutes)), error);
     said.intervalMinutes = double(value);
+    return true;
+}
+
+// --unit: one of the units a power column may have (any case).
+bool ReadUnit(const std::string& text, Said& said, std::string& error) {
+    PowerUnit unit;
+    if (!UnitOfWord(text, unit)) return Refuse(message::UnknownUnit(text), error);
+    said.unit = UnitName(unit);
     return true;
 }
 
@@ -61,6 +70,7 @@ const OptionRule kOptions[] = {
     {"--column", Takes::kValue, nullptr, &Said::column, nullptr, message::kColumnValue},
     {"--interval", Takes::kValue, nullptr, nullptr, ReadInterval, message::kMinutesValue},
     {"--report", Takes::kValue, nullptr, &Said::reportFile, nullptr, message::kFileNameValue},
+    {"--unit", Takes::kValue, nullptr, nullptr, ReadUnit, message::kUnitValue},
     {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
     {"-d", Takes::kValue, nullptr, &Said::dataFile, nullptr, message::kFileNameValue},
 };
@@ -174,9 +184,10 @@ bool ReadCommandLine(int argc, const char* const* argv, Said& said, Arguments& a
     return true;
 }
 
-// --column and --interval belong to the profile mode.
+// --column, --interval and --unit belong to the profile mode.
 bool CheckProfileOptions(const Said& said, std::string& error) {
-    const bool given = said.options.count("--column") || said.options.count("--interval");
+    const bool given = said.options.count("--column") || said.options.count("--interval") ||
+                       said.options.count("--unit");
     if (given && !said.csv && !said.help && !said.version)
         return Refuse(message::kCsvOptionsWithoutCsv, error);
     return true;
@@ -220,6 +231,7 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
     arguments.plotFile = said.plotFile;
     arguments.reportFile = said.reportFile;
     arguments.column = said.column;
+    arguments.unit = said.unit;
     arguments.intervalMinutes = said.intervalMinutes;
     return DecideMode(said, argv, arguments, error);
 }

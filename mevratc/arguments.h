@@ -20,6 +20,7 @@ struct Arguments {
     std::string reportFile;      // empty: no report
     std::string profileFile;     // --csv PROFILE; empty: standard input (none, or "-")
     std::string column;          // --column N|NAME; empty: found in the profile
+    std::string unit;            // --unit kW|W|MW|kWh|Wh|MWh; empty: found in the profile
     double intervalMinutes = 0;  // --interval MINUTES (a float, up to a day); 0: from the profile
     std::vector<int> powerIndexes;  // positions in argv of the powers, in order
     bool typo = false;           // the error is a misspelt option: the short usage suits it

@@ -6,7 +6,7 @@
 enum ExitStatus {
     kExitInRange = 0,     // everything asked for delivered; every row computed and in range
     kExitOutOfRange = 1,  // everything asked for delivered; some row outside the table, or
-                          // without a result (a profile row with no power)
+                          // without a result (a profile row whose power is empty or no number)
     kExitFailed = 2,      // something asked for was not delivered (the usage, a power, the
                           // data file, a profile line, an output that would overwrite an
                           // input, a write); the message names what, and what was delivered:
@@ -16,6 +16,7 @@ enum ExitStatus {
 // The status of a profile run, before its report.
 inline int ProfileExitStatus(const ProfileRun& run) {
     if (!run.complete) return kExitFailed;
-    return run.totals.outOfRangeRows > 0 || run.totals.missingRows > 0 ? kExitOutOfRange
-                                                                       : kExitInRange;
+    const ProfileTotals& totals = run.totals;
+    return totals.outOfRangeRows > 0 || totals.missingRows > 0 || totals.notNumberRows > 0
+               ? kExitOutOfRange : kExitInRange;
 }

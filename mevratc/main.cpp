@@ -69,6 +69,7 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     ProfileOptions options;
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
+    options.unit = arguments.unit;
     options.path = arguments.profileFile;
     options.onDialect = FollowTheProfilesEncoding;
     ProfileStatistics statistics(table);

@@ -6,7 +6,8 @@ const char kUsage[] =
     "Pouziti:\n"
     "  mevratc [-d SOUBOR] [--plot OBRAZEK.svg] VYKON...   pracovni body pro zadane vykony\n"
     "  mevratc [-d SOUBOR] --csv [PROFIL] [--column N|NAZEV] [--interval MINUT]\n"
-    "                      [--report ZPRAVA.html]          profil do CSV (bez PROFILU\n"
+    "                      [--unit JEDNOTKA] [--report ZPRAVA.html]\n"
+    "                                                      profil do CSV (bez PROFILU\n"
     "                                                      nebo s - ze vstupu), se zpravou\n"
     "                                                      (HTML) s --report\n"
     "  mevratc [-d SOUBOR] --table [--plot OBRAZEK.svg]    nactena tabulka\n"
@@ -14,13 +15,17 @@ const char kUsage[] =
     "  mevratc --version                                   verze programu\n"
     "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari.\n"
     "Profil: vykon na radek, nebo CSV z tabulky ci portalu; kodovani, oddelovac, desetinnou\n"
-    "carku, zahlavi, casove znacky a sloupec s vykonem pozna sam. --column vybere sloupec\n"
-    "s vykonem, --interval delku kroku v minutach do 1440 (jinak z casu, bez nich hodina).\n"
+    "carku, radky nad tabulkou a pod ni, zahlavi, casove znacky, sloupec s vykonem a jeho\n"
+    "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
+    "(cislem nebo zacatkem nazvu), --unit jeho jednotku (kW, W, MW, nebo energii za radek\n"
+    "kWh, Wh, MWh), --interval delku kroku v minutach do 1440 (jinak z casu, bez nich\n"
+    "predpoklad hodina).\n"
     "Obrazek a zprava se zapisou cele, nebo vubec (soubor pak zustane, jak byl); vystup,\n"
     "ktery je tymz souborem jako vstup nebo jiny vystup, program odmitne.\n"
     "Navratovy kod:\n"
     "  0  kazdy radek spocten a v rozsahu, vse pozadovane dodano\n"
-    "  1  nektery radek mimo rozsah nebo bez vysledku (chybi vykon), vse pozadovane dodano\n"
+    "  1  nektery radek mimo rozsah nebo bez vysledku (vykon chybi nebo neni cislo), vse\n"
+    "     pozadovane dodano\n"
     "  2  neco pozadovaneho dodano nebylo (chybna volba, vykon, charakteristika, radek\n"
     "     profilu, zapis); hlaseni rika co, a co dodano bylo\n";
 
@@ -45,6 +50,11 @@ std::string MissingValue(const std::string& option, const char* what) {
 const char kFileNameValue[] = "nazev souboru";
 const char kColumnValue[] = "cislo nebo nazev sloupce";
 const char kMinutesValue[] = "pocet minut";
+const char kUnitValue[] = "jednotka (kW, W, MW, kWh, Wh nebo MWh)";
+
+std::string UnknownUnit(const std::string& text) {
+    return "--unit " + text + ": neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh";
+}
 
 std::string MinutesNotPositive(const std::string& text) {
     return "--interval " + text + ": pocet minut musi byt kladne cislo";
@@ -54,7 +64,7 @@ std::string MinutesAboveADay(const std::string& text, const std::string& limit) 
     return "--interval " + text + ": radek muze platit nejvyse den, " + limit + " minut";
 }
 
-const char kCsvOptionsWithoutCsv[] = "--column a --interval patri k --csv";
+const char kCsvOptionsWithoutCsv[] = "--column, --interval a --unit patri k --csv";
 const char kReportWithoutCsv[] = "--report jde jen s --csv";
 const char kCsvWithTableOrPlot[] = "--csv nejde spojit s --table ani s --plot";
 

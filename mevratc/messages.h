@@ -22,6 +22,8 @@ std::string MissingValue(const std::string& option, const char* what);  // what:
 extern const char kFileNameValue[];
 extern const char kColumnValue[];
 extern const char kMinutesValue[];
+extern const char kUnitValue[];
+std::string UnknownUnit(const std::string& text);
 std::string MinutesNotPositive(const std::string& text);
 std::string MinutesAboveADay(const std::string& text, const std::string& limit);
 extern const char kCsvOptionsWithoutCsv[];

@@ -16,16 +16,12 @@ std::string RejectionMessage(const std::string& place, const FieldReading& readi
     return place + ", sloupec " + std::to_string(reading.rejectedAt + 1) + kNotANumber;
 }
 
-std::string BarePowerMessage(std::uint64_t line, const FieldReading& reading) {
-    return RejectionMessage(Line(line), reading);
-}
-
-std::string PowerCellMessage(std::uint64_t line, int column, const FieldReading& reading) {
-    return Where(line, column) + ", znak " + std::to_string(reading.rejectedAt + 1) + kNotANumber;
-}
-
 std::string TimestampMessage(std::uint64_t line, int column, const char* formName) {
     return Where(line, column) + ": neni datum a cas jako v prvnich radcich (" + formName + ")";
+}
+
+std::string OpenQuoteMessage(std::uint64_t line, std::size_t capacity) {
+    return Line(line) + ": bunka v uvozovkach neni uzavrena do " + std::to_string(capacity) + " bajtu";
 }
 
 std::string NulMessage(std::uint64_t line) {
@@ -77,10 +73,58 @@ std::string NameTwiceMessage(const std::string& choice, int first, int second) {
            " a " + std::to_string(second + 1) + "), zadejte ho cislem";
 }
 
+std::string NameStartsSeveralMessage(const std::string& choice, const std::vector<std::string>& labels) {
+    std::string text = "sloupec \"" + choice + "\" zacina vic nazvu v zahlavi:";
+    for (std::size_t i = 0; i < labels.size(); ++i) text += (i ? ", " : " ") + labels[i];
+    return text + "; zadejte ho cely nebo cislem";
+}
+
 std::string NoNumericColumnMessage() { return "v profilu neni ciselny sloupec s vykonem"; }
 
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels) {
     std::string text = "vic ciselnych sloupcu:";
     for (std::size_t i = 0; i < labels.size(); ++i) text += (i ? ", " : " ") + labels[i];
     return text + "; vyberte jeden volbou --column CISLO|NAZEV";
+}
+
+namespace {
+
+const char kGiveTheInterval[] = ": zadejte --interval MINUTY";
+
+std::string FirstCell(const std::string& text) { return " (prvni bunka \"" + text + "\")"; }
+
+}  // namespace
+
+std::string TimeNotReadMessage(const std::string& label, const std::string& text) {
+    return "sloupec " + label + " vypada jako cas, ale v zadnem znamem tvaru" + FirstCell(text) +
+           kGiveTheInterval;
+}
+
+std::string SlashOrderUnknownMessage(const std::string& label, const std::string& text) {
+    return "sloupec " + label + ": z radku nelze poznat, zda je v datu s lomitky prvni den, nebo mesic" +
+           FirstCell(text) + kGiveTheInterval;
+}
+
+std::string HourNumberingUnknownMessage(const std::string& label, const std::string& text) {
+    return "sloupec " + label + ": z radku nelze poznat, zda se hodiny cisluji od 0, nebo od 1" +
+           FirstCell(text) + kGiveTheInterval;
+}
+
+std::string DatesRepeatMessage(const std::string& label, const std::string& text) {
+    return "sloupec " + label + ": datum bez casu se v sousednich radcich opakuje, radek tedy neni den" +
+           FirstCell(text) + kGiveTheInterval;
+}
+
+std::string SeveralUnitsMessage(const std::string& label) {
+    return "sloupec " + label + " uvadi vic jednotek: zadejte --unit kW|W|MW|kWh|Wh|MWh";
+}
+
+std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit) {
+    return "sloupec " + label + " je energie v " + unit +
+           " za radek a profil nema kroky casu, ze kterych by byl vykon" + kGiveTheInterval;
+}
+
+std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step) {
+    return "energie byly prevedeny na vykon za krok " + headStep + " min z prvnich radku, ale nejcastejsi "
+           "krok profilu je " + step + " min" + kGiveTheInterval;
 }

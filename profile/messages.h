@@ -14,11 +14,10 @@
 // text came from and the column (from 1) of the character that keeps it from being a number.
 std::string RejectionMessage(const std::string& place, const FieldReading& reading);
 
-// The rows of a profile: a bare power (sloupec: the character), a power cell (sloupec: the
-// cell, from column 0 as the dialect counts them; znak: the character).
-std::string BarePowerMessage(std::uint64_t line, const FieldReading& reading);
-std::string PowerCellMessage(std::uint64_t line, int column, const FieldReading& reading);
+// The rows of a profile (column: from 0 as the dialect counts them): a time that does not
+// read in the form of the first rows; a record whose quoted cell runs past the capacity.
 std::string TimestampMessage(std::uint64_t line, int column, const char* formName);
+std::string OpenQuoteMessage(std::uint64_t line, std::size_t capacity);
 std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writes
 std::string BomInsideMessage(std::uint64_t line);
 std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
@@ -37,5 +36,17 @@ std::string OnlyOneColumnMessage(const std::string& choice);
 std::string NameWithoutHeaderMessage(const std::string& choice);
 std::string NameNotInHeaderMessage(const std::string& choice);
 std::string NameTwiceMessage(const std::string& choice, int first, int second);
+std::string NameStartsSeveralMessage(const std::string& choice, const std::vector<std::string>& labels);
 std::string NoNumericColumnMessage();
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);
+
+// What the head shows but cannot be read as it is, and what to give. label: the column's
+// number and name; text: its first cell.
+std::string TimeNotReadMessage(const std::string& label, const std::string& text);
+std::string SlashOrderUnknownMessage(const std::string& label, const std::string& text);
+std::string HourNumberingUnknownMessage(const std::string& label, const std::string& text);
+std::string DatesRepeatMessage(const std::string& label, const std::string& text);
+std::string SeveralUnitsMessage(const std::string& label);
+std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit);
+// Energies turned into power over the head's step, which the whole profile does not keep.
+std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step);

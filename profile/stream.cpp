@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "field/field_text.h"
 #include "model/operating_point_search.h"
 #include "profile/messages.h"
 #include "profile/reading/dialect.h"
@@ -35,9 +36,10 @@ bool IsUtf16(const std::string& head) {
 std::string HeadRefusal(const std::string& head) {
     if (IsUtf16(head)) return Utf16Message();
     const std::size_t nul = head.find('\0');
-    if (nul < DetectedLength(head))
-        return NulMessage(1 + std::count(head.begin(), head.begin() + long(nul), '\n'));
-    return "";
+    if (nul >= DetectedLength(head)) return "";
+    // Lines end in '\n', or in '\r' in a file of old Macs.
+    const char end = head.find('\n') < DetectedLength(head) ? '\n' : '\r';
+    return NulMessage(1 + std::uint64_t(std::count(head.begin(), head.begin() + long(nul), end)));
 }
 
 }  // namespace
@@ -49,15 +51,18 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     if (!input.ReadHead()) return Stop(out, messages, ReadFailedMessage(options.path), "\n");
     const std::string refusal = HeadRefusal(input.Head());
     if (!refusal.empty()) return Refuse(messages, refusal);
-    ProfileDialect dialect;
+    ProfileRun run;
+    ProfileDialect& dialect = run.dialect;
     std::string error;
-    if (!DetectDialect(input.Head(), input.WholeInput(), options.column, dialect, error))
+    if (!DetectDialect(input.Head(), input.WholeInput(),
+                       {options.column, options.unit, options.intervalMinutes}, dialect, error))
         return Refuse(messages, error);
     if (options.onDialect) options.onDialect(dialect);
 
     RowWriter writer(dialect, out);
     writer.Start();
-    LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity);
+    LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity,
+                     ReaderEnds(dialect));
     TimeStepCounter steps;
     RowSource rows(dialect, lines, steps);
     const OperatingPointSearch search(table);
@@ -69,11 +74,20 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
 
     if (!rows.Error().empty()) return Stop(out, messages, rows.Error(), writer.LineEnd());
     if (lines.ReadFailed()) return Stop(out, messages, ReadFailedMessage(options.path), writer.LineEnd());
+    run.steps = steps.Result();
+    run.timestamps = dialect.time.layout != TimeLayout::kNone;
+    run.interval = ChooseInterval(options.intervalMinutes, run.steps);
+    // Energies became powers over the head's step: the whole profile must keep it.
+    if (IsEnergy(dialect.unit) && run.interval.minutes != dialect.conversionMinutes)
+        return Stop(out, messages,
+                    EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
+                                             FieldTextOf(float(run.interval.minutes))),
+                    writer.LineEnd());
     if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
-    const TimeSteps found = steps.Result();
-    const Interval interval = ChooseInterval(options.intervalMinutes, found);
-    const ProfileTotals totals = statistics.Totals(interval.minutes / 60);
-    messages.Append(SummaryText(DescribeDialect(dialect), interval, dialect.timestampColumn >= 0,
-                                found, totals));
-    return {true, interval, totals};
+    run.totals = statistics.Totals(run.interval.minutes / 60);
+    run.description = DescribeDialect(dialect);
+    run.facts = rows.Facts();
+    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
+    run.complete = true;
+    return run;
 }

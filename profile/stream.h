@@ -6,35 +6,43 @@
 #include <string>
 
 #include "model/performance_table.h"
+#include "profile/reading/dialect.h"
 #include "profile/reading/line_reader.h"
+#include "profile/reading/reading_facts.h"
+#include "profile/reading/time_steps.h"
 #include "profile/rows/output_buffer.h"
 #include "profile/stats/statistics.h"
 #include "profile/stats/summary.h"
 
-struct ProfileDialect;
-
 struct ProfileOptions {
     double intervalMinutes = 0;  // --interval; 0: from the timestamps, else an hour
     std::string column;          // --column: a number from 1 or a header's name; empty: found
+    std::string unit;            // --unit: kW, W, MW, kWh, Wh or MWh; empty: found
     std::string path;            // the profile's file, for messages; empty: standard input
     // Told what the profile is once that is known, before any row is written (the rows
     // echo its cells in its encoding); may be empty.
     std::function<void(const ProfileDialect&)> onDialect;
 };
 
-// How a run ended: every row read and written, or stopped (a message says why).
+// How a run ended: every row read and written, or stopped (a message says why); and, when
+// complete, what the summary says, for the report to say it too.
 struct ProfileRun {
     bool complete = false;
-    Interval interval{0, IntervalSource::kDefault};  // when complete
-    ProfileTotals totals;                            // when complete
+    Interval interval{0, IntervalSource::kAssumed};  // kAssumed: an hour, "predpoklad"
+    ProfileTotals totals;
+    std::string description;  // the input, as the summary's first line says it
+    ProfileDialect dialect;   // the unit and its conversion, the time's columns and form
+    bool timestamps = false;  // the rows had times, whose steps these are
+    TimeSteps steps;          // the clock's changes among them
+    ReadingFacts facts;       // the table's lines, the cells that were no number, the period
 };
 
-// Tells from the input's start whether it holds bare powers or a delimited export
-// (DetectDialect), reads its rows (RowSource), writes them to out (RowWriter) and counts them
-// in statistics, and at the end writes the summary to messages. A row that cannot be read
-// stops the run: a message naming its line and column, and in out a last line "# ..." saying
-// the output is incomplete; no summary. Once out has failed (its reader went away), nothing
-// more is read. lineCapacity: the longest line kept whole.
+// Tells from the input's start what kind of profile it is (DetectDialect), reads its rows
+// (RowSource), writes them to out (RowWriter) and counts them in statistics, and at the end
+// writes the summary to messages. A row that cannot be read stops the run: a message naming
+// its line and column, and in out a last line "# ..." saying the output is incomplete; no
+// summary. Once out has failed (its reader went away), nothing more is read. lineCapacity:
+// the longest line kept whole.
 ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source source,
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics);

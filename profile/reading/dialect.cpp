@@ -1,46 +1,24 @@
 #include "profile/reading/dialect.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "field/field_text.h"
 #include "profile/messages.h"
 #include "profile/reading/cells.h"
+#include "profile/reading/decimal_separator.h"
+#include "profile/reading/delimiter.h"
+#include "profile/reading/head.h"
 #include "profile/reading/power_cell.h"
+#include "profile/reading/power_column.h"
+#include "profile/reading/table_bounds.h"
 #include "profile/reading/text_encoding.h"
 
 // The detection runs as steps, each deciding one thing from the head and writing what it
-// found into the dialect, where the summary states it: the encoding, the line ends, bare
-// powers or a delimiter, the decimal separator, the header, the timestamp columns and the
-// power column (which --column overrides).
+// found into the dialect: the encoding, the line ends, the delimiter (or one column), the
+// table's bounds, the decimal separator, the time, the power column and its unit.
 
 namespace {
-
-enum class Kind { kEmpty, kNumber, kDateTime, kDate, kTime, kText };
-
-struct Line {
-    const char* text;
-    std::size_t length;
-};
-
-// The kinds of the cells that a column holds in the head's data rows.
-struct ColumnKinds {
-    int counts[6] = {};
-    TimestampForm form = TimestampForm::kNone;  // of its first timestamp
-    int NonEmpty() const { return counts[1] + counts[2] + counts[3] + counts[4] + counts[5]; }
-    // Most of the cells that hold anything are of this kind.
-    bool Mostly(Kind kind) const { return 2 * counts[int(kind)] > NonEmpty(); }
-};
-
-// The head's lines as the rows will read them, and what the steps have found of their cells.
-struct Head {
-    std::vector<Line> lines;
-    std::vector<std::vector<Cell>> cells;   // of each line, the first kDetectedColumns
-    std::size_t columns = 0;                // the most cells in a line, all of them counted
-    std::vector<ColumnKinds> columnKinds;   // of the first kDetectedColumns columns
-};
 
 // The length of the UTF-8 sequence that starts at p: 1 to 4, 0 when p starts none, -1 when
 // it is cut off by end.
@@ -75,252 +53,128 @@ ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
     return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
 }
 
-// The first line, whatever it holds (it tells the form), then the lines that hold rows: the
-// rows pass over blank and comment lines, and so does the detection.
-std::vector<Line> HeadLines(const std::string& head, std::size_t start, bool wholeInput) {
-    std::vector<Line> lines;
-    std::size_t at = start;
-    while (at < head.size() && lines.size() < kHeadLines) {
-        const std::size_t newLine = head.find('\n', at);
-        // A line cut off by the end of the head counts only when there is no other.
-        if (newLine == std::string::npos && !wholeInput && !lines.empty()) break;
-        const std::size_t end = newLine == std::string::npos ? head.size() : newLine;
-        std::size_t length = end - at;
-        if (length > 0 && head[at + length - 1] == '\r') --length;
-        if (lines.empty() || !IsSkippedLine(head.data() + at, length))
-            lines.push_back({head.data() + at, length});
-        at = end + 1;
-    }
-    return lines;
+// Line ends: CR alone when the head has no '\n' but a '\r'; else CR LF when the first line
+// ends in them; else LF.
+LineEnds DetectLineEnds(const std::string& text) {
+    const std::size_t newLine = text.find('\n');
+    if (newLine == std::string::npos) return text.find('\r') != std::string::npos ? LineEnds::kCr : LineEnds::kLf;
+    return newLine > 0 && text[newLine - 1] == '\r' ? LineEnds::kCrLf : LineEnds::kLf;
 }
 
-// Line ends: CR LF when the first line ends in them.
-bool DetectCrlf(const std::string& head, const std::vector<Line>& lines) {
-    if (lines.empty()) return false;
-    const std::size_t end = std::size_t(lines[0].text - head.data()) + lines[0].length;
-    return end < head.size() && head[end] == '\r';
+bool IsComment(const HeadRecord& record) { return !record.text.empty() && record.text[0] == '#'; }
+
+// A header cell for the summary and the messages: UTF-8, its line breaks as spaces.
+std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
+    std::string text = CellText(cell);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return CellForMessage(text, encoding);
 }
 
-std::vector<Cell> Cells(const Line& line, char delimiter) {
-    std::vector<Cell> cells;
-    CellSplitter splitter(line.text, line.length, delimiter);
-    Cell cell;
-    while (cells.size() < kDetectedColumns && splitter.Next(cell)) cells.push_back(cell);
-    return cells;
+std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
+                                  ProfileEncoding encoding) {
+    std::vector<std::string> headings;
+    if (record < 0) return headings;
+    for (const Cell& cell : records[record].cells) headings.push_back(HeadingOf(cell, encoding));
+    return headings;
 }
 
-std::size_t CountCells(const Line& line, char delimiter) {
-    CellSplitter splitter(line.text, line.length, delimiter);
-    Cell cell;
-    std::size_t count = 0;
-    while (splitter.Next(cell)) ++count;
-    return count;
-}
-
-// The delimiter that gives the first line more than one cell, the second line as many.
-char ChooseDelimiter(const std::vector<Line>& lines) {
-    char fallback = 0;
-    for (char candidate : {';', '\t', ','}) {
-        const std::size_t count = Cells(lines[0], candidate).size();
-        if (count < 2) continue;
-        if (lines.size() < 2 || Cells(lines[1], candidate).size() == count) return candidate;
-        if (!fallback) fallback = candidate;
-    }
-    return fallback;
-}
-
-// Bare powers or a delimiter: a delimited profile's first line is a row of cells, neither
-// skipped nor a power, and holding a delimiter. 0 for bare powers.
-char DetectDelimiter(const std::vector<Line>& lines) {
-    float power;
-    if (lines.empty() || IsSkippedLine(lines[0].text, lines[0].length) ||
-        ReadFieldFloat(lines[0].text, lines[0].length, power).accepted)
-        return 0;
-    return ChooseDelimiter(lines);
-}
-
-// Digits, the separator, digits: a cell that shows its decimal separator.
-bool ShowsDecimal(const Cell& cell, char separator) {
-    std::size_t i = 0, n = cell.length;
-    const char* t = cell.text;
-    while (i < n && IsFieldBlank(t[i])) ++i;
-    if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
-    const std::size_t integerStart = i;
-    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
-    if (i == n || t[i] != separator) return false;
-    const std::size_t fractionStart = ++i;
-    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
-    while (i < n && IsFieldBlank(t[i])) ++i;
-    return i == n && fractionStart < i && (separator == '.' || integerStart < fractionStart - 1);
-}
-
-// Decimal separator: a comma when a cell shows one (with the comma delimiter) or none shows
-// a point (otherwise); else a point.
-char DetectDecimalSeparator(const Head& head, char delimiter) {
-    bool comma = false, point = false;
-    for (const auto& row : head.cells)
-        for (const Cell& cell : row) {
-            comma = comma || ShowsDecimal(cell, ',');
-            point = point || ShowsDecimal(cell, '.');
-        }
-    if (delimiter == ',') return comma ? ',' : '.';
-    return point && !comma ? '.' : ',';
-}
-
-Kind KindOf(const Cell& cell, char decimalSeparator, TimestampForm& form) {
-    if (IsEmptyCell(cell.text, cell.length)) return Kind::kEmpty;
-    float power;
-    if (ReadPowerCell(cell.text, cell.length, decimalSeparator, power).accepted) return Kind::kNumber;
-    Timestamp timestamp;
-    std::int64_t seconds;
-    form = ReadDateTime(cell.text, cell.length, timestamp);
-    if (form != TimestampForm::kNone) return Kind::kDateTime;
-    form = ReadDate(cell.text, cell.length, timestamp);
-    if (form != TimestampForm::kNone) return Kind::kDate;
-    if (ReadTimeOfDay(cell.text, cell.length, seconds)) return Kind::kTime;
-    return Kind::kText;
-}
-
-std::vector<Kind> KindsOf(const std::vector<Cell>& row, char decimalSeparator) {
-    std::vector<Kind> kinds;
-    for (const Cell& cell : row) {
-        TimestampForm form = TimestampForm::kNone;
-        kinds.push_back(KindOf(cell, decimalSeparator, form));
+// The kinds of every record's cells.
+std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& records, bool windows1250) {
+    std::vector<std::vector<CellKind>> kinds;
+    for (const HeadRecord& record : records) {
+        kinds.emplace_back();
+        for (const Cell& cell : record.cells) kinds.back().push_back(KindOfCell(cell, windows1250));
     }
     return kinds;
 }
 
-// Header: alone, a line of names only; above other lines, a name above a value.
-bool DetectHeader(const Head& head, char decimalSeparator) {
-    const std::vector<Kind> first = KindsOf(head.cells[0], decimalSeparator);
-    const std::vector<Kind> second =
-        head.cells.size() > 1 ? KindsOf(head.cells[1], decimalSeparator) : std::vector<Kind>();
-    bool anyText = false, anyValue = false, namesValues = false;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        anyText = anyText || first[i] == Kind::kText;
-        anyValue = anyValue || (first[i] != Kind::kText && first[i] != Kind::kEmpty);
-        namesValues = namesValues || (first[i] == Kind::kText && i < second.size() &&
-                                      second[i] != Kind::kText && second[i] != Kind::kEmpty);
-    }
-    return head.cells.size() == 1 ? anyText && !anyValue : namesValues;
+// The number cells of the data rows, for the decimal separator.
+std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
+                                     const std::vector<std::vector<CellKind>>& kinds,
+                                     const std::vector<int>& dataRecords) {
+    std::vector<std::string> cells;
+    for (int r : dataRecords)
+        for (std::size_t i = 0; i < records[r].cells.size(); ++i)
+            if (kinds[r][i] == CellKind::kNumber) cells.push_back(CellText(records[r].cells[i]));
+    return cells;
 }
 
-std::vector<ColumnKinds> CountKinds(const Head& head, const ProfileDialect& dialect) {
+// The columns mostly of numbers in the data rows, the time's aside.
+std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
+                                const std::vector<int>& dataRecords, const TimeColumns& time) {
     std::size_t width = 0;
-    for (const auto& row : head.cells) width = std::max(width, row.size());
-    std::vector<ColumnKinds> columns(width);
-    for (std::size_t r = dialect.header ? 1 : 0; r < head.cells.size(); ++r)
-        for (std::size_t i = 0; i < head.cells[r].size(); ++i) {
-            TimestampForm form = TimestampForm::kNone;
-            const Kind kind = KindOf(head.cells[r][i], dialect.decimalSeparator, form);
-            ++columns[i].counts[int(kind)];
-            if (columns[i].form == TimestampForm::kNone) columns[i].form = form;
+    for (int r : dataRecords) width = std::max(width, kinds[r].size());
+    std::vector<int> numeric;
+    for (int c = 0; c < int(width); ++c) {
+        if (c == time.column || c == time.second) continue;
+        std::size_t numbers = 0, filled = 0;
+        for (int r : dataRecords) {
+            if (c >= int(kinds[r].size()) || kinds[r][c] == CellKind::kEmpty) continue;
+            ++filled;
+            numbers += kinds[r][c] == CellKind::kNumber;
         }
-    return columns;
-}
-
-// Timestamp columns: the first column mostly of dates with times; else the first mostly of
-// dates, with the first after it mostly of times, or a date alone.
-void DetectTimestampColumns(const std::vector<ColumnKinds>& kinds, ProfileDialect& dialect) {
-    const int columns = int(kinds.size());
-    for (int i = 0; i < columns && dialect.timestampColumn < 0; ++i)
-        if (kinds[i].Mostly(Kind::kDateTime)) dialect.timestampColumn = i;
-    for (int i = 0; i < columns && dialect.timestampColumn < 0; ++i) {
-        if (!kinds[i].Mostly(Kind::kDate)) continue;
-        dialect.timestampColumn = i;
-        for (int j = i + 1; j < columns && dialect.timeColumn < 0; ++j)
-            if (kinds[j].Mostly(Kind::kTime)) dialect.timeColumn = j;
-        dialect.dateOnly = dialect.timeColumn < 0;
+        if (2 * numbers > filled) numeric.push_back(c);
     }
-    if (dialect.timestampColumn >= 0) dialect.timestampForm = kinds[dialect.timestampColumn].form;
+    return numeric;
 }
 
-// The header's cell of a column, for messages; false without a header or past its cells.
-bool HeaderName(const Head& head, const ProfileDialect& dialect, int column, std::string& name) {
-    if (!dialect.header) return false;
-    CellSplitter cells(head.lines[0].text, head.lines[0].length, dialect.delimiter);
-    Cell cell;
-    for (int i = 0; cells.Next(cell); ++i)
-        if (i == column) {
-            name = CellForMessage(CellText(cell), dialect.encoding);
-            return true;
-        }
-    return false;
-}
-
-std::string ColumnLabel(const Head& head, const ProfileDialect& dialect, int column) {
-    std::string name;
+std::string ColumnLabel(const std::vector<std::string>& headings, int column) {
     const std::string number = std::to_string(column + 1);
-    return HeaderName(head, dialect, column, name) ? number + " (" + name + ")" : number;
+    return column < int(headings.size()) ? number + " (" + headings[column] + ")" : number;
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos) return "";
-    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+// The units the power column's cells write after their numbers.
+int UnitsOfCells(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                 int column, const NumberFormat& format, PowerUnit& unit) {
+    int count = 0;
+    for (int r : dataRecords) {
+        if (column >= int(records[r].cells.size())) continue;
+        const Cell& cell = records[r].cells[column];
+        const PowerCell read = ReadPowerCell(cell.text, cell.length, format);
+        if (read.value != CellValue::kNumber || !read.unitWritten || (count > 0 && read.unit == unit)) continue;
+        if (count++ == 0) unit = read.unit;
+    }
+    return count;
 }
 
-// --column NAME: the one header cell of that name (blanks around it aside).
-bool ChooseColumnByName(const std::string& choice, const Head& head, ProfileDialect& dialect,
-                        std::string& error) {
-    if (!dialect.header) {
-        error = NameWithoutHeaderMessage(choice);
-        return false;
-    }
-    CellSplitter cells(head.lines[0].text, head.lines[0].length, dialect.delimiter);
-    Cell cell;
-    int found = -1;
-    for (int i = 0; cells.Next(cell); ++i) {
-        if (Trimmed(CellForMessage(CellText(cell), dialect.encoding)) != Trimmed(choice)) continue;
-        if (found >= 0) {
-            error = NameTwiceMessage(choice, found, i);
-            return false;
-        }
-        found = i;
-    }
-    if (found < 0) {
-        error = NameNotInHeaderMessage(choice);
-        return false;
-    }
-    dialect.powerColumn = found;
-    return true;
-}
-
-// --column N|NAME: a column's number from 1, or a header's name.
-bool ChooseColumn(const std::string& choice, const Head& head, ProfileDialect& dialect,
-                  std::string& error) {
-    if (choice.find_first_not_of("0123456789") != std::string::npos)
-        return ChooseColumnByName(choice, head, dialect, error);
-    const long number = choice.size() > 9 ? 0 : std::atol(choice.c_str());
-    if (number < 1 || std::size_t(number) > head.columns) {
-        error = NoSuchColumnMessage(choice, head.columns);
-        return false;
-    }
-    dialect.powerColumn = int(number - 1);
-    return true;
-}
-
-// Power column: the one column mostly of numbers; none without a data row to tell it by.
-bool DetectPowerColumn(const Head& head, ProfileDialect& dialect, std::string& error) {
-    if (head.lines.size() <= (dialect.header ? 1u : 0u)) {
-        dialect.powerColumn = -1;
+// The unit: --unit, else the heading's, the units row's, the cells'; else kW, as ever.
+bool DecideUnit(const DialectOptions& options, const std::vector<HeadRecord>& records,
+                const std::vector<int>& dataRecords, const std::vector<std::string>& headings,
+                const std::vector<std::string>& units, ProfileDialect& dialect, std::string& error) {
+    const int column = dialect.powerColumn;
+    if (!options.unit.empty()) {
+        UnitOfWord(options.unit, dialect.unit);
+        dialect.unitSource = UnitSource::kOption;
         return true;
     }
-    std::vector<int> numeric;
-    for (int i = 0; i < int(head.columnKinds.size()); ++i)
-        if (head.columnKinds[i].Mostly(Kind::kNumber)) numeric.push_back(i);
-    if (numeric.empty()) {
-        error = NoNumericColumnMessage();
-        return false;
+    const NumberFormat format{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250};
+    for (UnitSource source : {UnitSource::kHeading, UnitSource::kUnitsRow, UnitSource::kCells}) {
+        PowerUnit unit = PowerUnit::kKilowatt;
+        const std::vector<std::string>& texts = source == UnitSource::kHeading ? headings : units;
+        const int count = source == UnitSource::kCells
+                              ? UnitsOfCells(records, dataRecords, column, format, unit)
+                              : UnitsOfHeading(column < int(texts.size()) ? texts[column] : "", unit);
+        if (count > 1) {
+            error = SeveralUnitsMessage(ColumnLabel(headings, column));
+            return false;
+        }
+        if (count == 1) {
+            dialect.unit = unit;
+            dialect.unitSource = source;
+            return true;
+        }
     }
-    if (numeric.size() > 1) {
-        std::vector<std::string> labels;
-        for (int i : numeric) labels.push_back(ColumnLabel(head, dialect, i));
-        error = SeveralNumericColumnsMessage(labels);
-        return false;
-    }
-    dialect.powerColumn = numeric[0];
     return true;
+}
+
+std::string TimeProblemText(TimeProblem problem, const std::string& label, const std::string& text) {
+    switch (problem) {
+    case TimeProblem::kSlashOrder: return SlashOrderUnknownMessage(label, text);
+    case TimeProblem::kHourNumbering: return HourNumberingUnknownMessage(label, text);
+    case TimeProblem::kDatesRepeat: return DatesRepeatMessage(label, text);
+    default: return TimeNotReadMessage(label, text);
+    }
 }
 
 }  // namespace
@@ -345,73 +199,177 @@ std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
 
 std::size_t DetectedLength(const std::string& head) {
     const std::size_t limit = std::min(head.size(), kHeadBytes);
-    std::size_t newLines = 0;
+    const char end = std::memchr(head.data(), '\n', limit) ? '\n' : '\r';
+    std::size_t lines = 0;
     for (std::size_t i = 0; i < limit; ++i)
-        if (head[i] == '\n' && ++newLines == kHeadLines) return i + 1;
+        if (head[i] == end && ++lines == kHeadLines) return i + 1;
     return limit;
 }
 
-bool DetectDialect(const std::string& wholeHead, bool wholeInput, const std::string& column,
+LineReader::Ends ReaderEnds(const ProfileDialect& dialect) {
+    return dialect.lineEnds == LineEnds::kCr ? LineReader::Ends::kCr : LineReader::Ends::kLf;
+}
+
+char CellDelimiter(const ProfileDialect& dialect) { return dialect.oneColumn ? '\0' : dialect.delimiter; }
+
+bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, std::string& error) {
     dialect = ProfileDialect{};
     const std::string text = wholeHead.substr(0, DetectedLength(wholeHead));
     wholeInput = wholeInput && text.size() == wholeHead.size();
     dialect.encoding = DetectEncoding(text, wholeInput);
-    Head head;
-    head.lines = HeadLines(text, dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0, wholeInput);
-    dialect.crlf = DetectCrlf(text, head.lines);
+    const bool windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
+    const std::string body = text.substr(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0);
+    dialect.lineEnds = DetectLineEnds(body);
+    const LineReader::Ends ends = ReaderEnds(dialect);
 
-    const char delimiter = DetectDelimiter(head.lines);
-    if (!delimiter) {
-        if (!column.empty() && column != "1") {
-            error = OnlyOneColumnMessage(column);
+    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, ends, wholeInput), windows1250);
+    dialect.sepLine = delimiter.sepLine;
+    dialect.oneColumn = delimiter.delimiter == 0;
+    const std::vector<HeadRecord> records = HeadRecords(body, ends, delimiter.delimiter, wholeInput);
+    const std::vector<std::vector<CellKind>> kinds = KindsOf(records, windows1250);
+    std::vector<bool> excluded(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+        excluded[r] = IsComment(records[r]) || (r == 0 && dialect.sepLine);
+
+    const TableBounds table = FindTable(records, kinds, excluded, windows1250);
+    dialect.preambleRecords = table.preambleRecords;
+    dialect.header = table.headerRecord >= 0;
+    dialect.headerRecord = table.headerRecord;
+    dialect.unitsRecord = table.unitsRecord;
+    dialect.decimalSeparator = DetectDecimalSeparator(
+        NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
+    dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
+    const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
+    const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
+
+    const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator);
+    if (time.problem != TimeProblem::kNone) {
+        const std::string label = ColumnLabel(headings, time.problemColumn);
+        if (!(options.intervalMinutes > 0)) {
+            error = TimeProblemText(time.problem, label, CellForMessage(time.problemText, dialect.encoding));
             return false;
         }
-        return true;
+        dialect.timeProblem = time.problem;
+        dialect.timeProblemColumn = time.problemColumn;
+    } else {
+        dialect.time = time.columns;
+        dialect.headStepSeconds = time.stepSeconds;
     }
-    dialect.delimited = true;
-    dialect.delimiter = delimiter;
-    for (const Line& line : head.lines) {
-        head.cells.push_back(Cells(line, delimiter));
-        head.columns = std::max(head.columns, CountCells(line, delimiter));
-    }
-    dialect.decimalSeparator = DetectDecimalSeparator(head, delimiter);
-    dialect.header = DetectHeader(head, dialect.decimalSeparator);
-    head.columnKinds = CountKinds(head, dialect);
-    DetectTimestampColumns(head.columnKinds, dialect);
-    if (column.empty() ? !DetectPowerColumn(head, dialect, error)
-                       : !ChooseColumn(column, head, dialect, error))
+
+    std::size_t columns = 0;
+    for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
+    const PowerColumnChoice choice{options.column, NumericColumns(kinds, table.dataRecords, dialect.time),
+                                   headings, units, columns, dialect.header, dialect.oneColumn};
+    if (table.firstDataRecord < 0 && options.column.empty()) {
+        dialect.powerColumn = -1;
+    } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;
-    if (dialect.powerColumn >= 0) HeaderName(head, dialect, dialect.powerColumn, dialect.powerName);
+    }
+    if (dialect.powerColumn >= 0 && dialect.powerColumn < int(headings.size()))
+        dialect.powerName = headings[dialect.powerColumn];
+    if (dialect.powerColumn >= 0 &&
+        !DecideUnit(options, records, table.dataRecords, headings, units, dialect, error))
+        return false;
+    if (IsEnergy(dialect.unit)) {
+        dialect.conversionMinutes = options.intervalMinutes > 0 ? options.intervalMinutes
+                                                                : double(dialect.headStepSeconds) / 60;
+        if (!(dialect.conversionMinutes > 0)) {
+            error = EnergyWithoutIntervalMessage(ColumnLabel(headings, dialect.powerColumn),
+                                                 UnitName(dialect.unit));
+            return false;
+        }
+    }
+    // Bare powers as mevratc has always read them: one column with decimal points and
+    // nothing above it but blank and comment lines.
+    bool onlySkipped = true;
+    for (int r = 0; r < dialect.preambleRecords; ++r)
+        onlySkipped = onlySkipped && IsSkippedLine(records[r].text.data(), records[r].text.size());
+    dialect.delimited = !(dialect.oneColumn && dialect.decimalSeparator == '.' && !dialect.header &&
+                          dialect.unitsRecord < 0 && onlySkipped);
     return true;
 }
+
+namespace {
+
+const char* DelimiterName(char delimiter) {
+    return delimiter == ';' ? "strednik" : delimiter == '\t' ? "tabulator" : delimiter == ',' ? "carka" : nullptr;
+}
+
+const char* UnitSourceText(UnitSource source) {
+    switch (source) {
+    case UnitSource::kHeading: return "ze zahlavi";
+    case UnitSource::kUnitsRow: return "z radku jednotek";
+    case UnitSource::kCells: return "z bunek";
+    case UnitSource::kOption: return "--unit";
+    case UnitSource::kNone: break;
+    }
+    return "neuvedena";
+}
+
+std::string UnitText(const ProfileDialect& dialect) {
+    std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" +
+                       UnitSourceText(dialect.unitSource) + ")";
+    const std::string conversion = ConversionText(dialect.unit, dialect.conversionMinutes);
+    return conversion.empty() ? text : text + ", na kW: " + conversion;
+}
+
+std::string Column(int column) { return std::to_string(column + 1); }
+
+std::string TimeText(const ProfileDialect& dialect) {
+    const TimeColumns& time = dialect.time;
+    std::string form = TimestampFormName(FormOfColumns(time));
+    switch (time.layout) {
+    case TimeLayout::kNone: {
+        std::string text = ", bez casu";
+        if (dialect.timeProblem != TimeProblem::kNone)
+            text += " (sloupec " + Column(dialect.timeProblemColumn) + " necten, --interval)";
+        return text;
+    }
+    case TimeLayout::kDateTime:
+    case TimeLayout::kExcelSerial: return ", cas ve sloupci " + Column(time.column) + " (" + form + ")";
+    case TimeLayout::kDateOnly:
+        return ", datum ve sloupci " + Column(time.column) + " (" + form.substr(0, form.find(' ')) + ")";
+    case TimeLayout::kDateAndTime:
+        return ", datum ve sloupci " + Column(time.column) + " a cas ve sloupci " + Column(time.second) +
+               " (" + form + ")";
+    case TimeLayout::kDateAndHour:
+        return ", datum ve sloupci " + Column(time.column) + " a hodina ve sloupci " + Column(time.second) +
+               " (" + form + ")";
+    case TimeLayout::kDateAndInterval:
+        return ", datum ve sloupci " + Column(time.column) + " a interval ve sloupci " + Column(time.second) +
+               " (" + form + ")";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string DescribeDialect(const ProfileDialect& dialect) {
     std::string text = dialect.encoding == ProfileEncoding::kUtf8Bom ? "UTF-8 s BOM"
                      : dialect.encoding == ProfileEncoding::kUtf8 ? "UTF-8" : "Windows-1250";
-    if (!dialect.delimited)
-        return dialect.encoding == ProfileEncoding::kUtf8Bom ? "vykon na radek, UTF-8 s BOM" : "vykon na radek";
-    text += dialect.delimiter == ';' ? ", oddelovac strednik" : dialect.delimiter == '\t'
-            ? ", oddelovac tabulator" : ", oddelovac carka";
-    text += dialect.decimalSeparator == ',' ? ", desetinna carka" : ", desetinna tecka";
-    text += dialect.crlf ? ", konce radku CR LF" : ", konce radku LF";
-    text += dialect.header ? ", zahlavi" : ", bez zahlavi";
-    if (dialect.timestampColumn < 0) {
-        text += ", bez casu";
-    } else if (dialect.dateOnly) {
-        text += ", datum ve sloupci " + std::to_string(dialect.timestampColumn + 1);
-    } else if (dialect.timeColumn >= 0) {
-        text += ", datum ve sloupci " + std::to_string(dialect.timestampColumn + 1) + " a cas ve sloupci " +
-                std::to_string(dialect.timeColumn + 1);
+    const char* ends = dialect.lineEnds == LineEnds::kCrLf ? "CR LF" : dialect.lineEnds == LineEnds::kCr ? "CR" : "LF";
+    if (!dialect.delimited) {
+        std::string bare = "vykon na radek";
+        if (dialect.encoding == ProfileEncoding::kUtf8Bom) bare += ", UTF-8 s BOM";
+        if (dialect.lineEnds == LineEnds::kCr) bare += ", konce radku CR";
+        return bare + UnitText(dialect);
+    }
+    if (dialect.oneColumn) {
+        text += std::string(", jeden sloupec (vysledky za oddelovacem ") + DelimiterName(dialect.delimiter) + ")";
     } else {
-        text += ", cas ve sloupci " + std::to_string(dialect.timestampColumn + 1);
+        const char* name = DelimiterName(dialect.delimiter);
+        text += ", oddelovac " + (name ? std::string(name) : "'" + std::string(1, dialect.delimiter) + "'");
+        if (dialect.sepLine) text += std::string(" (radek sep=") + dialect.delimiter + ")";
     }
-    if (dialect.timestampColumn >= 0) {
-        const std::string form = TimestampFormName(dialect.timestampForm);
-        text += " (" + (dialect.dateOnly ? form.substr(0, form.find(' ')) : form) + ")";
-    }
+    text += dialect.decimalSeparator == ',' ? ", desetinna carka" : ", desetinna tecka";
+    text += std::string(", konce radku ") + ends;
+    text += dialect.header ? ", zahlavi" : ", bez zahlavi";
+    text += TimeText(dialect);
     if (dialect.powerColumn >= 0) {
-        text += ", vykon ve sloupci " + std::to_string(dialect.powerColumn + 1);
+        text += ", vykon ve sloupci " + Column(dialect.powerColumn);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";
+        text += UnitText(dialect);
     }
     return text;
 }

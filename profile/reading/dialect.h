@@ -1,28 +1,59 @@
 #pragma once
 // What kind of profile a file is, told from its first lines: bare powers, one per line, or a
-// delimited export (a spreadsheet's CSV, a metering portal's download) with its encoding,
-// delimiter, decimal separator, header row, timestamp and power column.
+// table (a spreadsheet's CSV, a metering portal's download, a logger's file) with its
+// encoding, line ends, delimiter, decimal separator, the lines around the table, its header
+// and units row, its time and its power column with the unit. Each step decides one thing
+// from the head and writes what it found here, where the summary states it; the options
+// (--column, --unit, --interval) override what they name.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "profile/reading/timestamp.h"
+#include "profile/reading/line_reader.h"
+#include "profile/reading/power_unit.h"
+#include "profile/reading/row_time.h"
+#include "profile/reading/time_columns.h"
 
 enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
 
+enum class LineEnds { kLf, kCrLf, kCr };
+
 struct ProfileDialect {
-    bool delimited = false;  // false: one power per line
+    // Bare powers: one column of numbers with decimal points, nothing above them but blank
+    // and comment lines, written out under mevratc's own header. Otherwise every line of the
+    // input is a line of the output.
+    bool delimited = false;
     ProfileEncoding encoding = ProfileEncoding::kUtf8;
-    char delimiter = ',';
+    LineEnds lineEnds = LineEnds::kLf;
+    bool sepLine = false;    // Excel's first line "sep=X" named the delimiter
+    bool oneColumn = true;   // no delimiter: each line is one cell
+    char delimiter = ',';    // between the cells, and before the results of a row
     char decimalSeparator = '.';
-    bool crlf = false;       // lines end in CR LF (as the first line does)
-    bool header = false;     // the first line names the columns
-    TimestampForm timestampForm = TimestampForm::kNone;
-    int timestampColumn = -1;  // from 0: the date and time, or the date
-    int timeColumn = -1;       // the time of day, when it has a column of its own
-    bool dateOnly = false;     // a date without a time: a row per day
+
+    // The table, in records (profile/reading/records.h) from 0.
+    int preambleRecords = 0;  // above the header (or the first data row)
+    bool header = false;
+    int headerRecord = -1;
+    int unitsRecord = -1;     // the row of units under the header; -1: none
+
+    TimeColumns time;          // layout kNone: no time read
+    TimeProblem timeProblem = TimeProblem::kNone;  // a time not read (--interval given)
+    int timeProblemColumn = -1;
+    std::int64_t headStepSeconds = 0;  // the most common step of the head's rows
+
     int powerColumn = 0;       // -1: no data row to tell it by
     std::string powerName;     // its header cell, UTF-8; empty without a header
+    PowerUnit unit = PowerUnit::kKilowatt;
+    UnitSource unitSource = UnitSource::kNone;
+    double conversionMinutes = 0;  // for an energy: the interval it is turned into power over
+};
+
+// What the options decide in place of the detection.
+struct DialectOptions {
+    std::string column;           // --column; empty: found
+    std::string unit;             // --unit, validated; empty: found
+    double intervalMinutes = 0;   // --interval; 0: from the time
 };
 
 // The start of the input that the detection looks at: up to kHeadLines lines within
@@ -33,16 +64,21 @@ constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
 // them in any export, and a hostile line of millions of cells costs no more.
 constexpr std::size_t kDetectedColumns = 1000;
 
-// How much of the head the detection looks at: up to kHeadLines lines within kHeadBytes
-// bytes, however much more the reads happened to bring, so that what is found never depends
-// on them.
+// How much of the head the detection looks at: up to kHeadLines lines (ending in '\n', or in
+// '\r' where no '\n' is) within kHeadBytes bytes, however much more the reads happened to
+// bring, so that what is found never depends on them.
 std::size_t DetectedLength(const std::string& head);
 
 // From the start of the input (head: up to kHeadLines lines, a BOM included; wholeInput:
-// nothing follows) and the --column choice (empty: none). False with a message (UTF-8, no
-// new line) when the power column cannot be chosen.
-bool DetectDialect(const std::string& head, bool wholeInput, const std::string& column,
+// nothing follows). False with a message (UTF-8, no new line) when there is no table to read
+// (no power column to choose) or a time or unit cannot be read as it is written.
+bool DetectDialect(const std::string& head, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, std::string& error);
+
+// The reader of the input's lines for this dialect.
+LineReader::Ends ReaderEnds(const ProfileDialect& dialect);
+// The delimiter the cells are split at: 0 for one column.
+char CellDelimiter(const ProfileDialect& dialect);
 
 // What was found, for the summary (UTF-8).
 std::string DescribeDialect(const ProfileDialect& dialect);

@@ -56,3 +56,23 @@ std::vector<std::string> HeadingWords(const std::string& utf8) {
     if (!word.empty()) words.push_back(word);
     return words;
 }
+
+std::string FoldedText(const std::string& utf8) {
+    std::string folded;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const std::string letters = Folded(NextCodePoint(utf8, at));
+        folded += letters.empty() ? utf8.substr(start, at - start) : letters;
+    }
+    return folded;
+}
+
+bool IsTotalsLabel(const std::string& utf8) {
+    const std::vector<std::string> words = HeadingWords(utf8);
+    if (words.empty()) return false;
+    for (const char* label : {"celkem", "soucet", "suma", "sum", "summe", "total", "gesamt", "prumer",
+                              "average", "avg", "mean", "mittelwert", "durchschnitt", "min", "max",
+                              "minimum", "maximum"})
+        if (words[0] == label) return true;
+    return false;
+}

@@ -11,20 +11,24 @@ constexpr std::size_t kKeptStart = kFieldReadLimit + 1;
 
 }  // namespace
 
-LineReader::LineReader(Source source, std::size_t capacity)
+LineReader::LineReader(Source source, std::size_t capacity, Ends ends)
     : source_(std::move(source)), capacity_(capacity < 4 * kKeptStart ? 4 * kKeptStart : capacity),
-      buffer_(capacity_ + 2) {}
+      endByte_(ends == Ends::kCr ? '\r' : '\n'), buffer_(capacity_ + 2) {}
 
 bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& number) {
     for (;;) {
         char* data = buffer_.data();
         const char* newLine =
-            static_cast<const char*>(std::memchr(data + begin_, '\n', end_ - begin_));
+            static_cast<const char*>(std::memchr(data + begin_, endByte_, end_ - begin_));
         if (newLine || (atEnd_ && begin_ < end_)) {
             const std::size_t lineEnd = newLine ? std::size_t(newLine - data) : end_;
             text = data + begin_;
             length = lineEnd - begin_;
-            if (length > 0 && text[length - 1] == '\r') --length;
+            lineEnd_ = !newLine ? "" : endByte_ == '\r' ? "\r" : "\n";
+            if (endByte_ == '\n' && length > 0 && text[length - 1] == '\r') {
+                --length;
+                lineEnd_ = newLine ? "\r\n" : "\r";
+            }
             begin_ = newLine ? lineEnd + 1 : end_;
             number = ++number_;
             shortened_ = shortening_;

@@ -1,16 +1,32 @@
 #pragma once
-// A power cell of a profile: the dialog's field rules, with the profile's decimal separator
-// in place of the point (with a decimal comma, a point is as foreign as a comma is in the
-// dialog).
+// A power cell of a profile: the dialog's field rules with the profile's decimal separator in
+// place of the point, and what spreadsheets write around a number: thousands grouped in threes
+// (by a space, a no-break space, a narrow no-break space, or the separator that is not the
+// decimal one: "17 271,6", "17.271,6", "17,271.6"), a unit after the number ("12,50 kW"), and
+// a negative zero ("-0", "-0,00"), which is zero power. Anything else that is not blank is
+// not a number: an error of a formula (#N/A, #HODNOTA!, Err:502), a dash, text.
 
 #include <cstddef>
 
 #include "field/field_text.h"
+#include "profile/reading/power_unit.h"
 
-inline FieldReading ReadPowerCell(const char* text, std::size_t length, char decimalSeparator,
-                                  float& power) {
-    return ReadFieldFloat(text, length, power, decimalSeparator);
-}
+struct NumberFormat {
+    char decimalSeparator = '.';
+    bool windows1250 = false;  // the no-break space is one byte, 0xA0 (no narrow one exists)
+};
+
+enum class CellValue { kNumber, kEmpty, kNotNumber };
+
+struct PowerCell {
+    CellValue value = CellValue::kNotNumber;
+    double number = 0;          // kNumber: correctly rounded, not yet scaled to kW
+    bool unitWritten = false;   // kNumber: a unit followed the number
+    PowerUnit unit = PowerUnit::kKilowatt;
+};
+
+// The slow way, for a cell the field's rules do not take.
+PowerCell ReadSpreadsheetNumber(const char* text, std::size_t length, const NumberFormat& format);
 
 // Nothing but the field's blanks: a missing value.
 inline bool IsEmptyCell(const char* text, std::size_t length) {
@@ -19,8 +35,29 @@ inline bool IsEmptyCell(const char* text, std::size_t length) {
     return true;
 }
 
-// A line of a profile that holds no row, in either form: blank (nothing but the field's
+inline PowerCell ReadPowerCell(const char* text, std::size_t length, const NumberFormat& format) {
+    PowerCell cell;
+    if (ReadFieldDouble(text, length, cell.number, format.decimalSeparator).accepted) {
+        cell.value = CellValue::kNumber;
+        return cell;
+    }
+    if (IsEmptyCell(text, length)) {
+        cell.value = CellValue::kEmpty;
+        return cell;
+    }
+    return ReadSpreadsheetNumber(text, length, format);
+}
+
+// A line of a profile that holds no value, in either form: blank (nothing but the field's
 // blanks) or a comment starting with '#'.
 inline bool IsSkippedLine(const char* text, std::size_t length) {
     return (length > 0 && text[0] == '#') || IsEmptyCell(text, length);
+}
+
+// Nothing but blanks and delimiters: a row of empty cells (";;;", as spreadsheets write the
+// empty rows of a sheet).
+inline bool IsDelimiterOnlyLine(const char* text, std::size_t length, char delimiter) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (!IsFieldBlank(text[i]) && text[i] != delimiter) return false;
+    return true;
 }

@@ -10,7 +10,8 @@ RowBatch::RowBatch(const OperatingPointSearch& search, RowWriter& writer,
 
 void RowBatch::WriteHeader(const SourceRow& row) {
     Write();
-    writer_.Header(row.text, row.length);
+    if (row.kind == RowKind::kHeader) writer_.Header(row.text, row.length);
+    else writer_.Units(row.text, row.length);
 }
 
 void RowBatch::Write() {
@@ -19,12 +20,21 @@ void RowBatch::Write() {
     for (int i = 0; i < size_; ++i) {
         const Row& row = rows_[i];
         const char* text = text_.data() + row.start;
-        if (row.kind == RowKind::kMissing) {
-            writer_.Missing(text, row.length);
-            statistics_.AddMissing(row.month);
-        } else {
+        switch (row.kind) {
+        case RowKind::kPower:
             writer_.Row(text, row.length, row.power, points_[i].point);
             statistics_.AddRow(points_[i].point, points_[i].segment, row.month);
+            break;
+        case RowKind::kMissing:
+            writer_.Missing(text, row.length);
+            statistics_.AddMissing(row.month);
+            break;
+        case RowKind::kNotNumber:
+            writer_.NotNumber(text, row.length);
+            statistics_.AddNotNumber(row.month);
+            break;
+        default:
+            writer_.Kept(text, row.length);
         }
     }
     size_ = 0;

@@ -20,10 +20,11 @@ public:
 
     RowBatch(const OperatingPointSearch& search, RowWriter& writer, ProfileStatistics& statistics);
 
-    // A header row is written at once, after the rows before it.
+    // A header or units row is written at once, after the rows before it.
     void Add(const SourceRow& row) {
-        if (row.kind == RowKind::kHeader) return WriteHeader(row);
-        if (echo_) {
+        if (row.kind == RowKind::kHeader || row.kind == RowKind::kUnits) return WriteHeader(row);
+        // Bare powers' own lead is the power; any other row's is its text.
+        if (echo_ || row.kind != RowKind::kPower) {
             if (size_ > 0 && text_.size() + row.length > kBytes) Write();
             rows_[size_] = {text_.size(), row.length, row.power, row.month, row.kind};
             text_.append(row.text, row.length);

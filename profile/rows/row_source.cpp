@@ -1,79 +1,279 @@
 #include "profile/rows/row_source.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "field/field_text.h"
+#include "profile/messages.h"
+#include "profile/reading/heading_words.h"
+#include "profile/reading/text_encoding.h"
+
+namespace {
+
+constexpr bool StartsWithDigit(const Cell& cell) {
+    std::size_t i = 0;
+    while (i < cell.length && IsFieldBlank(cell.text[i])) ++i;
+    return i < cell.length && cell.text[i] >= '0' && cell.text[i] <= '9';
+}
+
+}  // namespace
+
+RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepCounter& steps)
+    : dialect_(dialect), records_(lines, CellDelimiter(dialect)), steps_(steps),
+      time_(dialect.time, dialect.decimalSeparator),
+      format_{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250},
+      multiplier_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
+      divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
+      scaled_(dialect.unit != PowerUnit::kKilowatt),
+      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, 0})) {}
 
 bool RowSource::Fail(std::string message) {
     error_ = std::move(message);
     return false;
 }
 
-// What keeps a line from being a row of cells at all.
-inline bool RowSource::CheckLine(const SourceRow& row) {
-    if (lines_.Shortened()) return Fail(LongLineMessage(number_, lines_.Capacity()));
-    if (std::memchr(row.text, '\0', row.length)) return Fail(NulMessage(number_));
-    if (number_ > 1 && row.length >= 3 && std::memcmp(row.text, kUtf8Bom, 3) == 0)
-        return Fail(BomInsideMessage(number_));
+RowSource::Placed RowSource::Refuse(std::string message) {
+    Fail(std::move(message));
+    return Placed::kFailed;
+}
+
+// What keeps a record from being a row at all.
+bool RowSource::CheckLine(const SourceRow& row) {
+    const std::uint64_t line = records_.FirstLine();
+    if (dialect_.delimited && records_.Shortened()) return Fail(LongLineMessage(line, records_.Capacity()));
+    if (std::memchr(row.text, '\0', row.length)) return Fail(NulMessage(line));
+    if (line > 1 && row.length >= 3 && std::memcmp(row.text, kUtf8Bom, 3) == 0)
+        return Fail(BomInsideMessage(line));
     return true;
 }
 
-inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
+RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
-    Cells cells{none, none, none};
-    CellSplitter splitter(row.text, row.length, dialect_.delimiter);
+    Cells cells{none, none, none, none};
+    CellSplitter splitter(row.text, row.length, CellDelimiter(dialect_));
     Cell cell;
     for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
         if (column == dialect_.powerColumn) cells.power = cell;
-        if (column == dialect_.timestampColumn) cells.stamp = cell;
-        if (column == dialect_.timeColumn) cells.time = cell;
+        if (column == dialect_.time.column) cells.first = cell;
+        if (column == dialect_.time.second) cells.second = cell;
+        if (column == 0) cells.label = cell;
     }
     return cells;
 }
 
-inline bool RowSource::ReadTimestamp(const Cells& cells, SourceRow& row) {
-    row.month = -1;
-    if (dialect_.timestampColumn < 0) return true;
-    const Cell& stamp = cells.stamp;
-    Timestamp timestamp;
-    std::int64_t seconds = 0;
-    int badColumn = -1;
-    if (dialect_.timeColumn >= 0) {
-        if (dates_.Date(stamp.text, stamp.length, timestamp) == TimestampForm::kNone)
-            badColumn = dialect_.timestampColumn;
-        else if (!ReadTimeOfDay(cells.time.text, cells.time.length, seconds))
-            badColumn = dialect_.timeColumn;
-    } else if ((dialect_.dateOnly ? dates_.Date(stamp.text, stamp.length, timestamp)
-                                  : dates_.DateTime(stamp.text, stamp.length, timestamp)) ==
-               TimestampForm::kNone) {
-        badColumn = dialect_.timestampColumn;
-    }
-    if (badColumn >= 0)
-        return Fail(TimestampMessage(number_, badColumn, TimestampFormName(dialect_.timestampForm)));
-    steps_.Add(timestamp.seconds + seconds);
-    row.month = timestamp.month;
-    return true;
+// A row labelled as a sum of others (Celkem, Průměr, ...) in its first cell.
+bool RowSource::IsTotalsRow(const Cells& cells) const {
+    if (dialect_.powerColumn == 0 || cells.label.length == 0) return false;
+    const unsigned char first = static_cast<unsigned char>(cells.label.text[0]);
+    if (!((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && first < 0x80 && first != ' ') return false;
+    const std::string text = CellText(cells.label);
+    return IsTotalsLabel(dialect_.encoding == ProfileEncoding::kWindows1250 ? Utf8FromWindows1250(text) : text);
 }
 
-inline bool RowSource::ReadPower(const Cells& cells, SourceRow& row) {
-    const Cell& power = cells.power;
-    if (IsEmptyCell(power.text, power.length)) {
+void RowSource::ReadPower(const Cell& power, SourceRow& row) {
+    const PowerCell cell = ReadPowerCell(power.text, power.length, format_);
+    if (cell.value == CellValue::kEmpty) {
         row.kind = RowKind::kMissing;
+    } else if (cell.value == CellValue::kNotNumber || (cell.unitWritten && cell.unit != dialect_.unit)) {
+        row.kind = RowKind::kNotNumber;
+    } else {
+        row.kind = RowKind::kPower;
+        row.power = NearestFloat(scaled_ ? cell.number * multiplier_ / divisor_ : cell.number);
+    }
+}
+
+void RowSource::ReadBare(SourceRow& row, bool& isData, Held& held) {
+    ReadPower(CellAt(row.text, row.length, '\0', 0), row);
+    isData = row.kind == RowKind::kPower;
+    held = Held::kWords;
+}
+
+bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn) {
+    const Cells cells = Split(row);
+    isData = false;
+    held = Held::kNoRow;
+    const auto noRow = [this, &row] {
+        return IsSkippedLine(row.text, row.length) ||
+               IsDelimiterOnlyLine(row.text, row.length, CellDelimiter(dialect_));
+    };
+    if (dialect_.time.layout != TimeLayout::kNone) {
+        Timestamp timestamp;
+        if (time_.Read(cells.first, cells.second, timestamp, badColumn)) {
+            steps_.Add(timestamp.seconds, timestamp.zoned);
+            row.month = timestamp.month;
+            if (!facts_.anyTime) facts_.firstTime = timestamp;
+            facts_.anyTime = true;
+            facts_.lastTime = timestamp;
+            ReadPower(cells.power, row);
+            isData = true;
+            return true;
+        }
+        if (noRow()) return true;
+        // Written as a time, but not one: a row that cannot be read, whatever follows it.
+        if (StartsWithDigit(badColumn == dialect_.time.column ? cells.first : cells.second))
+            return Fail(TimestampMessage(records_.FirstLine(), badColumn,
+                                         TimestampFormName(FormOfColumns(dialect_.time))));
+        ReadPower(cells.power, row);
+        if (row.kind == RowKind::kPower && !IsTotalsRow(cells)) held = Held::kPowerWithoutTime;
         return true;
     }
-    row.kind = RowKind::kPower;
-    const FieldReading reading =
-        ReadPowerCell(power.text, power.length, dialect_.decimalSeparator, row.power);
-    if (!reading.accepted) return Fail(PowerCellMessage(number_, dialect_.powerColumn, reading));
+    ReadPower(cells.power, row);
+    if (row.kind != RowKind::kPower && noRow()) return true;
+    if (row.kind == RowKind::kNotNumber) held = Held::kWords;
+    else isData = !(row.kind == RowKind::kPower && IsTotalsRow(cells));
     return true;
 }
 
-bool RowSource::ReadCells(SourceRow& row) {
-    if (!CheckLine(row)) return false;
-    if (number_ == 1 && dialect_.header) {
-        row.kind = RowKind::kHeader;
+void RowSource::CountData(const SourceRow& row) {
+    anyData_ = true;
+    if (facts_.data.Empty()) facts_.data.first = records_.FirstLine();
+    facts_.data.last = records_.LastLine();
+    if (row.kind == RowKind::kNotNumber) CountNotNumber(records_.FirstLine(), row.text, row.length);
+}
+
+void RowSource::CountNotNumber(std::uint64_t line, const char* text, std::size_t length) {
+    if (facts_.notNumbers.size() == kNamedNotNumbers) return;
+    const Cell cell = CellAt(text, length, CellDelimiter(dialect_), dialect_.powerColumn);
+    facts_.notNumbers.push_back({line, CellForMessage(CellText(cell), dialect_.encoding)});
+}
+
+void RowSource::CountWithoutRow(std::uint64_t line, std::uint64_t count) {
+    if (count == 0) return;
+    if (facts_.linesWithoutData == 0) facts_.firstLineWithoutData = line;
+    facts_.linesWithoutData += count;
+}
+
+void RowSource::Hold(const SourceRow& row, Held held, int badColumn, std::uint64_t line) {
+    if (runFirstLine_ == 0) runFirstLine_ = line;
+    if (held == Held::kPowerWithoutTime && badLine_ == 0) {
+        badLine_ = line;
+        badColumn_ = badColumn;
+    }
+    held_.push_back({heldText_.size(), row.length, held, line});
+    heldText_.append(row.text, row.length);
+}
+
+void RowSource::StartRelease(Release release) {
+    release_ = release;
+    released_ = 0;
+}
+
+void RowSource::EndRelease() {
+    held_.clear();
+    heldText_.clear();
+    release_ = Release::kNone;
+    released_ = 0;
+}
+
+bool RowSource::TakeHeld(SourceRow& row) {
+    const HeldRow& held = held_[released_++];
+    row.text = heldText_.data() + held.start;
+    row.length = held.length;
+    row.month = -1;
+    row.kind = RowKind::kKept;
+    if (release_ != Release::kInside) return true;
+    if (held.held == Held::kWords) {
+        row.kind = RowKind::kNotNumber;
+        CountNotNumber(held.line, row.text, row.length);
+    } else {
+        CountWithoutRow(held.line, 1);
+    }
+    return true;
+}
+
+bool RowSource::TakeWaiting(SourceRow& row) {
+    const Waiting waiting = waiting_;
+    waiting_ = Waiting::kNone;
+    if (waiting == Waiting::kRow) {
+        row = waitingRow_;
+        CountData(row);
         return true;
     }
-    if (dialect_.powerColumn < 0) return Fail(NoPowerColumnMessage(number_));
-    const Cells cells = Split(row);
-    return ReadTimestamp(cells, row) && ReadPower(cells, row);
+    Hold(waitingRow_, waitingHeld_, waitingBadColumn_, waitingLine_);
+    return ReadNext(row);
+}
+
+// Where a row read goes: out now, or held back after the last data row.
+RowSource::Placed RowSource::Place(SourceRow& row, bool isData, Held held, int badColumn) {
+    const std::uint64_t line = records_.FirstLine();
+    const char* form = TimestampFormName(FormOfColumns(dialect_.time));
+    if (isData) {
+        if (runFirstLine_ != 0) {
+            // The lines since the last data row were inside the table.
+            if (badLine_ != 0) return Refuse(TimestampMessage(badLine_, badColumn_, form));
+            CountWithoutRow(runFirstLine_, runReleased_);
+            runFirstLine_ = 0;
+            runReleased_ = 0;
+            if (!held_.empty()) {
+                waiting_ = Waiting::kRow;
+                waitingRow_ = row;
+                StartRelease(Release::kInside);
+                TakeHeld(row);
+                return Placed::kOut;
+            }
+        }
+        CountData(row);
+        return Placed::kOut;
+    }
+    if (!anyData_) {
+        // Before the first data row, inside the table.
+        if (held == Held::kPowerWithoutTime) return Refuse(TimestampMessage(line, badColumn, form));
+        row.kind = held == Held::kWords ? RowKind::kNotNumber : RowKind::kKept;
+        if (row.kind == RowKind::kNotNumber) CountNotNumber(line, row.text, row.length);
+        else CountWithoutRow(line, 1);
+        return Placed::kOut;
+    }
+    if (!held_.empty() && (held_.size() == kHeldLines || heldText_.size() + row.length > kHeldBytes)) {
+        runReleased_ += held_.size();
+        waiting_ = Waiting::kHold;
+        waitingRow_ = row;
+        waitingHeld_ = held;
+        waitingBadColumn_ = badColumn;
+        waitingLine_ = line;
+        StartRelease(Release::kBound);
+        TakeHeld(row);
+        return Placed::kOut;
+    }
+    Hold(row, held, badColumn, line);
+    return Placed::kHeld;
+}
+
+bool RowSource::ReadNext(SourceRow& row) {
+    for (;;) {
+        if (!records_.Next(row.text, row.length)) {
+            if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
+            ended_ = true;
+            if (runFirstLine_ == 0) return false;
+            facts_.footer = {runFirstLine_, lastLine_};
+            if (held_.empty()) return false;
+            StartRelease(Release::kFooter);
+            return TakeHeld(row);
+        }
+        ++record_;
+        lastLine_ = records_.LastLine();
+        if (!CheckLine(row)) return false;
+        // Bare powers pass over their blank and comment lines, wherever they are.
+        if (!dialect_.delimited && IsSkippedLine(row.text, row.length)) continue;
+        row.month = -1;
+        const LineRange lines{records_.FirstLine(), records_.LastLine()};
+        if (record_ < dialect_.preambleRecords) {
+            row.kind = RowKind::kKept;
+            if (facts_.preamble.Empty()) facts_.preamble.first = lines.first;
+            facts_.preamble.last = lines.last;
+            return true;
+        }
+        if (record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) {
+            row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
+            (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
+            return true;
+        }
+        bool isData = false;
+        Held held = Held::kNoRow;
+        int badColumn = -1;
+        if (!dialect_.delimited) ReadBare(row, isData, held);
+        else if (!ReadTable(row, isData, held, badColumn)) return false;
+        const Placed placed = Place(row, isData, held, badColumn);
+        if (placed != Placed::kHeld) return placed == Placed::kOut;
+    }
 }

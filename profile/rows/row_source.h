@@ -1,77 +1,141 @@
 #pragma once
-// The rows of a profile, line by line, as the dialect says to read them. A profile of bare
-// powers is a profile of one column without a header: its whole line is the power cell. The
-// same rules hold in both forms: a blank line (only blanks and tabs) and a line starting with
-// '#' hold no row and are passed over; a line longer than the reader's capacity comes as its
-// stand-in (line_reader.h), which keeps the meaning of a bare power but not the cells of a
-// delimited row, so such a row is refused.
+// The rows of a profile, record by record (profile/reading/records.h), as the dialect says to
+// read them. Every record of a table profile comes out, in order: the lines above the table
+// and below it as they were (kKept), the header and the units row, the data rows (a power, an
+// empty power cell, a cell that is no number) and, inside the table, the lines that hold no
+// row (blank, only delimiters, a comment, a repeated header, a subtotal), kept as they were.
+// A profile of bare powers is one column without a header: its blank and comment lines are
+// passed over, as ever.
+//
+// What lies below the last data row is known to be a footer only at the end: the lines after
+// the last data row are held back (at most kHeldLines lines within kHeldBytes bytes) until a
+// data row or the end tells what they were. Beyond the bound they go out as lines without a
+// row; what they were is then only counted. A line with a power but no time cannot be told
+// from a totals row until then: inside the table it stops the run, naming its cell. A line
+// longer than the reader's capacity is refused in a table, as its stand-in (line_reader.h)
+// no longer holds its cells; a bare power reads its stand-in, which keeps its meaning.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "field/field_text.h"
-#include "profile/messages.h"
 #include "profile/reading/cells.h"
 #include "profile/reading/dialect.h"
 #include "profile/reading/line_reader.h"
 #include "profile/reading/power_cell.h"
+#include "profile/reading/reading_facts.h"
+#include "profile/reading/records.h"
+#include "profile/reading/row_time.h"
 #include "profile/reading/time_steps.h"
-#include "profile/reading/timestamp.h"
 
-enum class RowKind { kHeader, kPower, kMissing };  // kMissing: the power cell is empty
+enum class RowKind {
+    kHeader,
+    kUnits,
+    kKept,       // a line written as it was, without results
+    kPower,
+    kMissing,    // the power cell is empty
+    kNotNumber,  // the power cell holds something that is no number
+};
 
 struct SourceRow {
     RowKind kind = RowKind::kPower;
-    const char* text = nullptr;  // the line, valid until the next row is read
+    const char* text = nullptr;  // the record, valid until the next row is read
     std::size_t length = 0;
-    float power = 0;             // kPower
+    float power = 0;             // kPower, in kW
     int month = -1;              // of the timestamp (Timestamp::month); -1 without one
 };
 
 class RowSource {
 public:
+    static constexpr std::size_t kHeldLines = 256;
+    static constexpr std::size_t kHeldBytes = std::size_t(1) << 16;
+
     // Counts the timestamps in steps.
-    RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepCounter& steps)
-        : dialect_(dialect), lines_(lines), steps_(steps),
-          lastColumn_(std::max({dialect.powerColumn, dialect.timestampColumn, dialect.timeColumn})) {}
+    RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepCounter& steps);
 
     // The next row; false at the end of the input (or of what could be read), and at a line
     // that cannot be read, Error() saying why and where.
     bool Next(SourceRow& row) {
-        while (lines_.Next(row.text, row.length, number_)) {
-            if (IsSkippedLine(row.text, row.length)) continue;
-            return dialect_.delimited ? ReadCells(row) : ReadBarePower(row);
+        if (release_ != Release::kNone) {
+            if (released_ < held_.size()) return TakeHeld(row);
+            EndRelease();
         }
-        return false;
+        if (waiting_ != Waiting::kNone) return TakeWaiting(row);
+        return !ended_ && ReadNext(row);
     }
     const std::string& Error() const { return error_; }
+    // Complete once Next has returned false without an error.
+    const ReadingFacts& Facts() const { return facts_; }
 
 private:
-    bool ReadBarePower(SourceRow& row) {
-        row.kind = RowKind::kPower;
-        const FieldReading reading = ReadFieldFloat(row.text, row.length, row.power);
-        return reading.accepted || Fail(BarePowerMessage(number_, reading));
-    }
+    // What a line that holds no data row turns out to be when a data row follows it.
+    enum class Held {
+        kNoRow,             // blank, only delimiters, a comment, words: a line without a row
+        kPowerWithoutTime,  // a power, and no time where the time is: a row that cannot be read
+        kWords,             // words in the power cell of a profile without time: no number
+    };
+    struct HeldRow {
+        std::size_t start, length;  // in heldText_
+        Held held;
+        std::uint64_t line;
+    };
+    // Why the held lines are handed out: a data row came, the input ended, or the bound.
+    enum class Release { kNone, kInside, kFooter, kBound };
+    enum class Waiting { kNone, kRow, kHold };
+    enum class Placed { kOut, kHeld, kFailed };
 
-    // The cells of a delimited row that the dialect reads; empty where the row is short.
+    // The cells of a row that the dialect reads; empty where the row is short.
     struct Cells {
-        Cell power, stamp, time;
+        Cell power, first, second, label;
     };
 
-    bool ReadCells(SourceRow& row);
+    bool ReadNext(SourceRow& row);
     bool CheckLine(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
-    bool ReadTimestamp(const Cells& cells, SourceRow& row);
-    bool ReadPower(const Cells& cells, SourceRow& row);
+    bool IsTotalsRow(const Cells& cells) const;
+    void ReadPower(const Cell& power, SourceRow& row);
+    void ReadBare(SourceRow& row, bool& isData, Held& held);
+    bool ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn);
+    Placed Place(SourceRow& row, bool isData, Held held, int badColumn);
+    void Hold(const SourceRow& row, Held held, int badColumn, std::uint64_t line);
+    void StartRelease(Release release);
+    void EndRelease();
+    bool TakeHeld(SourceRow& row);
+    bool TakeWaiting(SourceRow& row);
+    void CountData(const SourceRow& row);
+    void CountNotNumber(std::uint64_t line, const char* text, std::size_t length);
+    void CountWithoutRow(std::uint64_t line, std::uint64_t count);
     bool Fail(std::string message);
+    Placed Refuse(std::string message);
 
     const ProfileDialect& dialect_;
-    LineReader& lines_;
+    RecordReader records_;
     TimeStepCounter& steps_;
+    RowTime time_;
+    const NumberFormat format_;
+    const double multiplier_, divisor_;
+    const bool scaled_;
     const int lastColumn_;  // of the cells read
-    TimestampReader dates_;
-    std::uint64_t number_ = 0;
+    int record_ = -1;       // from 0
+    std::uint64_t lastLine_ = 0;  // of the record last read
+    bool anyData_ = false, ended_ = false;
+
+    // The lines after the last data row.
+    std::vector<HeldRow> held_;
+    std::string heldText_;
+    Release release_ = Release::kNone;
+    std::size_t released_ = 0;        // of held_, handed out
+    std::uint64_t runFirstLine_ = 0;  // the first line after the last data row
+    std::uint64_t runReleased_ = 0;   // lines of the run handed out at the bound
+    std::uint64_t badLine_ = 0;       // of the run's first power without a time; 0: none
+    int badColumn_ = -1;
+    Waiting waiting_ = Waiting::kNone;
+    SourceRow waitingRow_;            // the record after what is handed out
+    Held waitingHeld_ = Held::kNoRow;
+    int waitingBadColumn_ = -1;
+    std::uint64_t waitingLine_ = 0;
+
+    ReadingFacts facts_;
     std::string error_;
 };

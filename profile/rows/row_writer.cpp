@@ -3,18 +3,31 @@
 #include <algorithm>
 #include <cstring>
 
+#include "profile/reading/cells.h"
 #include "profile/reading/text_encoding.h"
 #include "profile/rows/headings.h"
 
 const char kMissingMark[] = "chybi";
+const char kNotNumberMark[] = "neni cislo";
+
+namespace {
+
+const char* LineEndOf(const ProfileDialect& dialect) {
+    if (!dialect.delimited) return "\n";
+    return dialect.lineEnds == LineEnds::kCrLf ? "\r\n" : dialect.lineEnds == LineEnds::kCr ? "\r" : "\n";
+}
+
+}  // namespace
 
 RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
     : out_(out), echo_(dialect.delimited), bom_(dialect.encoding == ProfileEncoding::kUtf8Bom),
       windows1250_(dialect.delimited && dialect.encoding == ProfileEncoding::kWindows1250),
-      delimiter_(dialect.delimiter), comma_(dialect.decimalSeparator == ','),
+      delimiter_(dialect.delimited ? dialect.delimiter : ','),
+      comma_(dialect.delimited && dialect.decimalSeparator == ','),
       // A decimal comma in a comma-delimited file needs quotes, as the input has them.
-      quoted_(dialect.decimalSeparator == dialect.delimiter),
-      lineEnd_(dialect.delimited && dialect.crlf ? "\r\n" : "\n") {}
+      quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter),
+      firstValue_(dialect.delimited && dialect.unit != PowerUnit::kKilowatt ? 0 : 1),
+      lineEnd_(LineEndOf(dialect)) {}
 
 void RowWriter::Start() {
     if (bom_) out_.Append(kUtf8Bom, 3);
@@ -23,18 +36,44 @@ void RowWriter::Start() {
 
 void RowWriter::Header(const char* text, std::size_t length) {
     out_.Append(text, length);
-    for (const char* heading : {kHeadingRealPower, kHeadingExhaustTemp, kHeadingMassFlow,
-                                kHeadingFlueGasEnergy, kHeadingOutOfRange}) {
+    const char* headings[] = {kHeadingPower, kHeadingRealPower, kHeadingExhaustTemp, kHeadingMassFlow,
+                              kHeadingFlueGasEnergy, kHeadingOutOfRange};
+    for (int i = firstValue_; i < 6; ++i) {
         out_.Append(&delimiter_, 1);
-        out_.Append(windows1250_ ? Windows1250FromUtf8(heading) : std::string(heading));
+        out_.Append(windows1250_ ? Windows1250FromUtf8(headings[i]) : std::string(headings[i]));
     }
     out_.Append(lineEnd_, std::strlen(lineEnd_));
 }
 
-void RowWriter::Missing(const char* text, std::size_t length) {
+void RowWriter::Units(const char* text, std::size_t length) {
     out_.Append(text, length);
+    const char* units[] = {kUnitPower, kUnitPower, kUnitExhaustTemp, kUnitMassFlow, kUnitPower, ""};
+    for (int i = firstValue_; i < 6; ++i) {
+        out_.Append(&delimiter_, 1);
+        out_.Append(units[i], std::strlen(units[i]));
+    }
+    out_.Append(lineEnd_, std::strlen(lineEnd_));
+}
+
+void RowWriter::Lead(const char* text, std::size_t length) {
+    if (echo_) return out_.Append(text, length);
+    // Bare powers' own CSV: the line's cell, quoted where it must be.
+    const std::string cell = CellText(CellAt(text, length, '\0', 0));
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return out_.Append(cell);
+    std::string quoted = "\"";
+    for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    out_.Append(quoted + "\"");
+}
+
+void RowWriter::Kept(const char* text, std::size_t length) {
+    Lead(text, length);
+    out_.Append(lineEnd_, std::strlen(lineEnd_));
+}
+
+void RowWriter::Unread(const char* text, std::size_t length, const char* mark) {
+    Lead(text, length);
     char* p = out_.Reserve(kMaxResultsLength);
-    for (int i = 0; i < 5; ++i) *p++ = delimiter_;
-    p = std::copy(kMissingMark, kMissingMark + sizeof kMissingMark - 1, p);
+    for (int i = firstValue_; i < 6; ++i) *p++ = delimiter_;
+    p = std::copy(mark, mark + std::strlen(mark), p);
     out_.Commit(End(p));
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Every line of the output, in the form the dialect sets. Each row is its lead, then the
 // operating point's results: real el. power, exhaust temperature, mass flow, flue-gas energy
-// and the out-of-range flag (0 or 1). For bare powers the lead is the requested power as
-// the dialog's field shows it, comma-delimited with decimal points and LF, under the header
-// mevratc has always written. For a delimited profile the lead is the input's line as it was,
-// in its delimiter, decimal separator, encoding and line ends, so that the spreadsheet opens
-// the output the same way; a header row gets the results' headings.
+// and the out-of-range flag (0 or 1); a power read in another unit than kW is shown in kW
+// first, as the model took it. For bare powers the lead is the requested power as the
+// dialog's field shows it, comma-delimited with decimal points and LF, under the header
+// mevratc has always written. For a table the lead is the input's record as it was, in its
+// delimiter, decimal separator, encoding and line ends, so that the spreadsheet opens the
+// output the same way and every line of the input is the same line of the output; a header
+// row gets the results' headings, a units row their units, and the lines that hold no row
+// are written as they were, without results. A result is quoted only where it must be: a
+// decimal comma in a comma-delimited file.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,14 +22,16 @@
 #include "profile/reading/dialect.h"
 #include "profile/rows/output_buffer.h"
 
-// A row whose power cell is empty gets empty results and this mark in place of the flag.
+// A row without a power gets empty results and one of these marks in place of the flag: the
+// power cell is empty, or holds something that is no number.
 extern const char kMissingMark[];
+extern const char kNotNumberMark[];
 
 class RowWriter {
 public:
     RowWriter(const ProfileDialect& dialect, OutputBuffer& out);
 
-    // Whether a row's lead is its input line (which the caller must then keep until written).
+    // Whether a row's lead is its input record (which the caller must then keep until written).
     bool EchoesLines() const { return echo_; }
     const char* LineEnd() const { return lineEnd_; }
 
@@ -33,24 +39,32 @@ public:
     // header.
     void Start();
     void Header(const char* text, std::size_t length);
+    void Units(const char* text, std::size_t length);
+    void Kept(const char* text, std::size_t length);
     void Row(const char* text, std::size_t length, float power, const OperatingPoint& point);
-    void Missing(const char* text, std::size_t length);
+    void Missing(const char* text, std::size_t length) { Unread(text, length, kMissingMark); }
+    void NotNumber(const char* text, std::size_t length) { Unread(text, length, kNotNumberMark); }
 
 private:
     // The lead of a bare row: the requested power.
     static constexpr std::size_t kMaxLeadLength = decimal::kMaxFormattedLength;
-    // Four values, the flag or the mark, their delimiters and quotes, and the line end; then
+    // Five values, the flag or a mark, their delimiters and quotes, and the line end; then
     // room for DecimalComma's reach past the last value.
-    static constexpr std::size_t kMaxResultsLength = 4 * (decimal::kMaxFormattedLength + 3) + 16 +
+    static constexpr std::size_t kMaxResultsLength = 5 * (decimal::kMaxFormattedLength + 3) + 24 +
                                                      decimal::kMaxFormattedLength;
 
     static void DecimalComma(char* text);
     char* End(char* p) const;
+    // The lead of a row that is not bare powers' own: the record, or for bare powers its
+    // cell as CSV writes it.
+    void Lead(const char* text, std::size_t length);
+    void Unread(const char* text, std::size_t length, const char* mark);
 
     OutputBuffer& out_;
     bool echo_, bom_, windows1250_;
     char delimiter_;
     bool comma_, quoted_;
+    int firstValue_;  // 0: the power in kW is the first result, 1: it is not shown
     const char* lineEnd_;
 };
 
@@ -89,10 +103,11 @@ inline void RowWriter::Row(const char* text, std::size_t length, float power, co
         p = out_.Reserve(kMaxLeadLength + kMaxResultsLength);
         p += decimal::FormatG6(double(power), p);
     }
-    for (float value : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) {
+    const float values[] = {power, point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy};
+    for (int i = firstValue_; i < 5; ++i) {
         *p++ = delimiter;
         if (quoted) *p++ = '"';
-        const std::size_t n = decimal::FormatG6(double(value), p);
+        const std::size_t n = decimal::FormatG6(double(values[i]), p);
         if (comma) DecimalComma(p);
         p += n;
         if (quoted) *p++ = '"';

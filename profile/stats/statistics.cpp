@@ -50,8 +50,9 @@ ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
     totals.intervalHours = intervalHours;
     totals.rows = rows_;
     totals.missingRows = missingRows_;
+    totals.notNumberRows = notNumberRows_;
     totals.outOfRangeRows = outOfRangeRows_;
-    totals.hoursCovered = double(rows_ - missingRows_) * intervalHours;
+    totals.hoursCovered = double(rows_ - missingRows_ - notNumberRows_) * intervalHours;
     totals.hoursOutOfRange = double(outOfRangeRows_) * intervalHours;
     totals.electricalEnergyKWh = realPowerSum_ * intervalHours;
     totals.flueGasEnergyKWh = energySum_ * intervalHours;

@@ -18,10 +18,11 @@ constexpr int kNoMonth = -1;
 
 struct ProfileTotals {
     double intervalHours = 0;          // the step that every row stands for
-    std::uint64_t rows = 0;            // data rows, missing ones included
+    std::uint64_t rows = 0;            // data rows, those without a result included
     std::uint64_t missingRows = 0;     // an empty power cell: no result
+    std::uint64_t notNumberRows = 0;   // a power cell that is no number: no result
     std::uint64_t outOfRangeRows = 0;  // real power outside the characteristic
-    double hoursCovered = 0;           // rows with a power, times the interval
+    double hoursCovered = 0;           // rows with a result, times the interval
     double hoursOutOfRange = 0;
     double electricalEnergyKWh = 0;    // real power of the rows in range, times the interval
     double flueGasEnergyKWh = 0;       // flue-gas energy of the rows in range, times the interval
@@ -32,7 +33,7 @@ struct ProfileTotals {
 struct MonthTotals {
     int month;                 // year * 12 + (month - 1)
     double hoursCovered;
-    std::uint64_t missingRows;
+    std::uint64_t missingRows;  // rows without a result: empty or no number
     double flueGasEnergyKWh;
 };
 
@@ -76,10 +77,14 @@ public:
 
     // One row whose power cell is empty.
     void AddMissing(int month) {
-        ++rows_;
         ++missingRows_;
-        if (month < 0) return;
-        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
+        AddWithoutResult(month);
+    }
+
+    // One row whose power cell holds something that is no number.
+    void AddNotNumber(int month) {
+        ++notNumberRows_;
+        AddWithoutResult(month);
     }
 
     ProfileTotals Totals(double intervalHours) const;
@@ -123,12 +128,18 @@ private:
         return slot < unsigned(kMonthSlots) ? &months_[slot] : MonthOutsideWindow(month);
     }
     MonthSums* MonthOutsideWindow(int month);
+    // A month counts both kinds of row without a result as missing.
+    void AddWithoutResult(int month) {
+        ++rows_;
+        if (month < 0) return;
+        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
+    }
     int LastMonthSlot() const;
 
     double resolution_ = 1, inverseResolution_ = 1;
     int binCount_ = 1;
 
-    std::uint64_t rows_ = 0, missingRows_ = 0, outOfRangeRows_ = 0;
+    std::uint64_t rows_ = 0, missingRows_ = 0, notNumberRows_ = 0, outOfRangeRows_ = 0;
     double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
     float maxFlueGasEnergy_ = 0;
     std::array<std::uint64_t, kSegmentCount> bandRows_{};

@@ -1,11 +1,61 @@
 #include "profile/stats/summary.h"
 
+#include <cstdio>
+
 #include "decimal/format_fixed.h"
 #include "field/field_text.h"
+#include "profile/reading/calendar.h"
 
 namespace {
 
-constexpr double kDefaultMinutes = 60;
+constexpr double kAssumedMinutes = 60;
+
+// "radek 7" or "radky 1-6"; "" for none.
+std::string LinesText(const LineRange& lines) {
+    if (lines.Empty()) return "";
+    if (lines.first == lines.last) return "radek " + std::to_string(lines.first);
+    return "radky " + std::to_string(lines.first) + "-" + std::to_string(lines.last);
+}
+
+void AddPart(std::string& text, const char* name, const LineRange& lines) {
+    if (lines.Empty()) return;
+    text += (text.empty() ? "" : ", ") + std::string(name) + " " + LinesText(lines);
+}
+
+std::string TableText(const ReadingFacts& facts) {
+    std::string text;
+    AddPart(text, "uvod", facts.preamble);
+    AddPart(text, "zahlavi", facts.header);
+    AddPart(text, "jednotky", facts.units);
+    if (facts.data.Empty()) text += (text.empty() ? "" : ", ") + std::string("zadna data");
+    AddPart(text, "data", facts.data);
+    AddPart(text, "zapati", facts.footer);
+    if (facts.linesWithoutData > 0)
+        text += ", radky bez dat uvnitr " + CountText(facts.linesWithoutData) + " (prvni radek " +
+                std::to_string(facts.firstLineWithoutData) + ")";
+    return text;
+}
+
+std::string IntervalText(const Interval& interval, bool timestamps) {
+    // The report's rule for the interval: a float's text, so "--interval 15.1" reads 15.1.
+    std::string text = "interval " + FieldTextOf(float(interval.minutes)) + " min";
+    switch (interval.source) {
+    case IntervalSource::kOption: return text + " (--interval)";
+    case IntervalSource::kTimestamps: return text + " (nejcastejsi krok casu)";
+    case IntervalSource::kAssumed: break;
+    }
+    return text + (timestamps ? " (predpoklad: casy bez kroku, radek je hodina)"
+                              : " (predpoklad: bez casu, radek je hodina)");
+}
+
+std::string NotNumbersText(const ReadingFacts& facts, std::uint64_t count) {
+    std::string text = "neni cislo:";
+    for (std::size_t i = 0; i < facts.notNumbers.size(); ++i)
+        text += (i ? ", radek " : " radek ") + std::to_string(facts.notNumbers[i].line) + " \"" +
+                facts.notNumbers[i].text + "\"";
+    if (count > facts.notNumbers.size()) text += " a dalsich " + CountText(count - facts.notNumbers.size());
+    return text;
+}
 
 }  // namespace
 
@@ -16,28 +66,40 @@ std::string AmountText(double amount) { return decimal::FormatFixed(amount, 3); 
 Interval ChooseInterval(double optionMinutes, const TimeSteps& steps) {
     if (optionMinutes > 0) return {optionMinutes, IntervalSource::kOption};
     if (steps.stepSeconds > 0) return {double(steps.stepSeconds) / 60, IntervalSource::kTimestamps};
-    return {kDefaultMinutes, IntervalSource::kDefault};
+    return {kAssumedMinutes, IntervalSource::kAssumed};
 }
 
-std::string SummaryText(const std::string& description, const Interval& interval,
-                        bool timestamps, const TimeSteps& steps, const ProfileTotals& totals) {
-    std::string text = "mevratc: vstup: " + description + "\n";
-    // The report's rule for the interval: a float's text, so "--interval 15.1" reads 15.1.
-    text += "mevratc: interval " + FieldTextOf(float(interval.minutes)) + " min";
-    text += interval.source == IntervalSource::kOption ? " (--interval)"
-          : interval.source == IntervalSource::kTimestamps ? " (nejcastejsi krok casu)"
-          : timestamps ? " (casy bez kroku, jako hodina)" : " (bez casu, radek je hodina)";
+std::string WallClockText(const Timestamp& timestamp) {
+    const std::int64_t day = DayOf(timestamp.seconds);
+    const CivilDate date = CivilFromDays(day);
+    const std::int64_t minutes = (timestamp.seconds - day * kSecondsPerDay) / 60;
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d%s", date.year, date.month, date.day,
+                  int(minutes / 60), int(minutes % 60), timestamp.zoned ? " UTC" : "");
+    return text;
+}
+
+std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts,
+                        const Interval& interval, const TimeSteps& steps, const ProfileTotals& totals) {
+    const bool timestamps = dialect.time.layout != TimeLayout::kNone;
+    std::string text = "mevratc: vstup: " + DescribeDialect(dialect) + "\n";
+    if (dialect.delimited || !facts.footer.Empty())
+        text += "mevratc: tabulka: " + TableText(facts) + "\n";
+    text += "mevratc: " + IntervalText(interval, timestamps);
     if (timestamps)
         text += ", mezery " + std::to_string(steps.gaps) + " (chybi kroku " +
                 std::to_string(steps.skippedSteps) + "), navraty casu " +
                 std::to_string(steps.backwards) + ", kratsi kroky " + std::to_string(steps.shorter) +
                 ", zmeny casu " + std::to_string(steps.clockChanges);
+    if (facts.anyTime) text += ", od " + WallClockText(facts.firstTime) + " do " + WallClockText(facts.lastTime);
     text += "\n";
     text += "mevratc: radku " + CountText(totals.rows) + ", mimo rozsah " +
             CountText(totals.outOfRangeRows) + ", chybi " + CountText(totals.missingRows) +
-            ", hodin " + AmountText(totals.hoursCovered) + ", hodin mimo rozsah " +
+            ", neni cislo " + CountText(totals.notNumberRows) + ", hodin " +
+            AmountText(totals.hoursCovered) + ", hodin mimo rozsah " +
             AmountText(totals.hoursOutOfRange) + ", el. energie " + AmountText(totals.electricalEnergyKWh) +
             " kWh, energie ve spalinach " + AmountText(totals.flueGasEnergyKWh) +
             " kWh, nejvyssi energie ve spalinach " + FieldTextOf(totals.maxFlueGasEnergy) + " kW\n";
+    if (totals.notNumberRows > 0) text += "mevratc: " + NotNumbersText(facts, totals.notNumberRows) + "\n";
     return text;
 }

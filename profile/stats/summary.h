@@ -1,11 +1,14 @@
 #pragma once
 // The summary of the profile mode, on standard error after the last row: what the input
-// was, the interval every row stands for and where it came from, and the totals. Its number
-// texts are the report's too, so that both show the same digits.
+// was and where its table lay, the interval every row stands for and where it came from, the
+// totals, and the first cells that were no number. Its number texts are the report's too, so
+// that both show the same digits.
 
 #include <cstdint>
 #include <string>
 
+#include "profile/reading/dialect.h"
+#include "profile/reading/reading_facts.h"
 #include "profile/reading/time_steps.h"
 #include "profile/stats/statistics.h"
 
@@ -15,7 +18,8 @@ std::string CountText(std::uint64_t count);
 // Hours and kWh: fixed point with three decimals.
 std::string AmountText(double amount);
 
-enum class IntervalSource { kOption, kTimestamps, kDefault };
+// Where the interval came from; kAssumed: nowhere, an hour was taken ("predpoklad").
+enum class IntervalSource { kOption, kTimestamps, kAssumed };
 
 struct Interval {
     double minutes;
@@ -25,7 +29,12 @@ struct Interval {
 // --interval when given (optionMinutes > 0), else the timestamps' regular step, else an hour.
 Interval ChooseInterval(double optionMinutes, const TimeSteps& steps);
 
-// Three lines, each "mevratc: ...": the input (description), the interval with the steps
-// that differ from it (timestamps: whether the profile had any), the totals.
-std::string SummaryText(const std::string& description, const Interval& interval,
-                        bool timestamps, const TimeSteps& steps, const ProfileTotals& totals);
+// A wall-clock time as the summary writes it, "2025-01-01 00:15" (with " UTC" when the
+// timestamp had a zone).
+std::string WallClockText(const Timestamp& timestamp);
+
+// The summary's lines, each "mevratc: ...": the input, the table's lines (a table, or bare
+// powers with lines below them), the interval with the steps that differ from it and the
+// time covered, the totals, and the first cells that were no number (when any).
+std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts,
+                        const Interval& interval, const TimeSteps& steps, const ProfileTotals& totals);

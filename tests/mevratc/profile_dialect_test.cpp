@@ -9,15 +9,22 @@
 #include <vector>
 
 #include "profile/reading/cells.h"
-#include "profile/reading/power_cell.h"
 
 namespace {
 
 ProfileDialect Detect(const std::string& head, const std::string& column = "") {
     ProfileDialect dialect;
     std::string error;
-    EXPECT_TRUE(DetectDialect(head, true, column, dialect, error)) << head << ": " << error;
+    EXPECT_TRUE(DetectDialect(head, true, {column, "", 0}, dialect, error)) << head << ": " << error;
     return dialect;
+}
+
+// The message of a head the detection refuses.
+std::string Refusal(const std::string& head, const DialectOptions& options = {}) {
+    ProfileDialect dialect;
+    std::string error;
+    EXPECT_FALSE(DetectDialect(head, true, options, dialect, error)) << head;
+    return error;
 }
 
 TEST(ProfileDialect, TellsTheExportsApart) {
@@ -52,7 +59,7 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
     const std::string head = "cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n";
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect(head, true, "", dialect, error));
+    EXPECT_FALSE(DetectDialect(head, true, {}, dialect, error));
     EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]); vyberte jeden volbou "
                      "--column CISLO|NAZEV");
     EXPECT_EQ(Detect(head, "3").powerColumn, 2);
@@ -70,7 +77,7 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
         {"cas;P\n1.1.2025 0:00;1;2;3\n", "5", "sloupec 5 neexistuje, profil ma sloupcu 4"},
     };
     for (const Refusal& r : refusals) {
-        EXPECT_FALSE(DetectDialect(r.head, true, r.column, dialect, error)) << r.head;
+        EXPECT_FALSE(DetectDialect(r.head, true, {r.column, "", 0}, dialect, error)) << r.head;
         EXPECT_EQ(error, r.error);
     }
 }
@@ -90,7 +97,7 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
     EXPECT_EQ(Detect(wide + "\n" + wide + "\n", "5002").powerColumn, 5001);
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect(wide + "\n", true, "5003", dialect, error));
+    EXPECT_FALSE(DetectDialect(wide + "\n", true, {"5003", "", 0}, dialect, error));
     EXPECT_EQ(error, "sloupec 5003 neexistuje, profil ma sloupcu 5002");
 }
 
@@ -124,7 +131,7 @@ TEST(ProfileDialect, HeaderCellsForMessagesHoldNoControls) {
     for (const Case& c : cases) EXPECT_EQ(CellForMessage(c.cell, c.encoding), c.shown) << c.cell;
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect("cas;P\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, "", dialect, error));
+    EXPECT_FALSE(DetectDialect("cas;P\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, {}, dialect, error));
     EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (P?), 3 (Q); vyberte jeden volbou --column CISLO|NAZEV");
 }
 
@@ -148,31 +155,6 @@ TEST(ProfileCells, SplitsAsSpreadsheetsQuote) {
     const Cell cell = CellAt(line.data(), line.size(), ';', 1);
     EXPECT_EQ(std::string(cell.text, cell.length), "1,5");
     EXPECT_EQ(CellAt(line.data(), line.size(), ';', 5).length, 0u);
-}
-
-TEST(PowerCell, TheDecimalSeparatorFoundReplacesThePoint) {
-    struct Case {
-        const char* text;
-        char separator;
-        bool read;
-        float power;
-        std::size_t rejectedColumn;
-    } cases[] = {
-        {"12,5", ',', true, 12.5f, 0},   {"12.5", '.', true, 12.5f, 0},
-        {" 7 ", ',', true, 7.0f, 0},      {"1,5e1", ',', true, 15.0f, 0},
-        {"12.5", ',', false, 0, 3},       {"12,5", '.', false, 0, 3},
-        {"1 234,5", ',', false, 0, 3},
-    };
-    for (const Case& c : cases) {
-        float power = -1;
-        const std::size_t n = std::char_traits<char>::length(c.text);
-        const FieldReading reading = ReadPowerCell(c.text, n, c.separator, power);
-        EXPECT_EQ(reading.accepted, c.read) << c.text;
-        if (c.read) EXPECT_EQ(power, c.power) << c.text;
-        else EXPECT_EQ(reading.rejectedAt + 1, c.rejectedColumn) << c.text;
-    }
-    EXPECT_TRUE(IsEmptyCell(" \t", 2));
-    EXPECT_FALSE(IsEmptyCell(" 0", 2));
 }
 
 }  // namespace

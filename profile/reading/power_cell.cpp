@@ -1,0 +1,120 @@
+#include "profile/reading/power_cell.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The longest cell the slow way looks at: the field's characters and room for the grouping
+// and the unit around them.
+constexpr std::size_t kLongestCell = 3 * kFieldReadLimit;
+
+constexpr char kNoBreakSpace[] = "\xC2\xA0";
+constexpr char kNarrowNoBreakSpace[] = "\xE2\x80\xAF";
+
+bool StartsWith(const char* p, const char* end, const char* bytes) {
+    const std::size_t n = std::strlen(bytes);
+    return std::size_t(end - p) >= n && std::memcmp(p, bytes, n) == 0;
+}
+
+bool EndsWith(const char* p, const char* end, const char* bytes) {
+    const std::size_t n = std::strlen(bytes);
+    return std::size_t(end - p) >= n && std::memcmp(end - n, bytes, n) == 0;
+}
+
+// The length of a no-break space (either width) at p in the file's encoding, or 0.
+std::size_t NoBreakSpaceAt(const char* p, const char* end, const NumberFormat& format) {
+    if (format.windows1250) return static_cast<unsigned char>(*p) == 0xA0 ? 1 : 0;
+    if (StartsWith(p, end, kNoBreakSpace)) return 2;
+    return StartsWith(p, end, kNarrowNoBreakSpace) ? 3 : 0;
+}
+
+std::size_t NoBreakSpaceBefore(const char* p, const char* end, const NumberFormat& format) {
+    if (format.windows1250) return static_cast<unsigned char>(end[-1]) == 0xA0 ? 1 : 0;
+    if (EndsWith(p, end, kNoBreakSpace)) return 2;
+    return EndsWith(p, end, kNarrowNoBreakSpace) ? 3 : 0;
+}
+
+// The blanks around a cell: the field's, and no-break spaces.
+void Trim(const char*& p, const char*& end, const NumberFormat& format) {
+    for (std::size_t n; p != end; p += n)
+        if ((n = IsFieldBlank(*p) ? 1 : NoBreakSpaceAt(p, end, format)) == 0) break;
+    for (std::size_t n; end != p; end -= n)
+        if ((n = IsFieldBlank(end[-1]) ? 1 : NoBreakSpaceBefore(p, end, format)) == 0) break;
+}
+
+// The length of a thousands separator at p: a space, a no-break space of either width, or
+// the separator that is not the decimal one; 0 for none.
+std::size_t GroupingAt(const char* p, const char* end, const NumberFormat& format) {
+    if (*p == ' ' || *p == (format.decimalSeparator == ',' ? '.' : ',')) return 1;
+    return NoBreakSpaceAt(p, end, format);
+}
+
+// A unit after the number: its letters taken off the end.
+bool TakeUnit(const char* p, const char*& end, const NumberFormat& format, PowerCell& cell) {
+    const char* start = end;
+    while (start != p && IsLetter(start[-1])) --start;
+    if (start == end) return true;
+    if (!UnitOfWord(std::string(start, end), cell.unit)) return false;
+    cell.unitWritten = true;
+    end = start;
+    Trim(p, end, format);
+    return true;
+}
+
+// The integer part's digits without their grouping: a first group of one to three digits,
+// then groups of three, each after the same separator. False when a separator breaks that.
+bool Ungroup(const char*& p, const char* end, const NumberFormat& format, std::string& digits) {
+    const char* start = p;
+    while (p != end && IsDigit(*p)) digits += *p++;
+    if (p == start || p == end) return true;
+    const std::size_t separator = GroupingAt(p, end, format);
+    if (separator == 0) return true;
+    if (p - start > 3) return false;
+    const char* kind = p;
+    while (std::size_t(end - p) >= separator && std::memcmp(p, kind, separator) == 0) {
+        p += separator;
+        for (int i = 0; i < 3; ++i) {
+            if (p == end || !IsDigit(*p)) return false;
+            digits += *p++;
+        }
+        if (p != end && IsDigit(*p)) return false;
+    }
+    // The groups end the integer part: another separator there is no number.
+    return p == end || !GroupingAt(p, end, format);
+}
+
+}  // namespace
+
+PowerCell ReadSpreadsheetNumber(const char* text, std::size_t length, const NumberFormat& format) {
+    PowerCell cell;
+    const char* p = text;
+    const char* end = text + length;
+    Trim(p, end, format);
+    if (std::size_t(end - p) > kLongestCell || !TakeUnit(p, end, format, cell) || p == end)
+        return {};
+    std::string clean;
+    if (*p == '-' || *p == '+') clean += *p++;
+    const bool hasSign = !clean.empty();
+    if (!Ungroup(p, end, format, clean)) return {};
+    clean.append(p, end);
+    double number;
+    if (ReadFieldDouble(clean.data(), clean.size(), number, format.decimalSeparator).accepted) {
+        cell.value = CellValue::kNumber;
+        cell.number = number;
+        return cell;
+    }
+    // A signed zero, which the field's rules refuse: zero power.
+    if (hasSign && clean.size() > 1 && clean[1] == '0' &&
+        ReadFieldDouble(clean.data() + 1, clean.size() - 1, number, format.decimalSeparator).accepted &&
+        number == 0) {
+        cell.value = CellValue::kNumber;
+        cell.number = 0;
+        return cell;
+    }
+    return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What reading a profile found beside its rows, for the summary and the report: where the
+// table was in the file, the cells that were no number, and the time the rows covered.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "profile/reading/timestamp.h"
+
+// Lines from 1; first 0: none.
+struct LineRange {
+    std::uint64_t first = 0, last = 0;
+    bool Empty() const { return first == 0; }
+};
+
+// A cell named in the summary: its line and its text (UTF-8, controls as '?').
+struct NamedCell {
+    std::uint64_t line;
+    std::string text;
+};
+
+// The summary names this many of the power cells that are no number.
+constexpr std::size_t kNamedNotNumbers = 5;
+
+struct ReadingFacts {
+    LineRange preamble, header, units, data, footer;
+    // Lines inside the table that hold no row (blank, only delimiters, a comment, a repeated
+    // header, a subtotal), kept as they were; the first of them.
+    std::uint64_t linesWithoutData = 0;
+    std::uint64_t firstLineWithoutData = 0;
+    std::vector<NamedCell> notNumbers;  // the first kNamedNotNumbers
+    bool anyTime = false;               // a data row had a time: first and last are its
+    Timestamp firstTime, lastTime;
+};

@@ -1,0 +1,54 @@
+#include "profile/reading/row_time.h"
+
+bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
+    std::int64_t seconds, duration;
+    int number;
+    const Timestamp date = timestamp;
+    switch (columns_.layout) {
+    case TimeLayout::kDateAndTime:
+        if (!ReadTimeOfDay(second.text, second.length, seconds)) return false;
+        timestamp.seconds += seconds;
+        return true;
+    case TimeLayout::kDateAndInterval:
+        if (!ReadIntervalRange(second.text, second.length, seconds, duration)) return false;
+        timestamp.seconds += seconds;
+        return true;
+    case TimeLayout::kDateAndHour:
+        return ReadHourNumber(second.text, second.length, number) &&
+               AtHourNumber(date, number, columns_.numbering, timestamp) != TimestampForm::kNone;
+    default:
+        return true;
+    }
+}
+
+bool RowTime::Read(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn) {
+    bool read;
+    switch (columns_.layout) {
+    case TimeLayout::kNone: return true;
+    case TimeLayout::kDateTime:
+        read = dates_.DateTime(first.text, first.length, timestamp) != TimestampForm::kNone;
+        break;
+    case TimeLayout::kExcelSerial:
+        read = ReadExcelSerial(first.text, first.length, decimalSeparator_, timestamp);
+        break;
+    default:
+        read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;
+        if (read && !ReadSecond(second, timestamp)) {
+            badColumn = columns_.second;
+            return false;
+        }
+    }
+    if (!read) badColumn = columns_.column;
+    return read;
+}
+
+TimestampForm FormOfColumns(const TimeColumns& columns) {
+    switch (columns.layout) {
+    case TimeLayout::kDateAndHour:
+        return columns.numbering == HourNumbering::kFromZero ? TimestampForm::kDateAndHourFromZero
+                                                             : TimestampForm::kDateAndHourFromOne;
+    case TimeLayout::kDateAndInterval: return TimestampForm::kDateAndInterval;
+    case TimeLayout::kExcelSerial: return TimestampForm::kExcelSerial;
+    default: return columns.form;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The time of a row, read from its cells as the profile writes it: a date and a time in one
+// cell, a date and a time of day, a date alone (a row per day), a date and the hour's number,
+// a date and the interval ("00:00-00:15"), or Excel's day number.
+
+#include <cstdint>
+
+#include "profile/reading/cells.h"
+#include "profile/reading/timestamp.h"
+
+enum class TimeLayout { kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial };
+
+struct TimeColumns {
+    TimeLayout layout = TimeLayout::kNone;
+    int column = -1;  // from 0: the date and time, the date, or the day number
+    int second = -1;  // the time of day, the hour's number or the interval; -1 without
+    TimestampForm form = TimestampForm::kNone;  // of the first column's cells
+    SlashOrder order = SlashOrder::kNone;       // for slash dates
+    HourNumbering numbering = HourNumbering::kNone;  // for hour numbers
+};
+
+class RowTime {
+public:
+    RowTime(const TimeColumns& columns, char decimalSeparator)
+        : columns_(columns), decimalSeparator_(decimalSeparator), dates_(columns.order) {}
+
+    // The row's time from the cells of its columns (second: empty without one). False when
+    // a cell does not read, badColumn then naming it.
+    bool Read(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn);
+
+private:
+    bool ReadSecond(const Cell& second, Timestamp& timestamp);
+
+    const TimeColumns columns_;
+    const char decimalSeparator_;
+    TimestampReader dates_;
+};
+
+// The form the summary names for the columns (profile/reading/timestamp.h).
+TimestampForm FormOfColumns(const TimeColumns& columns);

@@ -1,0 +1,155 @@
+#include "profile/reading/table_bounds.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "profile/reading/heading_words.h"
+#include "profile/reading/power_cell.h"
+#include "profile/reading/text_encoding.h"
+#include "profile/reading/timestamp.h"
+
+namespace {
+
+bool IsTime(const char* text, std::size_t length) {
+    Timestamp timestamp;
+    std::int64_t seconds, duration;
+    for (SlashOrder order : {SlashOrder::kDayFirst, SlashOrder::kMonthFirst})
+        if (ReadDateTime(text, length, timestamp, order) != TimestampForm::kNone ||
+            ReadDate(text, length, timestamp, order) != TimestampForm::kNone)
+            return true;
+    return ReadTimeOfDay(text, length, seconds) || ReadIntervalRange(text, length, seconds, duration);
+}
+
+CellKind At(const std::vector<CellKind>& kinds, std::size_t i) {
+    return i < kinds.size() ? kinds[i] : CellKind::kEmpty;
+}
+
+bool HasValue(const std::vector<CellKind>& kinds) {
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [](CellKind k) { return k == CellKind::kNumber || k == CellKind::kTime; });
+}
+
+bool AllEmpty(const std::vector<CellKind>& kinds) {
+    return std::all_of(kinds.begin(), kinds.end(), [](CellKind k) { return k == CellKind::kEmpty; });
+}
+
+// A row of names: words and empty cells, at least one word.
+bool IsNames(const std::vector<CellKind>& kinds) {
+    return !AllEmpty(kinds) && std::all_of(kinds.begin(), kinds.end(), [](CellKind k) {
+        return k == CellKind::kText || k == CellKind::kEmpty;
+    });
+}
+
+// Row r has the kinds of row s, a data row: a time under each of its times, a number, nothing
+// or a word under each number (a formula's error), a word or nothing under each word.
+bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
+    if (!HasValue(r)) return false;
+    for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
+        const CellKind a = At(s, i), b = At(r, i);
+        if (a == CellKind::kTime && b != CellKind::kTime) return false;
+        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty) return false;
+    }
+    return true;
+}
+
+// The record above `record` that is neither blank nor excluded, or -1.
+int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
+                const std::vector<bool>& excluded) {
+    for (int r = record - 1; r >= 0; --r) {
+        if (excluded[r]) return -1;
+        if (!AllEmpty(kinds[r])) return r;
+    }
+    return -1;
+}
+
+// The units a units row may name, as heading words.
+const std::set<std::string>& UnitWords() {
+    static const std::set<std::string> words = {
+        "kw", "w", "mw", "kwh", "wh", "mwh", "v", "kv", "mv", "a", "ka", "ma", "var", "kvar",
+        "mvar", "va", "kva", "mva", "c", "st", "k", "hz", "kg", "g", "t", "s", "m3", "h", "min",
+        "l", "bar", "mbar", "pa", "kpa", "mpa", "j", "kj", "mj", "gj", "cos", "phi"};
+    return words;
+}
+
+}  // namespace
+
+CellKind KindOfCell(const Cell& cell, bool windows1250) {
+    if (IsEmptyCell(cell.text, cell.length)) return CellKind::kEmpty;
+    for (char separator : {',', '.'})
+        if (ReadPowerCell(cell.text, cell.length, {separator, windows1250}).value == CellValue::kNumber)
+            return CellKind::kNumber;
+    return IsTime(cell.text, cell.length) ? CellKind::kTime : CellKind::kText;
+}
+
+bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
+    bool any = false;
+    for (const Cell& cell : record.cells) {
+        if (IsEmptyCell(cell.text, cell.length)) continue;
+        const std::string text = CellText(cell);
+        const std::vector<std::string> words =
+            HeadingWords(windows1250 ? Utf8FromWindows1250(text) : text);
+        for (const std::string& word : words)
+            if (!UnitWords().count(word)) return false;
+        if (words.empty() && text.find_first_of("%\xB0") == std::string::npos &&
+            text.find("\xC2\xB0") == std::string::npos)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+TableBounds FindTable(const std::vector<HeadRecord>& records,
+                      const std::vector<std::vector<CellKind>>& kinds,
+                      const std::vector<bool>& excluded, bool windows1250) {
+    TableBounds bounds;
+    const int count = int(records.size());
+    // Records of the same kinds fit the same rows: each kind of record is weighed once.
+    std::map<std::vector<CellKind>, int> ids;
+    std::vector<int> id(count, -1);
+    std::vector<const std::vector<CellKind>*> signatures;
+    for (int r = 0; r < count; ++r) {
+        if (excluded[r]) continue;
+        const auto found = ids.emplace(kinds[r], int(signatures.size()));
+        if (found.second) signatures.push_back(&found.first->first);
+        id[r] = found.first->second;
+    }
+    const int unique = int(signatures.size());
+    std::vector<char> fits(std::size_t(unique) * std::size_t(unique));
+    for (int a = 0; a < unique; ++a)
+        for (int b = 0; b < unique; ++b)
+            fits[std::size_t(a) * unique + b] = Fits(*signatures[a], *signatures[b]);
+
+    int best = 0;
+    for (int s = 0; s < count; ++s) {
+        if (id[s] < 0 || !HasValue(kinds[s])) continue;
+        int score = 0;
+        for (int r = s; r < count; ++r)
+            score += id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]];
+        if (score > best) {
+            best = score;
+            bounds.firstDataRecord = s;
+        }
+    }
+    if (bounds.firstDataRecord >= 0) {
+        const int s = bounds.firstDataRecord;
+        for (int r = s; r < count; ++r)
+            if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
+        const int above = RecordAbove(s, kinds, excluded);
+        if (above >= 0 && IsNames(kinds[above])) bounds.headerRecord = above;
+        // Units under names: the names are the header.
+        const int names = above >= 0 ? RecordAbove(above, kinds, excluded) : -1;
+        if (bounds.headerRecord >= 0 && names >= 0 && IsNames(kinds[names]) &&
+            IsUnitsRow(records[above], windows1250)) {
+            bounds.unitsRecord = above;
+            bounds.headerRecord = names;
+        }
+    } else {
+        for (int r = count - 1; r >= 0 && bounds.headerRecord < 0; --r)
+            if (!excluded[r] && IsNames(kinds[r])) bounds.headerRecord = r;
+    }
+    bounds.preambleRecords = bounds.headerRecord >= 0 ? bounds.headerRecord
+                           : bounds.firstDataRecord >= 0 ? bounds.firstDataRecord : 0;
+    return bounds;
+}

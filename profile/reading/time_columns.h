@@ -1,0 +1,40 @@
+#pragma once
+// Which columns of a profile hold its time and how, told from the head's data rows: a column
+// mostly of dates with times; else one mostly of dates, with the first column after it that
+// holds times of day, intervals or (under a heading that says so) hour numbers, or alone;
+// else a column of numbers under a heading that names a date or a time (Excel's day
+// numbers). What the cells alone cannot tell is not guessed: the order of day and month in
+// slash dates and the numbering of hours come from the rows (timestamp_column.h), and when
+// the rows do not tell either, or dates without a time repeat from row to row, or a column
+// looks like a time that no reader takes, the finding says so, naming the column.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "profile/reading/head.h"
+#include "profile/reading/row_time.h"
+
+enum class TimeProblem {
+    kNone,
+    kNotRead,        // looks like a time, but no form the readers know
+    kSlashOrder,     // slash dates that read as well with the day first as with the month
+    kHourNumbering,  // hour numbers that read as well from 0 as from 1
+    kDatesRepeat,    // dates without a time, the same in neighbouring rows: not a row per day
+};
+
+struct TimeFound {
+    TimeColumns columns;       // layout kNone: no time (problem or not)
+    TimeProblem problem = TimeProblem::kNone;
+    int problemColumn = -1;    // from 0
+    std::string problemText;   // the column's first cell, as written
+    std::int64_t stepSeconds = 0;  // the most common step of the head's rows; 0: none
+};
+
+// headings: the header's cells (UTF-8), empty without a header.
+TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                     const std::vector<std::string>& headings, char decimalSeparator);
+
+// The heading names an hour ("Hodina", "Hour", "Stunde", "h"), whose numbers are small
+// integers that only the heading tells from powers.
+bool HeaderSaysHour(const std::string& headingUtf8);
