@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr char kCandidates[] = {';', '\t', ','};
+
 // "sep=X", also in quotes as some programs write it: X, or 0.
 char SepLineDelimiter(const std::string& line) {
     const std::string text = line.size() == 7 && line.front() == '"' && line.back() == '"'
@@ -15,43 +17,60 @@ char SepLineDelimiter(const std::string& line) {
     return text[4];
 }
 
-struct Run {
-    std::size_t length = 0;        // lines
-    std::size_t first = 0, last = 0;  // of the longest run, in lines
-};
-
-// The longest run of lines (blank and comment lines aside) that the delimiter splits into the
-// same number of cells, two or more.
-Run LongestRun(const std::vector<std::string>& lines, char delimiter) {
-    Run best, current;
-    std::size_t cells = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (IsSkippedLine(line.data(), line.size())) continue;
-        std::size_t count;
-        SplitCells(line.data(), line.size(), delimiter, count);
-        if (count < 2) {
-            current.length = 0;
-            continue;
-        }
-        if (current.length == 0 || count != cells) current = {0, i, i};
-        cells = count;
-        ++current.length;
-        current.last = i;
-        if (current.length > best.length) best = current;
-    }
-    return best;
+// How many cells the delimiter splits a line into; 1 when all but the first are empty (a
+// blank after a value, "30\t", is no second column).
+std::size_t CellCount(const std::string& line, char delimiter) {
+    std::size_t count;
+    const std::vector<Cell> cells = SplitCells(line.data(), line.size(), delimiter, count);
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        if (!IsEmptyCell(cells[i].text, cells[i].length)) return count;
+    return 1;
 }
 
-// Every line of the run is one number with a decimal comma.
-bool OnlyDecimalCommas(const std::vector<std::string>& lines, const Run& run, bool windows1250) {
-    for (std::size_t i = run.first; i <= run.last; ++i) {
-        const std::string& line = lines[i];
-        if (IsSkippedLine(line.data(), line.size())) continue;
-        if (ReadPowerCell(line.data(), line.size(), {',', windows1250}).value != CellValue::kNumber)
-            return false;
+// A line that tells nothing of the delimiter: blank, a comment, only delimiters.
+bool IsNeutral(const std::string& line) {
+    if (IsSkippedLine(line.data(), line.size())) return true;
+    for (char c : line)
+        if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',') return false;
+    return true;
+}
+
+// A line of one column: no candidate splits it, but a comma within one decimal number.
+bool IsOneCell(const std::string& line, bool windows1250) {
+    for (char candidate : kCandidates) {
+        if (CellCount(line, candidate) == 1) continue;
+        if (candidate == ',' &&
+            ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber)
+            continue;
+        return false;
     }
     return true;
+}
+
+// The most lines in one run of lines that a test keeps apart from the others: for a
+// delimiter, lines it splits into the same number of cells; for one column, lines of one
+// cell. A comma that splits only decimal numbers gives no run.
+std::size_t LongestRun(const std::vector<std::string>& lines, char delimiter, bool windows1250) {
+    std::size_t best = 0, current = 0, cells = 0;
+    for (const std::string& line : lines) {
+        if (IsNeutral(line)) continue;
+        std::size_t count = 1;
+        if (delimiter) {
+            count = CellCount(line, delimiter);
+            if (delimiter == ',' && count > 1 &&
+                ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber)
+                count = 1;
+        }
+        const bool member = delimiter ? count > 1 : IsOneCell(line, windows1250);
+        if (!member) {
+            current = 0;
+            continue;
+        }
+        if (current == 0 || count != cells) current = 0;
+        cells = count;
+        if (++current > best) best = current;
+    }
+    return best;
 }
 
 }  // namespace
@@ -63,12 +82,12 @@ DelimiterFound DetectDelimiter(const std::vector<std::string>& lines, bool windo
         found.sepLine = true;
         return found;
     }
-    std::size_t best = 0;
-    for (char candidate : {';', '\t', ','}) {
-        const Run run = LongestRun(lines, candidate);
-        if (run.length <= best) continue;
-        if (candidate == ',' && OnlyDecimalCommas(lines, run, windows1250)) continue;
-        best = run.length;
+    // The delimiter whose run is longest, and not shorter than one column's.
+    std::size_t best = LongestRun(lines, 0, windows1250);
+    for (char candidate : kCandidates) {
+        const std::size_t run = LongestRun(lines, candidate, windows1250);
+        if (run == 0 || run < best || (found.delimiter && run == best)) continue;
+        best = run;
         found.delimiter = candidate;
     }
     return found;

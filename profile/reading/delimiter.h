@@ -1,8 +1,9 @@
 #pragma once
 // The delimiter of a profile: the one Excel's first line "sep=X" names, else the candidate
 // (semicolon, tab, comma) whose cells are the most consistent: the most lines in one run of
-// lines with the same number of cells, two or more. A comma that only ever splits decimal
-// commas ("12,5" whole on every line of its run) is no delimiter: such a file is one column.
+// lines with the same number of cells, two or more, and not fewer than in the longest run of
+// lines of one cell (then the file is one column). A comma within one decimal number ("12,5"
+// whole) does not split its line, and a blank cell after a value ("30\t") is no column.
 
 #include <string>
 #include <vector>

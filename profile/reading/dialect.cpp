@@ -71,11 +71,16 @@ std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
     return CellForMessage(text, encoding);
 }
 
+// The cells of a header or units row, all of them: --column may name one past those the
+// detection looks at.
 std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
-                                  ProfileEncoding encoding) {
+                                  ProfileEncoding encoding, char delimiter) {
     std::vector<std::string> headings;
     if (record < 0) return headings;
-    for (const Cell& cell : records[record].cells) headings.push_back(HeadingOf(cell, encoding));
+    const std::string& text = records[record].text;
+    CellSplitter cells(text.data(), text.size(), delimiter);
+    Cell cell;
+    while (cells.Next(cell)) headings.push_back(HeadingOf(cell, encoding));
     return headings;
 }
 
@@ -240,8 +245,10 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.decimalSeparator = DetectDecimalSeparator(
         NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
     dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
-    const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
-    const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
+    const std::vector<std::string> headings =
+        Headings(records, table.headerRecord, dialect.encoding, delimiter.delimiter);
+    const std::vector<std::string> units =
+        Headings(records, table.unitsRecord, dialect.encoding, delimiter.delimiter);
 
     const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator);
     if (time.problem != TimeProblem::kNone) {
@@ -327,7 +334,8 @@ std::string TimeText(const ProfileDialect& dialect) {
         return text;
     }
     case TimeLayout::kDateTime:
-    case TimeLayout::kExcelSerial: return ", cas ve sloupci " + Column(time.column) + " (" + form + ")";
+    case TimeLayout::kExcelSerial:
+        return ", cas ve sloupci " + Column(time.column) + " (" + form + (time.zoned ? ", s pasmem" : "") + ")";
     case TimeLayout::kDateOnly:
         return ", datum ve sloupci " + Column(time.column) + " (" + form.substr(0, form.find(' ')) + ")";
     case TimeLayout::kDateAndTime:

@@ -90,6 +90,19 @@ bool Ungroup(const char*& p, const char* end, const NumberFormat& format, std::s
 
 }  // namespace
 
+bool IsErrorCode(const char* text, std::size_t length) {
+    const char* p = text;
+    const char* end = text + length;
+    while (end != p && IsFieldBlank(end[-1])) --end;
+    if (end - p < 3 || *p != '#') return false;
+    bool mark = false;
+    for (const char* c = p + 1; c != end; ++c) {
+        if (IsFieldBlank(*c) || *c == '#') return false;
+        mark = mark || *c == '!' || *c == '?' || *c == '/';
+    }
+    return mark;
+}
+
 PowerCell ReadSpreadsheetNumber(const char* text, std::size_t length, const NumberFormat& format) {
     PowerCell cell;
     const char* p = text;

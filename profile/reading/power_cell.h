@@ -48,10 +48,14 @@ inline PowerCell ReadPowerCell(const char* text, std::size_t length, const Numbe
     return ReadSpreadsheetNumber(text, length, format);
 }
 
+// What a spreadsheet writes for a formula's error: '#', no blanks, and a '!', '?' or '/'
+// ("#N/A", "#HODNOTA!", "#DIV/0!", "#NAME?"); a cell of its own, not a comment.
+bool IsErrorCode(const char* text, std::size_t length);
+
 // A line of a profile that holds no value, in either form: blank (nothing but the field's
-// blanks) or a comment starting with '#'.
+// blanks) or a comment starting with '#' (not an error code).
 inline bool IsSkippedLine(const char* text, std::size_t length) {
-    return (length > 0 && text[0] == '#') || IsEmptyCell(text, length);
+    return (length > 0 && text[0] == '#' && !IsErrorCode(text, length)) || IsEmptyCell(text, length);
 }
 
 // Nothing but blanks and delimiters: a row of empty cells (";;;", as spreadsheets write the

@@ -17,6 +17,7 @@ struct TimeColumns {
     TimestampForm form = TimestampForm::kNone;  // of the first column's cells
     SlashOrder order = SlashOrder::kNone;       // for slash dates
     HourNumbering numbering = HourNumbering::kNone;  // for hour numbers
+    bool zoned = false;  // the first time was written with a zone: the times are UTC's
 };
 
 class RowTime {

@@ -54,13 +54,11 @@ bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     return true;
 }
 
-// The record above `record` that is neither blank nor excluded, or -1.
+// The record above `record` that is neither blank nor excluded (a comment), or -1.
 int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
                 const std::vector<bool>& excluded) {
-    for (int r = record - 1; r >= 0; --r) {
-        if (excluded[r]) return -1;
-        if (!AllEmpty(kinds[r])) return r;
-    }
+    for (int r = record - 1; r >= 0; --r)
+        if (!excluded[r] && !AllEmpty(kinds[r])) return r;
     return -1;
 }
 

@@ -130,7 +130,10 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
             time.column = c;
             time.order = decided == SlashOrder::kNone ? SlashOrder::kNone : order;
             for (std::string_view cell : cells) {
-                time.form = withTime ? DateTimeForm(cell, order) : DateForm(cell, order);
+                Timestamp timestamp;
+                time.form = withTime ? ReadDateTime(cell.data(), cell.size(), timestamp, order)
+                                     : ReadDate(cell.data(), cell.size(), timestamp, order);
+                time.zoned = timestamp.zoned;
                 if (time.form != TimestampForm::kNone) break;
             }
             if (withTime) time.layout = TimeLayout::kDateTime;

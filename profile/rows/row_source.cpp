@@ -11,9 +11,12 @@
 
 namespace {
 
-constexpr bool StartsWithDigit(const Cell& cell) {
+// A digit first (after a sign, with sign): written as a number or a time, whether it is one
+// or not.
+constexpr bool StartsWithDigit(const Cell& cell, bool sign = false) {
     std::size_t i = 0;
     while (i < cell.length && IsFieldBlank(cell.text[i])) ++i;
+    if (sign && i < cell.length && (cell.text[i] == '-' || cell.text[i] == '+')) ++i;
     return i < cell.length && cell.text[i] >= '0' && cell.text[i] <= '9';
 }
 
@@ -84,8 +87,10 @@ void RowSource::ReadPower(const Cell& power, SourceRow& row) {
 }
 
 void RowSource::ReadBare(SourceRow& row, bool& isData, Held& held) {
-    ReadPower(CellAt(row.text, row.length, '\0', 0), row);
-    isData = row.kind == RowKind::kPower;
+    const Cell cell = CellAt(row.text, row.length, '\0', 0);
+    ReadPower(cell, row);
+    // A number that does not read is a row that is no number; words may be a footer.
+    isData = row.kind == RowKind::kPower || StartsWithDigit(cell, true);
     held = Held::kWords;
 }
 
@@ -111,7 +116,7 @@ bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColu
         }
         if (noRow()) return true;
         // Written as a time, but not one: a row that cannot be read, whatever follows it.
-        if (StartsWithDigit(badColumn == dialect_.time.column ? cells.first : cells.second))
+        if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second))
             return Fail(TimestampMessage(records_.FirstLine(), badColumn,
                                          TimestampFormName(FormOfColumns(dialect_.time))));
         ReadPower(cells.power, row);
@@ -120,7 +125,7 @@ bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColu
     }
     ReadPower(cells.power, row);
     if (row.kind != RowKind::kPower && noRow()) return true;
-    if (row.kind == RowKind::kNotNumber) held = Held::kWords;
+    if (row.kind == RowKind::kNotNumber && !StartsWithDigit(cells.power, true)) held = Held::kWords;
     else isData = !(row.kind == RowKind::kPower && IsTotalsRow(cells));
     return true;
 }

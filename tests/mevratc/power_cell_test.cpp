@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -103,6 +104,12 @@ TEST(PowerCell, LinesThatHoldNoValue) {
     EXPECT_TRUE(IsEmptyCell(" \t", 2));
     EXPECT_FALSE(IsEmptyCell(" 0", 2));
     EXPECT_TRUE(IsSkippedLine("# poznamka", 10));
+    EXPECT_TRUE(IsSkippedLine("#30", 3));
+    for (const char* error : {"#N/A", "#HODNOTA!", "#DIV/0!", "#NAME?", "#NÁZEV? "}) {
+        EXPECT_TRUE(IsErrorCode(error, std::strlen(error))) << error;
+        EXPECT_FALSE(IsSkippedLine(error, std::strlen(error))) << error;
+    }
+    EXPECT_FALSE(IsErrorCode("# N/A", 5));
     EXPECT_TRUE(IsSkippedLine("  ", 2));
     EXPECT_FALSE(IsSkippedLine(" #", 2));
     EXPECT_TRUE(IsDelimiterOnlyLine(";; ;", 4, ';'));

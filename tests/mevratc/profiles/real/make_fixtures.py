@@ -9,6 +9,7 @@ byte for byte. The truth is what the sheet was made of: the true powers in kW an
 interval, never read back from the file.
 
 Usage: make_fixtures.py [SOFFICE]   (run again only to remake the files; they are committed)
+       make_fixtures.py --by-hand    (only the files written by hand, without LibreOffice)
 """
 
 import csv
@@ -23,7 +24,8 @@ import tempfile
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOFFICE = sys.argv[1] if len(sys.argv) > 1 else "soffice"
+BY_HAND_ONLY = sys.argv[1:] == ["--by-hand"]
+SOFFICE = sys.argv[1] if len(sys.argv) > 1 and not BY_HAND_ONLY else "soffice"
 START = datetime.datetime(2025, 1, 1, 0, 0)
 QUARTER = datetime.timedelta(minutes=15)
 
@@ -206,7 +208,8 @@ def truth(made_with, shows, powers, *, encoding="utf-8", line_end="LF", delimite
         "delimiter": delimiter, "decimal": decimal, "preamble_records": preamble,
         "header_record": header, "units_record": units, "footer_records": footer,
         "time_columns": list(time_columns), "time_form": time_form,
-        "first_time": first_time.strftime("%Y-%m-%d %H:%M"), "interval_minutes": interval,
+        "first_time": first_time.strftime("%Y-%m-%d %H:%M") if first_time else "",
+        "interval_minutes": interval,
         "clock_changes": clock_changes, "power_column": power_column,
         "power_heading": power_heading, "power_unit": power_unit,
         "not_numbers": [list(n) for n in not_numbers], "powers_kw": list(powers),
@@ -451,13 +454,149 @@ def hand_fixtures():
                 not_numbers=[(i + 2, odd[i][0]) for i in sorted(odd) if odd[i][1] is None]))
 
 
+def local_quarter_hours(start, end):
+    """The quarter hours of Central European local time from start to end (wall clocks, end
+    excluded), as a local export writes them: the hour the clocks skip in spring is not there,
+    the hour they repeat in autumn comes twice."""
+    import zoneinfo
+    zone = zoneinfo.ZoneInfo("Europe/Prague")
+    utc = start.replace(tzinfo=zone).astimezone(datetime.timezone.utc)
+    times = []
+    while True:
+        wall = utc.astimezone(zone).replace(tzinfo=None)
+        if wall >= end:
+            return times
+        times.append(wall)
+        utc += QUARTER
+
+
+def shapes_by_hand():
+    """The shapes of the request's list that neither LibreOffice nor the first hand files
+    show: one column, lines above the heading, the changes of the clock, more time forms."""
+    day = quarter_hours(96)
+    hand = "by hand (make_fixtures.py)"
+    hours = [START + datetime.timedelta(hours=i) for i in range(48)]
+
+    # A single column of decimal-comma powers, without a heading and with one.
+    p = powers_kw(48, 17)
+    write("one-column-comma.csv", ("\r\n".join(decimal_text(v, ",") for v in p) + "\r\n").encode(),
+          truth(hand, "a single column of powers with decimal commas (12,5), no heading, no time",
+                p, line_end="CRLF", header=None, time_columns=(), time_form="", first_time=None,
+                interval=60, power_column=1, power_heading=""))
+    p = powers_kw(48, 18)
+    cells = [decimal_text(v, ",") for v in p]
+    cells[9] = "#N/A"
+    write("one-column-comma-heading.csv", ("\r\n".join(["Výkon [kW]"] + cells) + "\r\n").encode("cp1250"),
+          truth(hand, "a single column of powers with decimal commas under a heading, one #N/A among "
+                "them, no time", [None if i == 9 else v for i, v in enumerate(p)], encoding="cp1250",
+                line_end="CRLF", time_columns=(), time_form="", first_time=None, interval=60,
+                power_column=1, not_numbers=[(11, "#N/A")]))
+
+    def rows_text(times, values, time_format="%-d.%-m.%Y %-H:%M", decimal=",", delimiter=";"):
+        return ["%s%s%s" % (t.strftime(time_format), delimiter, decimal_text(v, decimal))
+                for t, v in zip(times, values)]
+
+    # A blank line above the heading, and one below the table.
+    p = powers_kw(96, 19)
+    lines = ["", "Datum;Výkon [kW]"] + rows_text(day, p) + [""]
+    write("leading-blank-line.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "a blank line above the heading and one blank line below the table", p,
+                encoding="cp1250", line_end="CRLF", preamble=1, header=2, footer=1))
+
+    # A comment line above the heading.
+    p = powers_kw(96, 20)
+    lines = ["# export z měřicího systému, odběrné místo 12", "Datum;Výkon [kW]"] + rows_text(day, p)
+    write("comment-line.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "a comment line (#) above the heading", p, preamble=1, header=2))
+
+    # Local time over the changes of the clock: the skipped hour in spring, the repeated one
+    # in autumn.
+    for name, start, season in (("clock-spring.csv", datetime.datetime(2025, 3, 29, 12), "spring"),
+                                ("clock-autumn.csv", datetime.datetime(2025, 10, 25, 12), "autumn")):
+        times = local_quarter_hours(start, start + datetime.timedelta(days=1))
+        p = powers_kw(len(times), 21 if season == "spring" else 22)
+        lines = ["Datum;Výkon [kW]"] + rows_text(times, p)
+        write(name, ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+              truth(hand, "quarter hours of local time over the %s change of the clock (%d rows in "
+                    "the day)" % (season, len(times)), p, encoding="cp1250", line_end="CRLF",
+                    first_time=start, clock_changes=1))
+
+    # Czech Windows' own short date, with spaces: 1. 1. 2025 0:15.
+    p = powers_kw(96, 23)
+    lines = ["Datum;Výkon [kW]"] + [
+        "%d. %d. %d %d:%02d;%s" % (t.day, t.month, t.year, t.hour, t.minute, decimal_text(v, ","))
+        for t, v in zip(day, p)]
+    write("czech-windows-spaced.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "Czech Windows' short date with spaces (1. 1. 2025 0:15)", p,
+                encoding="cp1250", line_end="CRLF", time_form="d. m. rrrr h:mm"))
+
+    # Seconds with a fraction, as loggers write them.
+    p = powers_kw(96, 24)
+    lines = ["timestamp,power_kw"] + rows_text(day, p, "%Y-%m-%d %H:%M:%S.000", ".", ",")
+    write("fraction-seconds.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "seconds with a fraction (2025-01-01 00:15:00.000), commas, decimal points",
+                p, delimiter=",", decimal=".", time_form="rrrr-mm-dd hh:mm",
+                power_heading="power_kw"))
+
+    # A zone after a space.
+    p = powers_kw(96, 25)
+    lines = ["Čas;Výkon [kW]"] + rows_text(day, p, "%Y-%m-%d %H:%M:%S +01:00")
+    write("zone-after-space.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a zone after a space (2025-01-01 00:15:00 +01:00)", p, line_end="CRLF",
+                time_form="rrrr-mm-dd hh:mm"))
+
+    # Hours numbered from 0, over the spring change: 23 hours that day.
+    dates = [datetime.date(2025, 3, 29), datetime.date(2025, 3, 30), datetime.date(2025, 3, 31)]
+    counts = [24, 23, 24]
+    p = powers_kw(sum(counts), 26)
+    lines, i = ["Datum;Hod;Výkon [kW]"], 0
+    for date, count in zip(dates, counts):
+        for hour in range(count):
+            lines.append("%d.%d.%d;%d;%s" % (date.day, date.month, date.year, hour, decimal_text(p[i], ",")))
+            i += 1
+    write("hour-numbers-from-zero.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date and the hour's number 0 to 23, 0 to 22 on 30.3.2025 (the clocks go "
+                "forward), hourly", p, line_end="CRLF", time_columns=(1, 2),
+                time_form="datum a hodina 0-23", first_time=datetime.datetime(2025, 3, 29),
+                interval=60, clock_changes=1, power_column=3))
+
+    # The interval as a range with blanks around the dash.
+    p = powers_kw(96, 27)
+    lines = ["Datum;Od - do;Výkon [kW]"] + [
+        "%s;%d:%02d - %d:%02d;%s" % (t.strftime("%d.%m.%Y"), t.hour, t.minute, (t + QUARTER).hour,
+                                     (t + QUARTER).minute, decimal_text(v, ",")) for t, v in zip(day, p)]
+    write("interval-range-spaced.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date and the interval as a range with blanks, 0:00 - 0:15 ... 23:45 - 0:00",
+                p, line_end="CRLF", time_columns=(1, 2), time_form="datum a interval od-do",
+                power_column=3, power_heading="Výkon [kW]"))
+
+    # A date alone, a row a day: the rows are days.
+    days = [START + datetime.timedelta(days=i) for i in range(31)]
+    p = powers_kw(31, 28)
+    lines = ["Datum;Průměrný výkon [kW]"] + rows_text(days, p, "%-d.%-m.%Y")
+    write("days.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date alone, one row a day: the mean power of each day of January", p,
+                line_end="CRLF", time_form="d.m.rrrr", interval=1440,
+                power_heading="Průměrný výkon [kW]"))
+
+    # The unit written in each cell, none in the heading.
+    p = powers_kw(96, 29)
+    lines = ["Datum;Výkon"] + ["%s;%s kW" % (t.strftime("%-d.%-m.%Y %-H:%M"), decimal_text(v, ","))
+                               for t, v in zip(day, p)]
+    write("units-in-cells.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "the unit in each cell as a number formatted with it is written (12,50 kW), "
+                "none in the heading", p, encoding="cp1250", line_end="CRLF", power_heading="Výkon"))
+
+
 def main():
-    lo = LibreOffice()
-    try:
-        libreoffice_fixtures(lo)
-    finally:
-        lo.close()
+    if not BY_HAND_ONLY:
+        lo = LibreOffice()
+        try:
+            libreoffice_fixtures(lo)
+        finally:
+            lo.close()
     hand_fixtures()
+    shapes_by_hand()
 
 
 if __name__ == "__main__":
