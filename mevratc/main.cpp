@@ -15,6 +15,7 @@
 #include "mevratc/modes/power_arguments.h"
 #include "mevratc/modes/svg_plot.h"
 #include "mevratc/modes/table_print.h"
+#include "mevratc/report_time.h"
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
@@ -48,18 +49,41 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
     return run;
 }
 
+// What the report says of its inputs: what exists of it today; the reader's later facts
+// (units, preamble and footer lines, clock changes, the longest gap) keep their defaults.
+ReportFacts FactsOf(const Arguments& arguments, const ProfileRun& run, const WallTime& made) {
+    ReportFacts facts;
+    facts.profileName = arguments.profileFile;
+    facts.characteristicName = arguments.dataFile;
+    facts.inputDescription = run.description;
+    facts.interval = run.interval;
+    facts.timestamps = run.timestamps;
+    facts.steps = run.steps;
+    facts.madeAt = made.utcSeconds;
+    facts.madeAtUtcOffsetMinutes = made.utcOffsetMinutes;
+    facts.version = kVersion;
+    return facts;
+}
+
 int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
                OutputBuffer& messages) {
     ProfileOptions options;
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
     options.path = arguments.profileFile;
-    ProfileStatistics statistics(table);
+    const bool report = !arguments.reportFile.empty();
+    WallTime made{0, 0};
+    std::string error;
+    if (report && !ReportTime(made, error)) {
+        messages.Append("mevratc: " + error + "\n");
+        return kExitFailed;
+    }
+    // The report's statistics cost time on every row: only for a report.
+    ProfileStatistics statistics(table, report);
     const ProfileRun run = StreamProfileFrom(table, options, out, messages, statistics);
     if (!run.complete) return ProfileExitStatus(run);
-    if (!arguments.reportFile.empty() &&
-        !WriteWholeFile(arguments.reportFile,
-                        ReportHtml(table, statistics, run.interval.minutes / 60))) {
+    if (report && !WriteWholeFile(arguments.reportFile,
+                                  ReportHtml(table, statistics, FactsOf(arguments, run, made)))) {
         messages.Append("mevratc: zpravu nelze zapsat: " + arguments.reportFile + "\n");
         return kExitFailed;
     }

@@ -107,9 +107,10 @@ public:
         text_.reserve(kSize * 64);
     }
 
-    // missing: the row's power cell is empty.
-    void Add(const char* text, std::size_t length, bool missing, float power, int month) {
-        rows_[size_++] = {text_.size(), length, power, month, missing};
+    // missing: the row's power cell is empty; seconds: its timestamp's, when it has a month.
+    void Add(const char* text, std::size_t length, bool missing, float power, int month,
+             std::int64_t seconds) {
+        rows_[size_++] = {text_.size(), length, power, month, seconds, missing};
         text_.append(text, length);
         if (size_ == kSize) Write();
     }
@@ -122,10 +123,10 @@ public:
             const char* text = text_.data() + row.start;
             if (row.missing) {
                 writer_.Missing(text, row.length);
-                statistics_.AddMissing(row.month);
+                statistics_.AddMissing(row.month, row.seconds);
             } else {
                 writer_.Row(text, row.length, points_[i]);
-                statistics_.AddRow(points_[i], row.month);
+                statistics_.AddRow(points_[i], row.month, row.seconds);
             }
         }
         size_ = 0;
@@ -137,6 +138,7 @@ private:
         std::size_t start, length;
         float power;
         int month;
+        std::int64_t seconds;
         bool missing;
     };
     static constexpr int kSize = 256;
@@ -196,6 +198,7 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
         }
 
         int month = kNoMonth;
+        std::int64_t rowSeconds = 0;
         if (dialect.timestampColumn >= 0) {
             Timestamp timestamp;
             std::int64_t seconds = 0;
@@ -215,13 +218,14 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
                         TimestampFormName(dialect.timestampForm) + ")";
                 return false;
             }
-            steps.Add(timestamp.seconds + seconds);
+            rowSeconds = timestamp.seconds + seconds;
+            steps.Add(rowSeconds);
             month = timestamp.month;
         }
 
         float value = 0;
         if (IsEmptyCell(power.text, power.length)) {
-            batch.Add(text, length, true, value, month);
+            batch.Add(text, length, true, value, month, rowSeconds);
             continue;
         }
         const FieldReading reading =
@@ -231,7 +235,7 @@ bool ReadRows(const ProfileDialect& dialect, LineReader& lines, RowWriter& write
                     std::to_string(reading.rejectedAt + 1) + ": Please enter a number.";
             return false;
         }
-        batch.Add(text, length, false, value, month);
+        batch.Add(text, length, false, value, month, rowSeconds);
     }
     return true;
 }

@@ -158,14 +158,14 @@ void ExpectDurationCurve(const ProfileStatistics& statistics, std::vector<double
     std::vector<DurationStep> want;
     for (std::size_t i = 0; i < energies.size(); ++i) {
         const double edge = std::floor(energies[i] / resolution) * resolution;
-        if (want.empty() || std::fabs(edge - want.back().flueGasEnergy) > resolution / 2)
+        if (want.empty() || std::fabs(edge - want.back().value) > resolution / 2)
             want.push_back({edge, 0});
         want.back().hours = double(i + 1) * interval;
     }
     const std::vector<DurationStep> got = statistics.DurationCurve(interval);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t s = 0; s < got.size(); ++s) {
-        EXPECT_NEAR(got[s].flueGasEnergy, want[s].flueGasEnergy, resolution * 1e-6) << "step " << s;
+        EXPECT_NEAR(got[s].value, want[s].value, resolution * 1e-6) << "step " << s;
         EXPECT_EQ(got[s].hours, want[s].hours) << "step " << s;
     }
 }
@@ -209,9 +209,9 @@ TEST(ProfileStatistics, TheHighestEnergyOfTheTableHasABinOfItsOwn) {
         highest = std::max(highest, point.flueGasEnergy);
     }
     const DurationStep top = statistics.DurationCurve(1).front();
-    EXPECT_LE(top.flueGasEnergy, highest);
-    EXPECT_GT(top.flueGasEnergy + statistics.Resolution(), highest);
-    EXPECT_EQ(top.flueGasEnergy, std::floor(highest / statistics.Resolution()) *
+    EXPECT_LE(top.value, highest);
+    EXPECT_GT(top.value + statistics.Resolution(), highest);
+    EXPECT_EQ(top.value, std::floor(highest / statistics.Resolution()) *
                                      statistics.Resolution());
 }
 
