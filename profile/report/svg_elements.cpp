@@ -76,8 +76,10 @@ Axis::Axis(double min, double max, double pixelFrom, double pixelTo, bool endsAt
     min = OnAxis(min);
     max = OnAxis(max);
     // A flat range gets a width of its own: 1, or a millionth of its values when they are
-    // large (then the width is well above the doubles' spacing there).
-    if (!(max - min > std::fabs(min) * 1e-9)) max = min + std::max(1.0, std::fabs(min) * 1e-6);
+    // large (then the width is well above the doubles' spacing there). So does one too narrow
+    // for a sixth of it to be a normal double.
+    if (!(max - min > std::max(std::fabs(min) * 1e-9, 1e-290)))
+        max = min + std::max(1.0, std::fabs(min) * 1e-6);
     const double rough = max / 6 - min / 6;  // not (max - min) / 6, which may overflow
     const double unit = PowerOfTen(DecimalExponent(rough));
     step = rough / unit <= 1 ? unit : rough / unit <= 2 ? 2 * unit : rough / unit <= 5 ? 5 * unit : 10 * unit;

@@ -19,7 +19,7 @@ std::string XmlEscaped(const std::string& text);
 // them, mapped onto pixels. The range is rounded out to whole steps, or, with endsAtMax, ends
 // at max itself (a period's length), with the steps' ticks up to it. A value that is not
 // finite counts as 1e300 of its sign (NaN as 0), and a range narrower than a billionth of its
-// values is widened, so that the steps are never 0, infinite or NaN.
+// values (or than 1e-290) is widened, so that the steps are never 0, infinite or NaN.
 struct Axis {
     double low, high, step;
     double pixelLow, pixelHigh;

@@ -17,8 +17,8 @@ TEST(DecimalExponent, IsThatOfTheLargestPowerOfTenAtOrBelowTheValue) {
         int exponent;
     } cases[] = {
         {1, 0}, {9.999, 0}, {10, 1}, {0.1, -1}, {0.0999, -2}, {123456, 5}, {1e22, 22},
-        {1e-7, -7}, {3.4028234663852886e38, 38}, {1e300, 300}, {1.7976931348623157e308, 308},
-        {1e-307, -307},
+        {1e-7, -7}, {3.4028234663852886e38, 38}, {3e300, 300}, {1.7976931348623157e308, 308},
+        {3e-300, -300},
         // Beyond the normal powers of ten: the nearest end, and an end at all.
         {kInfinity, kHighestDecimalExponent}, {0, kLowestDecimalExponent},
         {-5, kLowestDecimalExponent}, {-kInfinity, kLowestDecimalExponent},

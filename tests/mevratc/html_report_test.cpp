@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <string>
@@ -17,6 +18,7 @@
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "profile/report/czech_text.h"
+#include "extreme_tables.h"
 
 namespace {
 
@@ -438,6 +440,23 @@ TEST(HtmlReport, AYearOfQuarterHoursKeepsThePageSmall) {
     const std::string page = ReportHtml(table, statistics, Facts(15, IntervalSource::kTimestamps, true));
     EXPECT_EQ(Count(page, "<section id=\"carpet\">"), 1u);
     EXPECT_LT(page.size(), 1500000u);
+}
+
+// Tables at the ends of the float range: an infinite flue-gas energy once made the axis ask
+// for the decimal exponent of infinity, and the report never ended.
+TEST(HtmlReport, ExtremeTablesGiveAPageOfNumbersAndSayWhatOverflowed) {
+    for (const ExtremeTable& t : ExtremeTables()) {
+        SCOPED_TRACE(t.name);
+        ProfileStatistics statistics(t.table, true);
+        for (int i = 0; i < 2000; ++i)
+            statistics.AddRow(CalculateOperatingPoint(t.table, float(i % 330) / 10),
+                              2025 * 12 + i / 730, (kJanuary2025 * 24 + i) * 3600);
+        const std::string page = ReportHtml(t.table, statistics, Facts(60, IntervalSource::kTimestamps, true));
+        EXPECT_TRUE(HoldsOnlyNumbers(page));
+        const ProfileTotals totals = statistics.Totals(1);
+        const bool overflowed = !std::isfinite(totals.flueGasEnergyKWh);
+        EXPECT_EQ(page.find("<li id=\"note-not-finite\">") != std::string::npos, overflowed);
+    }
 }
 
 }  // namespace
