@@ -7,17 +7,17 @@
 
 BinLayout ChooseBins(double low, double high, int maxBins) {
     const double span = high - low;
-    if (!(span > 0) || !std::isfinite(span)) return {std::isfinite(low) ? low : 0, 1, 1, 1};
+    if (!(span > 0) || !std::isfinite(span)) return {std::isfinite(low) ? std::floor(low) : 0, 1, 1, 1};
     int exponent = DecimalExponent(span / maxBins);
     if (PowerOfTen(exponent) * maxBins < span) ++exponent;
     for (;; ++exponent) {
-        // The first edge, rounded down, may need one bin more than the range: then the
-        // next power of ten.
+        // The first edge, rounded down, and the bin of high itself may need more bins than
+        // the range: then the next power of ten.
         const double resolution = PowerOfTen(exponent), inverse = PowerOfTen(-exponent);
-        const double origin = std::floor(low * inverse) * resolution;
-        const double count = std::ceil((high - origin) * inverse);
+        const double first = std::floor(low * inverse);
+        const double count = std::floor(high * inverse) - first + 1;
         if (count <= maxBins || exponent >= kHighestDecimalExponent)
-            return {origin, resolution, inverse, int(std::clamp(count, 1.0, double(maxBins)))};
+            return {first, resolution, inverse, int(std::clamp(count, 1.0, double(maxBins)))};
     }
 }
 
@@ -28,7 +28,7 @@ std::vector<DurationStep> DurationSteps(const std::uint64_t* counts, const BinLa
     for (int bin = bins.count - 1; bin >= 0; --bin) {
         if (counts[bin] == 0) continue;
         rowsAtOrAbove += counts[bin];
-        steps.push_back({bins.origin + bin * bins.resolution, double(rowsAtOrAbove) * intervalHours});
+        steps.push_back({bins.Edge(bin), double(rowsAtOrAbove) * intervalHours});
     }
     return steps;
 }

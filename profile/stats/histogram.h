@@ -17,10 +17,13 @@ struct DurationStep {
 // The bins for values from low to high: the finest power of ten as their width that covers
 // the range in at most maxBins bins, the first bin's edge a multiple of it at or below low.
 // A range that is empty or not finite gets one bin of width 1 at low (0 when low is not
-// finite either).
+// finite either). A value's bin is value * inverseResolution - first, rounded down: the
+// multiplication by a power of ten of 10 or more is exact for whole multiples of the width.
 struct BinLayout {
-    double origin, resolution, inverseResolution;
+    double first;  // the first bin's edge in widths, a whole number
+    double resolution, inverseResolution;
     int count;
+    double Edge(int bin) const { return (first + bin) * resolution; }
 };
 BinLayout ChooseBins(double low, double high, int maxBins);
 
@@ -57,7 +60,7 @@ public:
 
 private:
     int Bin(double value) const {
-        const double scaled = (value - bins_.origin) * bins_.inverseResolution;
+        const double scaled = value * bins_.inverseResolution - bins_.first;
         // Written so that a NaN falls into the first bin; beyond the bounds, into the end bins.
         if (!(scaled >= 0)) return 0;
         return scaled < double(bins_.count) ? int(scaled) : bins_.count - 1;
