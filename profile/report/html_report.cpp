@@ -349,8 +349,8 @@ std::string ExhaustSection(const Profile& p) {
     return html + ExhaustChart(t.DurationCurve(p.interval), m.DurationCurve(p.interval),
                                p.periodHours, p.without) +
            "<p>Ke každé teplotě (plně) a hmotnostnímu toku (čárkovaně) doba, po kterou byly "
-           "alespoň takové; rozlišení " + XmlEscaped(CzechFieldText(float(t.Resolution()))) +
-           " °C a " + XmlEscaped(CzechFieldText(float(m.Resolution()))) + " kg/s. " +
+           "alespoň takové; rozlišení " + Span("temperature-resolution", CzechFieldText(float(t.Resolution()))) +
+           " °C a " + Span("mass-flow-resolution", CzechFieldText(float(m.Resolution()))) + " kg/s. " +
            WithoutText(p) + "</p>\n</section>\n";
 }
 
