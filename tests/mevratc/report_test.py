@@ -115,7 +115,8 @@ def axis_map(labels):
 
 def run(args, stdin=b"", env=None):
     """mevratc with SOURCE_DATE_EPOCH fixed: (exit status, standard error)."""
-    environment = dict(os.environ, SOURCE_DATE_EPOCH=MADE_AT, **(env or {}))
+    environment = dict(os.environ, SOURCE_DATE_EPOCH=MADE_AT)
+    environment.update(env or {})
     p = subprocess.run([MEVRATC] + args, input=stdin, stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, env=environment, timeout=120)
     return p.returncode, p.stderr
@@ -431,6 +432,34 @@ class HeadAndBox(unittest.TestCase):
                 self.assertTrue(head["head-interval"].startswith(
                     g6(summary["interval-minutes"]).replace(".", ",") + " min ("))
         self.assertEqual(seen, {True, False}, "both kinds among the fixtures")
+
+    def test_the_time_made_is_source_date_epoch_or_now(self):
+        work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, work)
+        page = os.path.join(work, "zpráva.html")
+        for epoch, shown in [("0", "1. 1. 1970 0:00 (UTC)"), ("951782400", "29. 2. 2000 0:00 (UTC)")]:
+            status, stderr = run(["-d", DATA, "--csv", "--report", page], b"20\n", {"SOURCE_DATE_EPOCH": epoch})
+            self.assertEqual(status, 0, stderr)
+            self.assertEqual(row_cells(parse(page)[1])["head-made"][0].replace(NBSP, " "), shown)
+        for bad in ["", "12a", "-5", "1e9", "1234567890123"]:
+            if os.path.exists(page):
+                os.remove(page)
+            status, stderr = run(["-d", DATA, "--csv", "--report", page], b"20\n", {"SOURCE_DATE_EPOCH": bad})
+            self.assertEqual(status, 2, bad)
+            self.assertIn(b"SOURCE_DATE_EPOCH", stderr)
+            self.assertFalse(os.path.exists(page), "no report for a time it cannot state")
+        # Without it: now, in the local clock, and the offset said.
+        environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+        environment["TZ"] = "CET-1CEST,M3.5.0,M10.5.0/3"  # Prague's, without a zone file
+        before = datetime.datetime.now(datetime.timezone.utc)
+        subprocess.run([MEVRATC, "-d", DATA, "--csv", "--report", page], input=b"20\n",
+                       stdout=subprocess.DEVNULL, env=environment, check=True)
+        made = row_cells(parse(page)[1])["head-made"][0].replace(NBSP, " ")
+        when, zone = re.fullmatch(r"(.*) \(UTC([+-]\d+):00\)", made).groups()
+        local = datetime.datetime.strptime(when, "%d. %m. %Y %H:%M").replace(
+            tzinfo=datetime.timezone(datetime.timedelta(hours=int(zone))))
+        self.assertIn(zone, ("+1", "+2"))
+        self.assertLess(abs((local - before).total_seconds()), 120)
 
     def test_a_name_that_is_not_utf8_keeps_the_page_well_formed(self):
         work = tempfile.mkdtemp()
