@@ -456,7 +456,7 @@ class HeadAndBox(unittest.TestCase):
                        stdout=subprocess.DEVNULL, env=environment, check=True)
         made = row_cells(parse(page)[1])["head-made"][0].replace(NBSP, " ")
         when, zone = re.fullmatch(r"(.*) \(UTC([+-]\d+):00\)", made).groups()
-        local = datetime.datetime.strptime(when, "%d. %m. %Y %H:%M").replace(
+        local = datetime.datetime.strptime(when, "%d. %m. %Y %H:%M" + (":%S" if when.count(":") == 2 else "")).replace(
             tzinfo=datetime.timezone(datetime.timedelta(hours=int(zone))))
         self.assertIn(zone, ("+1", "+2"))
         self.assertLess(abs((local - before).total_seconds()), 120)
