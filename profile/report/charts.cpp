@@ -413,7 +413,7 @@ std::string CarpetChart(const std::vector<CarpetDay>& days, int slotsPerCell, do
                        std::string("fill=\"") + kPowerColours[c] + "\"");
     for (int c = 0; c <= kPowerClasses; c += 2)
         svg += SvgText(scaleLeft + c * kSwatch, kScaleY + 23,
-                       CzechFieldText(float(powerLow + (powerHigh - powerLow) * c / kPowerClasses)),
+                       CzechFixed(powerLow + (powerHigh - powerLow) * c / kPowerClasses, 1),
                        " text-anchor=\"middle\"");
     const char* const others[] = {"pod charakteristikou", "nad charakteristikou", "bez výkonu",
                                   "bez řádku"};
