@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "field/field_text.h"
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/svg_elements.h"
