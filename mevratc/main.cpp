@@ -19,6 +19,7 @@
 #include "mevratc/modes/power_arguments.h"
 #include "mevratc/modes/svg_plot.h"
 #include "mevratc/modes/table_print.h"
+#include "mevratc/report_time.h"
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
@@ -64,6 +65,22 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
     return run;
 }
 
+// What the report says of its inputs: what exists of it today; the reader's later facts
+// (units, preamble and footer lines, clock changes, the longest gap) keep their defaults.
+ReportFacts FactsOf(const Arguments& arguments, const ProfileRun& run, const WallTime& made) {
+    ReportFacts facts;
+    facts.profileName = arguments.profileFile;
+    facts.characteristicName = arguments.dataFile;
+    facts.inputDescription = run.description;
+    facts.interval = run.interval;
+    facts.timestamps = run.timestamps;
+    facts.steps = run.steps;
+    facts.madeAt = made.utcSeconds;
+    facts.madeAtUtcOffsetMinutes = made.utcOffsetMinutes;
+    facts.version = kVersion;
+    return facts;
+}
+
 int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
                OutputBuffer& messages) {
     ProfileOptions options;
@@ -71,13 +88,18 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     options.column = arguments.column;
     options.path = arguments.profileFile;
     options.onDialect = FollowTheProfilesEncoding;
-    ProfileStatistics statistics(table);
+    const bool report = !arguments.reportFile.empty();
+    WallTime made{0, 0};
+    std::string error;
+    if (report && !ReportTime(made, error)) return Fail(messages, error);
+    // The report's statistics cost time on every row: only for a report.
+    ProfileStatistics statistics(table, report);
     const ProfileRun run = StreamProfileFrom(table, options, out, messages, statistics);
     // The rows and the summary are out; the report, written only now, replaces its file only
     // when it is complete.
-    if (run.complete && !arguments.reportFile.empty() &&
+    if (run.complete && report &&
         !WriteWholeFile(arguments.reportFile,
-                        ReportHtml(table, statistics, run.interval.minutes / 60)))
+                        ReportHtml(table, statistics, FactsOf(arguments, run, made))))
         return Fail(messages, message::ReportNotWritten(arguments.reportFile));
     return ProfileExitStatus(run);
 }

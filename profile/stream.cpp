@@ -73,7 +73,8 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     const TimeSteps found = steps.Result();
     const Interval interval = ChooseInterval(options.intervalMinutes, found);
     const ProfileTotals totals = statistics.Totals(interval.minutes / 60);
-    messages.Append(SummaryText(DescribeDialect(dialect), interval, dialect.timestampColumn >= 0,
-                                found, totals));
-    return {true, interval, totals};
+    const std::string description = DescribeDialect(dialect);
+    const bool timestamps = dialect.timestampColumn >= 0;
+    messages.Append(SummaryText(description, interval, timestamps, found, totals));
+    return {true, interval, totals, description, timestamps, found};
 }

@@ -7,6 +7,7 @@
 
 #include "model/performance_table.h"
 #include "profile/reading/line_reader.h"
+#include "profile/reading/time_steps.h"
 #include "profile/rows/output_buffer.h"
 #include "profile/stats/statistics.h"
 #include "profile/stats/summary.h"
@@ -27,6 +28,11 @@ struct ProfileRun {
     bool complete = false;
     Interval interval{0, IntervalSource::kDefault};  // when complete
     ProfileTotals totals;                            // when complete
+    // What the reader found, as the summary says it: the kind of input, whether it had
+    // timestamps and how they stepped (when complete).
+    std::string description;
+    bool timestamps = false;
+    TimeSteps steps;
 };
 
 // Tells from the input's start whether it holds bare powers or a delimited export

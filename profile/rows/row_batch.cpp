@@ -21,10 +21,10 @@ void RowBatch::Write() {
         const char* text = text_.data() + row.start;
         if (row.kind == RowKind::kMissing) {
             writer_.Missing(text, row.length);
-            statistics_.AddMissing(row.month);
+            statistics_.AddMissing(row.month, row.seconds);
         } else {
             writer_.Row(text, row.length, row.power, points_[i].point);
-            statistics_.AddRow(points_[i].point, points_[i].segment, row.month);
+            statistics_.AddRow(points_[i].point, points_[i].segment, row.month, row.seconds);
         }
     }
     size_ = 0;

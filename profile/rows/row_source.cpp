@@ -49,7 +49,8 @@ inline bool RowSource::ReadTimestamp(const Cells& cells, SourceRow& row) {
     }
     if (badColumn >= 0)
         return Fail(TimestampMessage(number_, badColumn, TimestampFormName(dialect_.timestampForm)));
-    steps_.Add(timestamp.seconds + seconds);
+    row.seconds = timestamp.seconds + seconds;
+    steps_.Add(row.seconds);
     row.month = timestamp.month;
     return true;
 }

@@ -7,11 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
 #include "model/performance_table.h"
+#include "profile/stats/histogram.h"
+#include "profile/stats/report_statistics.h"
 
 // A calendar month as year * 12 + (month - 1); kNoMonth for a profile without timestamps.
 constexpr int kNoMonth = -1;
@@ -34,12 +37,7 @@ struct MonthTotals {
     double hoursCovered;
     std::uint64_t missingRows;
     double flueGasEnergyKWh;
-};
-
-// A step of the duration curve: for hours, at least flueGasEnergy kW was available.
-struct DurationStep {
-    double flueGasEnergy;  // kW, the lower edge of a histogram bin
-    double hours;
+    double electricalEnergyKWh;
 };
 
 class ProfileStatistics {
@@ -51,12 +49,14 @@ public:
     // The histogram of flue-gas energy has at most this many bins.
     static constexpr int kMaxBins = 2000;
 
-    explicit ProfileStatistics(const PerformanceTable& table);
+    // forReport: the report's statistics (ReportStatistics) are gathered too.
+    explicit ProfileStatistics(const PerformanceTable& table, bool forReport = false);
 
     // One row with a power and its operating point, found in segment (LocatedPoint); month
-    // from its timestamp, or kNoMonth.
-    void AddRow(const OperatingPoint& point, int segment, int month) {
+    // from its timestamp, or kNoMonth; seconds: the timestamp's, when there is a month.
+    void AddRow(const OperatingPoint& point, int segment, int month, std::int64_t seconds = 0) {
         ++rows_;
+        if (report_) report_->AddRow(point, month, seconds);
         const double energy = double(point.flueGasEnergy);
         if (point.inRange) {
             realPowerSum_ += double(point.realPower);
@@ -71,13 +71,15 @@ public:
         if (MonthSums* sums = MonthOf(month)) {
             ++sums->rows;
             if (point.inRange) sums->flueGasEnergy += energy;
+            if (point.inRange) sums->realPower += double(point.realPower);
         }
     }
 
     // One row whose power cell is empty.
-    void AddMissing(int month) {
+    void AddMissing(int month, std::int64_t seconds = 0) {
         ++rows_;
         ++missingRows_;
+        if (report_) report_->AddMissing(month, seconds);
         if (month < 0) return;
         if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
     }
@@ -90,7 +92,7 @@ public:
 
     // The width in kW of a bin of the flue-gas energy histogram: a power of ten, the finest
     // that covers every flue-gas energy of the table in at most kMaxBins bins.
-    double Resolution() const { return resolution_; }
+    double Resolution() const { return bins_.resolution; }
 
     // The duration curve of the rows in range, from the highest bin with a row down to the
     // lowest: each step's hours are those of the rows at or above its bin. Empty without rows
@@ -103,18 +105,22 @@ public:
     // Rows (missing ones included) whose month lay outside the kMonthSlots months kept.
     std::uint64_t RowsOutsideMonths() const { return rowsOutsideMonths_; }
 
+    // The report's statistics; nullptr unless gathered (forReport).
+    const ReportStatistics* Report() const { return report_.get(); }
+
 private:
     struct MonthSums {
         double flueGasEnergy = 0;  // kW summed over the rows in range
+        double realPower = 0;      // kW summed over the rows in range
         std::uint64_t rows = 0;    // rows with a power
         std::uint64_t missingRows = 0;
     };
 
     int Bin(double energy) const {
-        const double scaled = energy * inverseResolution_;
+        const double scaled = energy * bins_.inverseResolution;
         // Written so that a NaN falls into the first bin.
         if (!(scaled >= 0)) return 0;
-        return scaled < double(binCount_) ? int(scaled) : binCount_ - 1;
+        return scaled < double(bins_.count) ? int(scaled) : bins_.count - 1;
     }
 
     // The sums of a month, or nullptr for a month outside the window.
@@ -125,8 +131,7 @@ private:
     MonthSums* MonthOutsideWindow(int month);
     int LastMonthSlot() const;
 
-    double resolution_ = 1, inverseResolution_ = 1;
-    int binCount_ = 1;
+    BinLayout bins_;  // of the flue-gas energy, from 0
 
     std::uint64_t rows_ = 0, missingRows_ = 0, outOfRangeRows_ = 0;
     double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
@@ -140,4 +145,6 @@ private:
     bool anyMonth_ = false;
     std::array<MonthSums, kMonthSlots> months_{};
     std::uint64_t rowsOutsideMonths_ = 0;
+
+    std::unique_ptr<ReportStatistics> report_;
 };

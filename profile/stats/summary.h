@@ -1,7 +1,7 @@
 #pragma once
 // The summary of the profile mode, on standard error after the last row: what the input
-// was, the interval every row stands for and where it came from, and the totals. Its number
-// texts are the report's too, so that both show the same digits.
+// was, the interval every row stands for and where it came from, and the totals. The report
+// shows the same sums, written the Czech way (profile/report/czech_text.h).
 
 #include <cstdint>
 #include <string>
