@@ -26,6 +26,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from float32_model import f32, g6, load_table, reference_point, segment
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from peak_memory import peak_rss_kib
 
 XHTML, SVG = "{http://www.w3.org/1999/xhtml}", "{http://www.w3.org/2000/svg}"
