@@ -13,6 +13,7 @@
 #include "model/performance_table.h"
 #include "profile/reading/calendar.h"
 #include "profile/stats/histogram.h"
+#include "profile/stats/slot_window.h"
 
 
 // One day of the profile, weighed by the interval.
@@ -62,9 +63,9 @@ public:
         if (month < 0) return;
         AddTime(seconds);
         const std::int64_t date = DayOf(seconds);
-        if (DaySums* day = DayAt(date)) {
+        if (DaySums* day = days_.At(date)) {
             ++day->rows;
-            Cell& cell = CellAt(*day, seconds - date * 86400);
+            Cell& cell = day->CellAt(seconds - date * 86400);
             if (point.inRange) {
                 ++day->rowsInRange;
                 day->realPower += double(point.realPower);
@@ -82,9 +83,9 @@ public:
         if (month < 0) return;
         AddTime(seconds);
         const std::int64_t date = DayOf(seconds);
-        if (DaySums* day = DayAt(date)) {
+        if (DaySums* day = days_.At(date)) {
             ++day->missingRows;
-            CellAt(*day, seconds - date * 86400).marks |= kMarkMissing;
+            day->CellAt(seconds - date * 86400).marks |= kMarkMissing;
         }
     }
 
@@ -105,20 +106,24 @@ public:
     // without rows included; empty for a profile without timestamps.
     std::vector<DayTotals> Days(double intervalHours) const;
     // Rows whose day lay outside the kDaySlots days kept.
-    std::uint64_t RowsOutsideDays() const { return rowsOutsideDays_; }
+    std::uint64_t RowsOutsideDays() const { return days_.RowsOutside(); }
     // The quarter hours of a day kept (a day of Days()), from 0:00.
     std::array<Slot, kSlotsPerDay> Slots(std::int64_t day) const;
 
 private:
     static constexpr unsigned char kMarkBelow = 1, kMarkAbove = 2, kMarkMissing = 4;
-    struct DaySums {
-        std::uint64_t rows = 0, rowsInRange = 0, missingRows = 0;
-        double realPower = 0, flueGasEnergy = 0;  // kW summed over the rows in range
-    };
     struct Cell {
         double realPower = 0;  // kW summed over the rows in range
         std::uint32_t rowsInRange = 0;
         unsigned char marks = 0;
+    };
+    struct DaySums {
+        std::uint64_t rows = 0, rowsInRange = 0, missingRows = 0;
+        double realPower = 0, flueGasEnergy = 0;  // kW summed over the rows in range
+        std::array<Cell, kSlotsPerDay> cells{};
+        bool Used() const { return rows || missingRows; }
+        // The quarter hour that a time of day (seconds from 0:00) falls in.
+        Cell& CellAt(std::int64_t intoDay) { return cells[std::size_t(intoDay / kSlotSeconds)]; }
     };
 
     void AddTime(std::int64_t seconds) {
@@ -126,17 +131,6 @@ private:
         if (!timed_ || seconds > latest_) latest_ = seconds;
         timed_ = true;
     }
-    // The sums of a day, or nullptr for a day outside the window.
-    DaySums* DayAt(std::int64_t day) {
-        const std::uint64_t slot = std::uint64_t(day - firstDay_);
-        return slot < std::uint64_t(kDaySlots) ? &days_[slot] : DayOutsideWindow(day);
-    }
-    DaySums* DayOutsideWindow(std::int64_t day);
-    // The quarter hour of a kept day that a time of day (seconds from 0:00) falls in.
-    Cell& CellAt(const DaySums& day, std::int64_t intoDay) {
-        return cells_[std::size_t(&day - days_.data()) * kSlotsPerDay + std::size_t(intoDay / kSlotSeconds)];
-    }
-    int LastDaySlot() const;
 
     float lowestPower_;
     std::uint64_t rowsBelow_ = 0, rowsAbove_ = 0;
@@ -145,10 +139,5 @@ private:
     bool timed_ = false;
     std::int64_t earliest_ = 0, latest_ = 0;
 
-    // Slot s holds day firstDay_ + s; before the first day, no day falls in the window.
-    std::int64_t firstDay_ = -(std::int64_t(1) << 62);
-    bool anyDay_ = false;
-    std::array<DaySums, kDaySlots> days_{};
-    std::vector<Cell> cells_;  // kSlotsPerDay for each day slot
-    std::uint64_t rowsOutsideDays_ = 0;
+    SlotWindow<DaySums, kDaySlots> days_;
 };

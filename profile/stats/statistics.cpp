@@ -64,43 +64,11 @@ std::vector<DurationStep> ProfileStatistics::DurationCurve(double intervalHours)
     return DurationSteps(binRows_.data(), bins_, intervalHours);
 }
 
-int ProfileStatistics::LastMonthSlot() const {
-    int last = 0;
-    for (int slot = 0; slot < kMonthSlots; ++slot)
-        if (months_[slot].rows || months_[slot].missingRows) last = slot;
-    return last;
-}
-
 std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
     std::vector<MonthTotals> months;
-    if (!anyMonth_) return months;
-    const int last = LastMonthSlot();
-    for (int slot = 0; slot <= last; ++slot) {
-        const MonthSums& sums = months_[slot];
-        months.push_back({firstMonth_ + slot, double(sums.rows) * intervalHours, sums.missingRows,
+    months_.ForEach([&](std::int64_t month, const MonthSums& sums) {
+        months.push_back({int(month), double(sums.rows) * intervalHours, sums.missingRows,
                           sums.flueGasEnergy * intervalHours, sums.realPower * intervalHours});
-    }
+    });
     return months;
-}
-
-ProfileStatistics::MonthSums* ProfileStatistics::MonthOutsideWindow(int month) {
-    if (!anyMonth_) {
-        anyMonth_ = true;
-        firstMonth_ = month;
-        return &months_[0];
-    }
-    if (month < firstMonth_) {
-        // An earlier month: move the window back if the months already kept still fit.
-        const int last = LastMonthSlot();
-        const long long shift = (long long)firstMonth_ - month;
-        if (last + shift < kMonthSlots) {
-            std::copy_backward(months_.begin(), months_.begin() + last + 1,
-                               months_.begin() + last + 1 + shift);
-            std::fill(months_.begin(), months_.begin() + shift, MonthSums{});
-            firstMonth_ = month;
-            return &months_[0];
-        }
-    }
-    ++rowsOutsideMonths_;
-    return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "model/performance_table.h"
 #include "profile/stats/histogram.h"
 #include "profile/stats/report_statistics.h"
+#include "profile/stats/slot_window.h"
 
 // A calendar month as year * 12 + (month - 1); kNoMonth for a profile without timestamps.
 constexpr int kNoMonth = -1;
@@ -68,7 +69,7 @@ public:
             ++outOfRangeRows_;
         }
         if (month < 0) return;
-        if (MonthSums* sums = MonthOf(month)) {
+        if (MonthSums* sums = months_.At(month)) {
             ++sums->rows;
             if (point.inRange) sums->flueGasEnergy += energy;
             if (point.inRange) sums->realPower += double(point.realPower);
@@ -81,7 +82,7 @@ public:
         ++missingRows_;
         if (report_) report_->AddMissing(month, seconds);
         if (month < 0) return;
-        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
+        if (MonthSums* sums = months_.At(month)) ++sums->missingRows;
     }
 
     ProfileTotals Totals(double intervalHours) const;
@@ -103,7 +104,7 @@ public:
     // between without rows included; empty for a profile without timestamps.
     std::vector<MonthTotals> Months(double intervalHours) const;
     // Rows (missing ones included) whose month lay outside the kMonthSlots months kept.
-    std::uint64_t RowsOutsideMonths() const { return rowsOutsideMonths_; }
+    std::uint64_t RowsOutsideMonths() const { return months_.RowsOutside(); }
 
     // The report's statistics; nullptr unless gathered (forReport).
     const ReportStatistics* Report() const { return report_.get(); }
@@ -114,6 +115,7 @@ private:
         double realPower = 0;      // kW summed over the rows in range
         std::uint64_t rows = 0;    // rows with a power
         std::uint64_t missingRows = 0;
+        bool Used() const { return rows || missingRows; }
     };
 
     int Bin(double energy) const {
@@ -123,14 +125,6 @@ private:
         return scaled < double(bins_.count) ? int(scaled) : bins_.count - 1;
     }
 
-    // The sums of a month, or nullptr for a month outside the window.
-    MonthSums* MonthOf(int month) {
-        const unsigned slot = unsigned(month) - unsigned(firstMonth_);
-        return slot < unsigned(kMonthSlots) ? &months_[slot] : MonthOutsideWindow(month);
-    }
-    MonthSums* MonthOutsideWindow(int month);
-    int LastMonthSlot() const;
-
     BinLayout bins_;  // of the flue-gas energy, from 0
 
     std::uint64_t rows_ = 0, missingRows_ = 0, outOfRangeRows_ = 0;
@@ -139,12 +133,7 @@ private:
     std::array<std::uint64_t, kSegmentCount> bandRows_{};
     std::array<std::uint64_t, kMaxBins> binRows_{};
 
-    // Slot s holds month firstMonth_ + s. Before the first month, no month falls in the
-    // window, so the first one takes the slow way and sets it.
-    int firstMonth_ = -(kMonthSlots + 1);
-    bool anyMonth_ = false;
-    std::array<MonthSums, kMonthSlots> months_{};
-    std::uint64_t rowsOutsideMonths_ = 0;
+    SlotWindow<MonthSums, kMonthSlots> months_;
 
     std::unique_ptr<ReportStatistics> report_;
 };
