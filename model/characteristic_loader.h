@@ -47,5 +47,9 @@ private:
     float numbers_[kFileNumberCount];
 };
 
+// The characteristic's name where the programs look for it: the working directory (and, for
+// mevratc's profile dropped from Explorer, the program's folder).
+constexpr char kCharacteristicFileName[] = "data.txt";
+
 // Opens the file read-only, reads it in pieces, closes it before returning.
 LoadOutcome LoadCharacteristicFile(const char* path, PerformanceTable& table);
