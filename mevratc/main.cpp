@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "mevratc/arguments.h"
+#include "files/files.h"
 #include "mevratc/exit_status.h"
 #include "mevratc/io/console.h"
-#include "mevratc/io/file_output.h"
 #include "mevratc/modes/points_report.h"
 #include "mevratc/modes/power_arguments.h"
 #include "mevratc/modes/svg_plot.h"
@@ -35,7 +35,7 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
     if (options.path.empty())
         return StreamProfile(table, ReadStandardInput, kStreamBuffer, options, out, messages,
                              statistics);
-    std::FILE* file = std::fopen(options.path.c_str(), "rb");
+    std::FILE* file = OpenForReading(options.path);
     if (!file) {
         messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
         return {};
