@@ -1,8 +1,8 @@
 #include "app/profileBeside.h"
 
-#include <shellapi.h>
-
 #include "framework/framework.h"
+
+#include <shellapi.h>  // after <windows.h>, which the framework brings
 #include "profile/beside/profile_beside.h"
 
 namespace {

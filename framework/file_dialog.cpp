@@ -1,6 +1,6 @@
 #include "framework/file_dialog.h"
 
-#include <commdlg.h>
+#include <commdlg.h>  // after <windows.h>, which the header brings
 
 #include <algorithm>
 
