@@ -99,3 +99,18 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
 std::string ReportNotOpenedMessage(const std::string& reportPath) {
     return "mevratc: zpravu nelze otevrit: " + reportPath + "\n";
 }
+
+std::string MessageBoxText(const std::string& lines) {
+    static const std::string kPrefix = "mevratc: ";
+    std::string text;
+    for (std::size_t start = 0; start < lines.size();) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        const bool prefixed = lines.compare(start, kPrefix.size(), kPrefix) == 0;
+        if (!text.empty()) text += '\n';
+        text.append(lines, prefixed ? start + kPrefix.size() : start,
+                    end - (prefixed ? start + kPrefix.size() : start));
+        start = end + 1;
+    }
+    return text;
+}

@@ -33,3 +33,7 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
 
 // "mevratc: zpravu nelze otevrit: PATH\n": the report is written, but no program opened it.
 std::string ReportNotOpenedMessage(const std::string& reportPath);
+
+// The lines for a window whose caption names the program: without the "mevratc: " that
+// starts each of them on the console.
+std::string MessageBoxText(const std::string& lines);
