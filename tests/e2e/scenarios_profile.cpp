@@ -15,9 +15,17 @@
 
 namespace {
 
-// The common Open dialog's file-name field: an edit in the combo box cmb13, or the edit edt1.
+// The common Open dialog's file-name field: the edit inside the combo box cmb13 (an extended
+// combo box holds a combo box that holds it), or the edit edt1.
 constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileNameEdit = 0x480;
+
+HWND EditWithin(HWND window) {
+    if (ClassOf(window) == L"Edit") return window;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (HWND edit = EditWithin(child)) return edit;
+    return nullptr;
+}
 
 std::string ReadBytes(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
@@ -31,7 +39,7 @@ bool Exists(const std::wstring& path) {
 
 HWND FileNameField(HWND openDialog) {
     if (HWND combo = GetDlgItem(openDialog, kFileNameCombo))
-        if (HWND edit = FindWindowExW(combo, nullptr, L"Edit", nullptr)) return edit;
+        if (HWND edit = EditWithin(combo)) return edit;
     return GetDlgItem(openDialog, kFileNameEdit);
 }
 
@@ -180,30 +188,32 @@ void TypedInCmd(Session& s) {
                                        CREATE_NEW_CONSOLE);
     s.Require(p.HasExited(10000), "cmd ends");
     const std::string out = ReadBytes(s.WorkDir() + L"\\out.txt");
-    for (const std::string& line :
-         {std::string("mevratc: charakteristika: data.txt (pracovni adresar)\n"),
-          std::string("mevratc: radku 8760, mimo rozsah 48, chybi 3,"),
-          "mevratc: vysledky: profily\\profil-vysledky.csv\n",
-          "mevratc: zprava: profily\\profil-zprava.html\n"})
-        s.Expect(out.find(line) != std::string::npos, "cmd shows \"" + line + "\"; it shows:\n" + out);
+    for (const char* line : {"mevratc: charakteristika: data.txt (pracovni adresar)\n",
+                             "mevratc: radku 8760, mimo rozsah 48, chybi 3,",
+                             "mevratc: vysledky: profily\\profil-vysledky.csv\n",
+                             "mevratc: zprava: profily\\profil-zprava.html\n"})
+        s.Expect(out.find(line) != std::string::npos,
+                 "cmd shows \"" + std::string(line) + "\"; it shows:\n" + out);
     ExpectFilesAsMevratcWrites(s, s.WorkDir() + L"\\profily", L"profil", s.WorkDir());
     Sleep(500);  // an opened report would have been recorded by now
     s.Expect(!Exists(s.WorkDir() + L"\\profily\\opened.txt"), "nothing opened from cmd");
 }
 
 const ScenarioList scenarios{{
-    {"profile: the Open dialog offers profiles; Escape writes nothing", L"profile", OpenDialogOffersProfiles},
-    {"profile: from the dialog, both files as mevratc writes them, the report opened", L"profile",
-     ProfileFromDialog},
-    {"profile: from the dialog without a characteristic, Nemam vstupni data.", L"profile",
+    {"profile: the Open dialog offers profiles; Escape writes nothing", L"profile-cancel",
+     OpenDialogOffersProfiles},
+    {"profile: from the dialog, both files as mevratc writes them, the report opened",
+     L"profile-dialog", ProfileFromDialog},
+    {"profile: from the dialog without a characteristic, Nemam vstupni data.", L"profile-no-data",
      ProfileWithoutCharacteristic},
-    {"profile: from the dialog, a bad row named in a message, nothing written", L"profile", BadProfileFromDialog},
+    {"profile: from the dialog, a bad row named in a message, nothing written", L"profile-bad-row",
+     BadProfileFromDialog},
     {"profile: dropped on mevratc.exe, both files, the report opened, data.txt beside the program",
      L"explorer", DroppedOnMevratc},
-    {"profile: dropped on mevratc.exe, a bad row in a message box, status 2", L"profile",
+    {"profile: dropped on mevratc.exe, a bad row in a message box, status 2", L"profile-bad-dropped",
      BadProfileDroppedOnMevratc},
-    {"profile: mevratc PROFIL.csv in cmd prints where the files are and opens nothing", L"profile",
-     TypedInCmd},
+    {"profile: mevratc PROFIL.csv in cmd prints where the files are and opens nothing",
+     L"profile-cmd", TypedInCmd},
 }};
 
 }  // namespace
