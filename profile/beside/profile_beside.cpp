@@ -24,7 +24,7 @@ std::size_t StemEnd(const std::string& path) {
 bool RefusesInput(const std::string& output, const std::string& input, const char* what,
                   std::string& messages) {
     if (!SameFile(output, input)) return false;
-    messages += "mevratc: " + output + " je " + what + " sam, vystup se do nej nezapise\n";
+    messages += "mevratc: " + output + " je tentyz soubor jako " + what + ", nezapise se\n";
     return true;
 }
 
