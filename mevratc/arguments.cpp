@@ -7,27 +7,66 @@
 #include <set>
 
 #include "field/field_text.h"
-
-const char kUsage[] =
-    "Pouziti:\n"
-    "  mevratc [-d SOUBOR] [--plot OBRAZEK.svg] VYKON...   pracovni body pro zadane vykony\n"
-    "  mevratc [-d SOUBOR] --csv [PROFIL] [--column N|NAZEV] [--interval MINUT]\n"
-    "                      [--report ZPRAVA.html]          profil do CSV (bez PROFILU ze vstupu),\n"
-    "                                                      se zpravou (HTML) s --report\n"
-    "  mevratc [-d SOUBOR] --table [--plot OBRAZEK.svg]    nactena tabulka\n"
-    "  mevratc [-d SOUBOR] --plot OBRAZEK.svg              obrazek charakteristiky (SVG)\n"
-    "  mevratc --version                                   verze programu\n"
-    "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari.\n"
-    "Profil: vykon na radek, nebo CSV z tabulky ci portalu; kodovani, oddelovac, desetinnou\n"
-    "carku, zahlavi, casove znacky a sloupec s vykonem pozna sam. --column vybere sloupec\n"
-    "s vykonem, --interval delku kroku v minutach (jinak z casu, bez nich hodina).\n"
-    "Navratovy kod: 0 vse v rozsahu, 1 nektery radek mimo rozsah, 2 chyba (vystup neuplny).\n";
-
-const char kShortUsage[] =
-    "Pouziti: mevratc [-d SOUBOR] VYKON... | --csv [PROFIL] | --table | --plot OBRAZEK.svg"
-    " | --version (vse: mevratc --help)\n";
+#include "mevratc/messages.h"
 
 namespace {
+
+// The longest interval a row may stand for: a day.
+constexpr float kMaxIntervalMinutes = 1440;
+
+// The command line as read, before its usage is decided.
+struct Said {
+    bool csv = false, table = false, help = false, version = false;
+    std::string dataFile = "data.txt", plotFile, reportFile, column;
+    double intervalMinutes = 0;     // 0: not given
+    std::vector<int> operands;      // positions in argv of what is not an option
+    std::set<std::string> options;  // each given once
+};
+
+bool Refuse(const std::string& text, std::string& error) {
+    error = text;
+    return false;
+}
+
+// --interval: a positive number of minutes (the field rules, as a float) up to a day.
+bool ReadInterval(const std::string& text, Said& said, std::string& error) {
+    float value = 0;
+    if (!ReadFieldFloat(text.c_str(), text.size(), value).accepted || !(value > 0) ||
+        !std::isfinite(value))
+        return Refuse(message::MinutesNotPositive(text), error);
+    if (value > kMaxIntervalMinutes)
+        return Refuse(message::MinutesAboveADay(text, FieldTextOf(kMaxIntervalMinutes)), error);
+    said.intervalMinutes = double(value);
+    return true;
+}
+
+enum class Takes { kNothing, kValue };
+
+struct OptionRule {
+    const char* name;
+    Takes takes;
+    bool Said::*flag;         // kNothing: set when given
+    std::string Said::*text;  // kValue: where the argument after it goes, or else
+    bool (*read)(const std::string& value, Said& said, std::string& error);  // what reads it
+    const char* missing;      // kValue: what the message says is missing without it
+};
+
+// The long names in the order a misspelt option is compared with them.
+const OptionRule kOptions[] = {
+    {"--csv", Takes::kNothing, &Said::csv, nullptr, nullptr, nullptr},
+    {"--table", Takes::kNothing, &Said::table, nullptr, nullptr, nullptr},
+    {"--plot", Takes::kValue, nullptr, &Said::plotFile, nullptr, message::kFileNameValue},
+    {"--help", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
+    {"--version", Takes::kNothing, &Said::version, nullptr, nullptr, nullptr},
+    {"--column", Takes::kValue, nullptr, &Said::column, nullptr, message::kColumnValue},
+    {"--interval", Takes::kValue, nullptr, nullptr, ReadInterval, message::kMinutesValue},
+    {"--report", Takes::kValue, nullptr, &Said::reportFile, nullptr, message::kFileNameValue},
+    {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
+    {"-d", Takes::kValue, nullptr, &Said::dataFile, nullptr, message::kFileNameValue},
+};
+
+// The profile's name that means standard input, as for most commands.
+constexpr char kStandardInputName[] = "-";
 
 // A power may start with a minus sign; an option is a dash and a letter.
 bool LooksLikeOption(const char* argument) {
@@ -40,6 +79,12 @@ bool LooksLikeOption(const char* argument) {
 bool IsForeignHelp(const std::string& argument) {
     return argument == "-?" || argument == "/?" || argument == "/h" || argument == "/H" ||
            argument == "/help";
+}
+
+const OptionRule* RuleOf(const std::string& option) {
+    for (const OptionRule& rule : kOptions)
+        if (option == rule.name) return &rule;
+    return nullptr;
 }
 
 // Edits (insert, delete, replace, swap two neighbours) from one text to the other.
@@ -57,129 +102,140 @@ std::size_t Distance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+// The name without its leading dashes and slashes, in lower case; empty when nothing else.
+std::string BareName(const std::string& option) {
+    const std::size_t start = option.find_first_not_of("-/");
+    std::string name = start == std::string::npos ? "" : option.substr(start);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
+    return name;
+}
+
 // The option a misspelt one most likely meant: the same name with other dashes or case, or
 // a name an edit or two away (one for short names); empty when none is that close.
 std::string MeantOption(const std::string& option) {
     if (option.size() > 40) return "";
-    std::string name = option.substr(option.find_first_not_of("-/"));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
-    for (const char* known : {"csv", "table", "plot", "help", "version", "column", "interval", "report"}) {
-        const std::size_t allowed = std::strlen(known) <= 4 ? 1 : 2;
-        if (Distance(name, known) <= allowed) return std::string("--") + known;
+    const std::string name = BareName(option);
+    for (const OptionRule& rule : kOptions) {
+        if (std::strncmp(rule.name, "--", 2) != 0) continue;
+        const std::string known = rule.name + 2;
+        const std::size_t allowed = known.size() <= 4 ? 1 : 2;
+        if (Distance(name, known) <= allowed) return rule.name;
     }
     return "";
 }
 
-bool ReadMinutes(const char* text, double& minutes) {
-    float value = 0;
-    if (!ReadFieldFloat(text, std::strlen(text), value).accepted || !(value > 0) || !std::isfinite(value))
+bool RefuseUnknown(const std::string& option, Arguments& arguments, std::string& error) {
+    const std::string meant = IsForeignHelp(option) ? "--help" : MeantOption(option);
+    arguments.typo = !meant.empty();
+    error = meant.empty() ? message::UnknownOption(option) : message::UnknownOptionMeant(option, meant);
+    return false;
+}
+
+// Help asked for twice is still help; any other option is given once.
+bool GivenAgain(const OptionRule& rule, const std::string& option, Said& said) {
+    return rule.flag != &Said::help && !said.options.insert(option).second;
+}
+
+// The option at argv[i] and, for one that takes a value, the value after it (i moves on).
+bool ReadOption(int argc, const char* const* argv, int& i, Said& said, Arguments& arguments,
+                std::string& error) {
+    const std::string option = argv[i];
+    const OptionRule* rule = RuleOf(option);
+    if (!rule) return RefuseUnknown(option, arguments, error);
+    if (GivenAgain(*rule, option, said)) return Refuse(message::GivenTwice(option), error);
+    if (rule->takes == Takes::kNothing) {
+        said.*rule->flag = true;
+        return true;
+    }
+    if (i + 1 == argc || argv[i + 1][0] == '\0')
+        return Refuse(message::MissingValue(option, rule->missing), error);
+    const std::string value = argv[++i];
+    if (rule->text) said.*rule->text = value;
+    return !rule->read || rule->read(value, said, error);
+}
+
+// Every argument: an option, its value, or an operand (a power, the profile's name); after
+// "--" only operands.
+bool ReadCommandLine(int argc, const char* const* argv, Said& said, Arguments& arguments,
+                     std::string& error) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (!optionsEnded && std::strcmp(argument, "--") == 0)
+            optionsEnded = true;
+        else if (!optionsEnded && IsForeignHelp(argument))
+            return RefuseUnknown(argument, arguments, error);
+        else if (optionsEnded || !LooksLikeOption(argument))
+            said.operands.push_back(i);
+        else if (!ReadOption(argc, argv, i, said, arguments, error))
+            return false;
+    }
+    return true;
+}
+
+// --column and --interval belong to the profile mode.
+bool CheckProfileOptions(const Said& said, std::string& error) {
+    const bool given = said.options.count("--column") || said.options.count("--interval");
+    if (given && !said.csv && !said.help && !said.version)
+        return Refuse(message::kCsvOptionsWithoutCsv, error);
+    return true;
+}
+
+// --csv: at most one operand, the profile's name ("-" or none: standard input).
+bool DecideProfile(const Said& said, const char* const* argv, Arguments& arguments,
+                   std::string& error) {
+    if (said.table || !said.plotFile.empty()) return Refuse(message::kCsvWithTableOrPlot, error);
+    if (said.operands.size() > 1) return Refuse(message::OneProfileOnly(said.operands.size()), error);
+    if (!said.operands.empty() && std::strcmp(argv[said.operands[0]], kStandardInputName) != 0)
+        arguments.profileFile = argv[said.operands[0]];
+    arguments.mode = Mode::kCsv;
+    return true;
+}
+
+// One operand that is no power, without an option that asks for something else: a profile,
+// as Explorer passes a file dropped on the program.
+bool NamesProfileAlone(const Said& said, const char* const* argv) {
+    if (said.operands.size() != 1 || said.options.size() > (said.options.count("-d") ? 1u : 0u))
         return false;
-    minutes = double(value);
+    const char* operand = argv[said.operands[0]];
+    float power = 0;
+    return std::strcmp(operand, kStandardInputName) != 0 &&
+           !ReadFieldFloat(operand, std::strlen(operand), power).accepted;
+}
+
+// The usage the options and operands make: help and version before everything, then the
+// profile, the table, a profile named alone, the powers, the plot alone.
+bool DecideMode(const Said& said, const char* const* argv, Arguments& arguments, std::string& error) {
+    const bool powers = !said.operands.empty();
+    if (said.help) arguments.mode = Mode::kHelp;
+    else if (said.version) arguments.mode = Mode::kVersion;
+    else if (!said.reportFile.empty() && !said.csv) return Refuse(message::kReportWithoutCsv, error);
+    else if (said.csv) return DecideProfile(said, argv, arguments, error);
+    else if (said.table && powers) return Refuse(message::kTableWithPowers, error);
+    else if (said.table) arguments.mode = Mode::kTable;
+    else if (NamesProfileAlone(said, argv)) {
+        arguments.mode = Mode::kBeside;
+        arguments.profileFile = argv[said.operands[0]];
+    }
+    else if (powers) arguments.mode = Mode::kPoints;
+    else if (!said.plotFile.empty()) arguments.mode = Mode::kPlot;
+    else return Refuse(message::kNothingAsked, error);
+    arguments.powerIndexes = said.operands;
     return true;
 }
 
 }  // namespace
 
 bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std::string& error) {
-    bool csv = false, table = false, help = false, version = false, optionsEnded = false;
-    std::string intervalText;
-    std::set<std::string> given;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (!optionsEnded && std::strcmp(argument, "--") == 0) {
-            optionsEnded = true;
-            continue;
-        }
-        if (!optionsEnded && IsForeignHelp(argument)) {
-            error = std::string("neznama volba ") + argument + ", myslite --help?";
-            arguments.typo = true;
-            return false;
-        }
-        if (optionsEnded || !LooksLikeOption(argument)) {
-            arguments.powerIndexes.push_back(i);
-            continue;
-        }
-        const std::string option = argument;
-        if (option == "-h" || option == "--help") {
-            help = true;
-            continue;
-        }
-        bool* flag = option == "--csv" ? &csv : option == "--table" ? &table
-                   : option == "--version" ? &version : nullptr;
-        std::string* value = option == "-d" ? &arguments.dataFile
-                           : option == "--plot" ? &arguments.plotFile
-                           : option == "--report" ? &arguments.reportFile
-                           : option == "--column" ? &arguments.column
-                           : option == "--interval" ? &intervalText : nullptr;
-        if (!flag && !value) {
-            error = "neznama volba " + option;
-            const std::string meant = MeantOption(option);
-            if (!meant.empty()) {
-                error += ", myslite " + meant + "?";
-                arguments.typo = true;
-            }
-            return false;
-        }
-        if (!given.insert(option).second) {
-            error = "volba " + option + " je zadana dvakrat";
-            return false;
-        }
-        if (flag) *flag = true;
-        if (value) {
-            if (i + 1 == argc || argv[i + 1][0] == '\0') {
-                error = option == "--column"     ? "u volby --column chybi cislo nebo nazev sloupce"
-                        : option == "--interval" ? "u volby --interval chybi pocet minut"
-                                                 : "u volby " + option + " chybi nazev souboru";
-                return false;
-            }
-            *value = argv[++i];
-            if (option == "--interval" && !ReadMinutes(value->c_str(), arguments.intervalMinutes)) {
-                error = "--interval " + *value + ": pocet minut musi byt kladne cislo";
-                return false;
-            }
-        }
-    }
-
-    const bool powers = !arguments.powerIndexes.empty();
-    const bool plot = !arguments.plotFile.empty();
-    if ((given.count("--column") || given.count("--interval")) && !csv && !help && !version) {
-        error = "--column a --interval patri k --csv";
+    Said said;
+    if (!ReadCommandLine(argc, argv, said, arguments, error) || !CheckProfileOptions(said, error))
         return false;
-    }
-    if (help) {
-        arguments.mode = Mode::kHelp;
-    } else if (version) {
-        arguments.mode = Mode::kVersion;
-    } else if (!arguments.reportFile.empty() && !csv) {
-        error = "--report jde jen s --csv";
-        return false;
-    } else if (csv) {
-        if (table || plot) {
-            error = "--csv nejde spojit s --table ani s --plot";
-            return false;
-        }
-        if (arguments.powerIndexes.size() > 1) {
-            error = "--csv cte jeden profil, zadano souboru " +
-                    std::to_string(arguments.powerIndexes.size());
-            return false;
-        }
-        if (powers) arguments.profileFile = argv[arguments.powerIndexes[0]];
-        arguments.powerIndexes.clear();
-        arguments.mode = Mode::kCsv;
-    } else if (table) {
-        if (powers) {
-            error = "--table nejde spojit s vykony";
-            return false;
-        }
-        arguments.mode = Mode::kTable;
-    } else if (powers) {
-        arguments.mode = Mode::kPoints;
-    } else if (plot) {
-        arguments.mode = Mode::kPlot;
-    } else {
-        error = "chybi vykon nebo volba";
-        return false;
-    }
-    return true;
+    arguments.dataFile = said.dataFile;
+    arguments.dataFileGiven = said.options.count("-d") > 0;
+    arguments.plotFile = said.plotFile;
+    arguments.reportFile = said.reportFile;
+    arguments.column = said.column;
+    arguments.intervalMinutes = said.intervalMinutes;
+    return DecideMode(said, argv, arguments, error);
 }

@@ -4,13 +4,18 @@
 // values.
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
-#include "mevratc/arguments.h"
 #include "files/files.h"
+#include "mevratc/arguments.h"
 #include "mevratc/exit_status.h"
+#include "mevratc/file_roles.h"
 #include "mevratc/io/console.h"
+#include "mevratc/io/desktop.h"
+#include "mevratc/io/process.h"
+#include "mevratc/messages.h"
 #include "mevratc/modes/points_report.h"
 #include "mevratc/modes/power_arguments.h"
 #include "mevratc/modes/svg_plot.h"
@@ -18,6 +23,8 @@
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
+#include "profile/beside/profile_beside.h"
+#include "profile/reading/dialect.h"
 #include "profile/reading/line_reader.h"
 #include "profile/reading/text_encoding.h"
 #include "profile/report/html_report.h"
@@ -29,6 +36,17 @@ namespace {
 // Large buffers: a profile of millions of rows goes through in few system calls.
 constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
 
+int Fail(OutputBuffer& messages, const std::string& text) {
+    messages.Append(message::Say(text));
+    return kExitFailed;
+}
+
+// The rows echo the profile's cells, so standard output is in the profile's encoding.
+void FollowTheProfilesEncoding(const ProfileDialect& dialect) {
+    SetStandardOutputEncoding(dialect.encoding == ProfileEncoding::kWindows1250
+                                  ? TextEncoding::kWindows1250 : TextEncoding::kUtf8);
+}
+
 ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions& options,
                              OutputBuffer& out, OutputBuffer& messages,
                              ProfileStatistics& statistics) {
@@ -37,7 +55,7 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
                              statistics);
     std::FILE* file = OpenForReading(options.path);
     if (!file) {
-        messages.Append("mevratc: profil nelze otevrit: " + options.path + "\n");
+        Fail(messages, message::ProfileCannotOpen(options.path));
         return {};
     }
     const ProfileRun run = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
@@ -54,62 +72,162 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
     options.path = arguments.profileFile;
+    options.onDialect = FollowTheProfilesEncoding;
     ProfileStatistics statistics(table);
     const ProfileRun run = StreamProfileFrom(table, options, out, messages, statistics);
-    if (!run.complete) return ProfileExitStatus(run);
-    if (!arguments.reportFile.empty() &&
+    // The rows and the summary are out; the report, written only now, replaces its file only
+    // when it is complete.
+    if (run.complete && !arguments.reportFile.empty() &&
         !WriteWholeFile(arguments.reportFile,
-                        ReportHtml(table, statistics, run.interval.minutes / 60))) {
-        messages.Append("mevratc: zpravu nelze zapsat: " + arguments.reportFile + "\n");
-        return kExitFailed;
-    }
+                        ReportHtml(table, statistics, run.interval.minutes / 60)))
+        return Fail(messages, message::ReportNotWritten(arguments.reportFile));
     return ProfileExitStatus(run);
 }
 
-int Run(int argc, const char* const* argv, OutputBuffer& out, OutputBuffer& messages) {
+// The rows or the table on standard output, then the plot: each failure says what was
+// delivered and what was not.
+int RunPointsTableOrPlot(const PerformanceTable& table, const Arguments& arguments,
+                         const std::vector<float>& powers, OutputBuffer& out,
+                         OutputBuffer& messages) {
+    int status = kExitInRange;
+    const char* delivered = message::kNothingElseDelivered;
+    if (arguments.mode == Mode::kTable) {
+        out.Append(TableText(table));
+        delivered = message::kTableDelivered;
+    } else if (arguments.mode == Mode::kPoints) {
+        out.Append(OperatingPointsText(table, powers, status));
+        delivered = message::kRowsDelivered;
+    }
+    const bool shown = out.Flush();
+    const bool drawn = arguments.plotFile.empty() || WriteWholeFile(arguments.plotFile, PlotSvg(table, powers));
+    if (!shown) status = Fail(messages, message::kOutputFailed);
+    if (!drawn) status = Fail(messages, message::PlotNotWritten(arguments.plotFile, shown ? delivered : nullptr));
+    return status;
+}
+
+LoadOutcome LoadDataFile(const std::string& path, PerformanceTable& table) {
+    std::FILE* file = OpenForReading(path);
+    if (!file) return {LoadStatus::kCannotOpen, 0};
+    const LoadOutcome outcome = LoadCharacteristic(file, table);
+    std::fclose(file);
+    return outcome;
+}
+
+// Where a profile named alone finds its characteristic: the file of -d, else data.txt in the
+// working directory, else the one beside the program (Explorer may start it anywhere).
+// Returns the line that names it, empty when there is none.
+std::string FindCharacteristic(const Arguments& arguments, std::string& path) {
+    if (arguments.dataFileGiven) {
+        path = arguments.dataFile;
+        return message::CharacteristicGiven(path);
+    }
+    const std::string besideProgram = ProgramFolder() + kCharacteristicFileName;
+    for (const std::string& candidate : {std::string(kCharacteristicFileName), besideProgram}) {
+        std::FILE* file = OpenForReading(candidate);
+        if (!file) continue;
+        std::fclose(file);
+        path = candidate;
+        return candidate == besideProgram ? message::CharacteristicBesideProgram(path)
+                                          : message::CharacteristicInWorkingDirectory(path);
+    }
+    return "";
+}
+
+// The two files beside the profile; said gets every line for the user.
+int WriteBeside(const Arguments& arguments, const char* const* argv, std::string& said,
+                BesidePaths& paths) {
+    std::string dataFile;
+    const std::string found = FindCharacteristic(arguments, dataFile);
+    if (found.empty()) {
+        said += message::Say(message::NoCharacteristic(kCharacteristicFileName, ProgramFolder()));
+        return kExitFailed;
+    }
+    said += message::Say(found);
+    PerformanceTable table{};
+    const LoadOutcome outcome = LoadDataFile(dataFile, table);
+    if (outcome.status != LoadStatus::kLoaded) {
+        said += message::Say(message::DataFile(dataFile, Utf8FromWindows1250(LoadMessage(outcome))));
+        return kExitFailed;
+    }
+    // A name that opens nothing may have been meant as a power: what the power's rules say.
+    if (std::FILE* file = OpenForReading(arguments.profileFile)) {
+        std::fclose(file);
+    } else {
+        std::vector<float> powers;
+        std::string rejection;
+        ReadPowerArguments(argv, arguments.powerIndexes, powers, rejection);
+        said += rejection;  // the job adds that no profile opened
+    }
+    const BesideOutcome beside = ComputeProfileBeside(table, arguments.profileFile, dataFile);
+    said += beside.messages;
+    paths = beside.paths;
+    return beside.written ? ProfileExitStatus(beside.run) : kExitFailed;
+}
+
+// A profile named alone. Started from Explorer, alone on a console nobody reads: the report
+// opens in the program Windows associates with .html, and a failure shows in a message box.
+int RunBeside(const Arguments& arguments, const char* const* argv, OutputBuffer& messages) {
+    std::string said;
+    BesidePaths paths;
+    int status = WriteBeside(arguments, argv, said, paths);
+    if (AloneOnConsole()) {
+        if (status != kExitFailed && !OpenWithAssociatedProgram(paths.report)) {
+            said += ReportNotOpenedMessage(paths.report);
+            status = kExitFailed;
+        }
+        if (status == kExitFailed) ShowMessageBox(MessageBoxText(said));
+    }
+    messages.Append(said);
+    return status;
+}
+
+int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& messages) {
     Arguments arguments;
     std::string error;
-    if (!ParseArguments(argc, argv, arguments, error)) {
-        messages.Append("mevratc: " + error + "\n" + (arguments.typo ? kShortUsage : kUsage));
+    if (!ParseArguments(int(argv.size()), argv.data(), arguments, error)) {
+        messages.Append(message::Say(error) + (arguments.typo ? message::kShortUsage : message::kUsage));
         return kExitFailed;
     }
     if (arguments.mode == Mode::kHelp) {
-        out.Append(kUsage);
+        out.Append(message::kUsage);
         return kExitInRange;
     }
     if (arguments.mode == Mode::kVersion) {
         out.Append(std::string("mevratc ") + kVersion + "\n");
         return kExitInRange;
     }
+    if (arguments.mode == Mode::kBeside) return RunBeside(arguments, argv.data(), messages);
+    const std::string overwrite = OverwriteRefusal(arguments);
+    if (!overwrite.empty()) return Fail(messages, overwrite);
     // As in the dialog, a power is read before the table is needed.
     std::vector<float> powers;
-    if (!ReadPowerArguments(argv, arguments.powerIndexes, powers, error)) {
+    if (!ReadPowerArguments(argv.data(), arguments.powerIndexes, powers, error)) {
         messages.Append(error);
         return kExitFailed;
     }
 
     PerformanceTable table{};
-    const LoadOutcome outcome = LoadCharacteristicFile(arguments.dataFile.c_str(), table);
-    if (outcome.status != LoadStatus::kLoaded) {
-        messages.Append("mevratc: " + arguments.dataFile + ": " +
-                        Utf8FromWindows1250(LoadMessage(outcome)) + "\n");
-        return kExitFailed;
-    }
+    const LoadOutcome outcome = LoadDataFile(arguments.dataFile, table);
+    if (outcome.status != LoadStatus::kLoaded)
+        return Fail(messages, message::DataFile(arguments.dataFile,
+                                                Utf8FromWindows1250(LoadMessage(outcome))));
+    if (arguments.mode == Mode::kCsv) return RunProfile(table, arguments, out, messages);
+    return RunPointsTableOrPlot(table, arguments, powers, out, messages);
+}
 
-    int status = kExitInRange;
-    switch (arguments.mode) {
-    case Mode::kCsv: return RunProfile(table, arguments, out, messages);
-    case Mode::kTable: out.Append(TableText(table)); break;
-    case Mode::kPoints: out.Append(OperatingPointsText(table, powers, status)); break;
-    case Mode::kPlot:
-    case Mode::kHelp:
-    case Mode::kVersion: break;
+// Run with nothing escaping it: whatever is thrown ends in a message and status 2.
+int RunCaught(int argc, char** argv, OutputBuffer& out, OutputBuffer& messages) {
+    try {
+        ReportWritesBeyondTheSizeLimit();
+        const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+        return Run(pointers, out, messages);
+    } catch (const std::exception& e) {
+        return Fail(messages, message::Unexpected(e.what()));
+    } catch (...) {
+        return Fail(messages, message::Unexpected("?"));
     }
-    if (!arguments.plotFile.empty() && !WriteWholeFile(arguments.plotFile, PlotSvg(table, powers))) {
-        messages.Append("mevratc: obrazek nelze zapsat: " + arguments.plotFile + "\n");
-        return kExitFailed;
-    }
-    return status;
 }
 
 }  // namespace
@@ -121,11 +239,9 @@ int main(int argc, char** argv) {
     OutputBuffer messages([](const char* data, std::size_t size) {
         return WriteStandard(StandardStream::kError, data, size);
     }, 4096);
-    int status = Run(argc, argv, out, messages);
-    if (!out.Flush() && status != kExitFailed) {
-        messages.Append("mevratc: zapis vystupu selhal\n");
-        status = kExitFailed;
-    }
-    messages.Flush();
+    int status = RunCaught(argc, argv, out, messages);
+    if (!out.Flush() && status != kExitFailed) status = Fail(messages, message::kOutputFailed);
+    // Messages that cannot be written (the summary among them) are something not delivered.
+    if (!messages.Flush()) status = kExitFailed;
     return status;
 }

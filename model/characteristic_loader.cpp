@@ -95,17 +95,21 @@ LoadOutcome CharacteristicReader::Validate(PerformanceTable& table) const {
     return {LoadStatus::kLoaded, 0};
 }
 
-LoadOutcome LoadCharacteristicFile(const char* path, PerformanceTable& table) {
-    std::FILE* file = std::fopen(path, "r");
-    if (!file) return {LoadStatus::kCannotOpen, 0};
+LoadOutcome LoadCharacteristic(std::FILE* file, PerformanceTable& table) {
     CharacteristicReader reader;
     char buffer[1 << 16];
     std::size_t got;
     do {
         got = std::fread(buffer, 1, sizeof buffer, file);
     } while (reader.Feed(buffer, got) && got > 0);
-    const bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readError) return {LoadStatus::kCannotOpen, 0};
+    if (std::ferror(file)) return {LoadStatus::kCannotOpen, 0};
     return reader.Finish(table);
+}
+
+LoadOutcome LoadCharacteristicFile(const char* path, PerformanceTable& table) {
+    std::FILE* file = std::fopen(path, "r");
+    if (!file) return {LoadStatus::kCannotOpen, 0};
+    const LoadOutcome outcome = LoadCharacteristic(file, table);
+    std::fclose(file);
+    return outcome;
 }

@@ -6,6 +6,7 @@
 // ascend and every slope is finite; otherwise the table is left as it was.
 
 #include <cstddef>
+#include <cstdio>
 
 #include "decimal/decimal_scanner.h"
 #include "model/performance_table.h"
@@ -50,6 +51,10 @@ private:
 // The characteristic's name where the programs look for it: the working directory (and, for
 // mevratc's profile dropped from Explorer, the program's folder).
 constexpr char kCharacteristicFileName[] = "data.txt";
+
+// Reads a file opened for reading to its end, in pieces; the caller closes it (mevratc opens
+// its files by UTF-8 name).
+LoadOutcome LoadCharacteristic(std::FILE* file, PerformanceTable& table);
 
 // Opens the file read-only, reads it in pieces, closes it before returning.
 LoadOutcome LoadCharacteristicFile(const char* path, PerformanceTable& table);

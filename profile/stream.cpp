@@ -54,6 +54,7 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
         messages.Append("mevratc: " + error + "\n");
         return {};
     }
+    if (options.onDialect) options.onDialect(dialect);
 
     const bool bom = dialect.encoding == ProfileEncoding::kUtf8Bom;
     if (bom) out.Append(kUtf8Bom, 3);

@@ -2,6 +2,7 @@
 // The profile mode: a load profile in, one CSV row per row out, the summary at the end.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "model/performance_table.h"
@@ -10,10 +11,15 @@
 #include "profile/stats/statistics.h"
 #include "profile/stats/summary.h"
 
+struct ProfileDialect;
+
 struct ProfileOptions {
     double intervalMinutes = 0;  // --interval; 0: from the timestamps, else an hour
     std::string column;          // --column: a number from 1 or a header's name; empty: found
     std::string path;            // the profile's file, for messages; empty: standard input
+    // Told what the profile is once that is known, before any row is written (the rows
+    // echo its cells in its encoding); may be empty.
+    std::function<void(const ProfileDialect&)> onDialect;
 };
 
 // How a run ended: every row read and written, or stopped (a message says why).

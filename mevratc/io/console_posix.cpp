@@ -3,13 +3,16 @@
 #include <cerrno>
 #include <unistd.h>
 
-bool WriteStandard(StandardStream stream, const char* utf8, std::size_t size) {
+// A terminal gets the bytes as they are, as a file would: their encoding is its concern.
+void SetStandardOutputEncoding(TextEncoding) {}
+
+bool WriteStandard(StandardStream stream, const char* text, std::size_t size) {
     const int fd = stream == StandardStream::kOutput ? STDOUT_FILENO : STDERR_FILENO;
     while (size > 0) {
-        const ssize_t written = write(fd, utf8, size);
+        const ssize_t written = write(fd, text, size);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
-        utf8 += written;
+        text += written;
         size -= std::size_t(written);
     }
     return true;

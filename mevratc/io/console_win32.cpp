@@ -2,9 +2,22 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace {
+
+// What a console stream has been told of its text, and the start of a character that the
+// last write cut (an output buffer hands over whatever has filled it).
+struct ConsoleText {
+    TextEncoding encoding = TextEncoding::kUtf8;
+    std::string pending;
+};
+
+ConsoleText& TextOf(StandardStream stream) {
+    static ConsoleText texts[2];
+    return texts[stream == StandardStream::kOutput ? 0 : 1];
+}
 
 bool IsConsole(HANDLE handle) {
     DWORD mode;
@@ -22,14 +35,24 @@ bool WriteBytes(HANDLE handle, const char* bytes, std::size_t size) {
     return true;
 }
 
-// The console shows UTF-16 whatever its code page; the text always arrives in whole
-// characters, since the output buffer hands over whole pieces.
-bool WriteToConsole(HANDLE handle, const char* utf8, std::size_t size) {
+// The length of the text without a last UTF-8 character that has not all its bytes yet.
+std::size_t CompleteUtf8(const char* text, std::size_t size) {
+    for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+        const unsigned char c = static_cast<unsigned char>(text[size - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+// The console shows UTF-16 whatever its code page.
+bool WriteWide(HANDLE handle, UINT codePage, const char* text, std::size_t size) {
     if (size == 0) return true;
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, int(size), nullptr, 0);
+    const int length = MultiByteToWideChar(codePage, 0, text, int(size), nullptr, 0);
     if (length <= 0) return false;
     std::vector<wchar_t> wide(length);
-    MultiByteToWideChar(CP_UTF8, 0, utf8, int(size), wide.data(), length);
+    MultiByteToWideChar(codePage, 0, text, int(size), wide.data(), length);
     const wchar_t* p = wide.data();
     DWORD left = DWORD(length);
     while (left > 0) {
@@ -41,13 +64,30 @@ bool WriteToConsole(HANDLE handle, const char* utf8, std::size_t size) {
     return true;
 }
 
+// Decoded from the stream's encoding; a UTF-8 character cut at the end waits for the rest.
+bool WriteToConsole(HANDLE handle, ConsoleText& state, const char* text, std::size_t size) {
+    std::string joined;
+    if (!state.pending.empty()) {
+        joined = state.pending + std::string(text, size);
+        text = joined.data();
+        size = joined.size();
+    }
+    const bool utf8 = state.encoding == TextEncoding::kUtf8;
+    const std::size_t complete = utf8 ? CompleteUtf8(text, size) : size;
+    state.pending.assign(text + complete, size - complete);
+    return WriteWide(handle, utf8 ? CP_UTF8 : 1250, text, complete);
+}
+
 }  // namespace
 
-bool WriteStandard(StandardStream stream, const char* utf8, std::size_t size) {
+void SetStandardOutputEncoding(TextEncoding encoding) { TextOf(StandardStream::kOutput).encoding = encoding; }
+
+bool WriteStandard(StandardStream stream, const char* text, std::size_t size) {
     const HANDLE handle =
         GetStdHandle(stream == StandardStream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return false;
-    return IsConsole(handle) ? WriteToConsole(handle, utf8, size) : WriteBytes(handle, utf8, size);
+    return IsConsole(handle) ? WriteToConsole(handle, TextOf(stream), text, size)
+                             : WriteBytes(handle, text, size);
 }
 
 long ReadStandardInput(char* buffer, std::size_t capacity) {

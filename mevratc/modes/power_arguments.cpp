@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "field/field_text.h"
+#include "mevratc/messages.h"
 #include "profile/rows/field_diagnosis.h"
 
 bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes,
@@ -16,7 +17,7 @@ bool ReadPowerArguments(const char* const* argv, const std::vector<int>& indexes
             powers.push_back(power);
             continue;
         }
-        error += "mevratc: " + RejectionMessage("argument " + std::to_string(index), reading) + "\n";
+        error += message::Say(RejectionMessage(message::ArgumentPlace(index), reading));
     }
     return error.empty();
 }

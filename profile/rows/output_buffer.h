@@ -1,6 +1,7 @@
 #pragma once
-// Buffered output to a sink (a standard stream, or a string in the tests). Pieces are handed
-// to the sink whole: a flush never splits a row or a UTF-8 character.
+// Buffered output to a sink (a standard stream, or a string in the tests). A flush hands over
+// whatever has filled the buffer: it may end within a row or within a UTF-8 character, so a
+// sink that decodes the text keeps an incomplete end for the next piece.
 
 #include <cstddef>
 #include <functional>

@@ -1,18 +1,11 @@
 #include "profile/stats/summary.h"
 
-#include <charconv>
-
 #include "decimal/format_fixed.h"
 #include "field/field_text.h"
 
 namespace {
 
 constexpr double kDefaultMinutes = 60;
-
-std::string Shortest(double value) {
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 }  // namespace
 
@@ -29,7 +22,8 @@ Interval ChooseInterval(double optionMinutes, const TimeSteps& steps) {
 std::string SummaryText(const std::string& description, const Interval& interval,
                         bool timestamps, const TimeSteps& steps, const ProfileTotals& totals) {
     std::string text = "mevratc: vstup: " + description + "\n";
-    text += "mevratc: interval " + Shortest(interval.minutes) + " min";
+    // The report's rule for the interval: a float's text, so "--interval 15.1" reads 15.1.
+    text += "mevratc: interval " + FieldTextOf(float(interval.minutes)) + " min";
     text += interval.source == IntervalSource::kOption ? " (--interval)"
           : interval.source == IntervalSource::kTimestamps ? " (nejcastejsi krok casu)"
           : timestamps ? " (casy bez kroku, jako hodina)" : " (bez casu, radek je hodina)";

@@ -166,7 +166,10 @@ void BadProfileDroppedOnMevratc(Session& s) {
     HWND box = p.WaitForDialog();
     s.Require(box != nullptr, "a message box shows the failure");
     const MessageBoxView view = ReadMessageBox(box);
-    s.ExpectText(view.text, L"radek 8, sloupec 2, znak 6: Please enter a number.", "message text");
+    s.ExpectText(view.text,
+                 L"charakteristika: data.txt (pracovni adresar)\n"
+                 L"radek 8, sloupec 2, znak 6: Please enter a number.",
+                 "message text");
     s.ExpectText(view.caption, L"mevratc", "message caption");
     s.Expect(view.buttons.size() == 1 && view.okButton, "one button, OK");
     s.Expect(view.icon && WaitUntil([&] {

@@ -45,6 +45,7 @@ TEST(Arguments, TakesTheUsages) {
         {{"-", "-.5e1"}, Mode::kPoints, "data.txt", "", {1, 2}},
         {{"--help"}, Mode::kHelp, "data.txt", "", {}},
         {{"-h", "--csv", "25"}, Mode::kHelp, "data.txt", "", {3}},
+        {{"--help", "-h", "--help"}, Mode::kHelp, "data.txt", "", {}},  // asked twice, still help
         {{"--version"}, Mode::kVersion, "data.txt", "", {}},
     };
     for (const Case& c : cases) {
@@ -66,6 +67,10 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{}, "chybi vykon nebo volba"},
         {{"-d", "x.txt"}, "chybi vykon nebo volba"},
         {{"-x", "25"}, "neznama volba -x"},
+        // Nothing but dashes and slashes: no name to compare with the options.
+        {{"---"}, "neznama volba ---"},
+        {{"--/"}, "neznama volba --/"},
+        {{"--/-/", "25"}, "neznama volba --/-/"},
         {{"-d"}, "u volby -d chybi nazev souboru"},
         {{"25", "--plot"}, "u volby --plot chybi nazev souboru"},
         {{"25", "--plot", ""}, "u volby --plot chybi nazev souboru"},
@@ -82,6 +87,10 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--csv", "--column"}, "u volby --column chybi cislo nebo nazev sloupce"},
         {{"--csv", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
         {{"--csv", "--interval", "15 min"}, "--interval 15 min: pocet minut musi byt kladne cislo"},
+        {{"--csv", "--interval", "1440.1"}, "--interval 1440.1: radek muze platit nejvyse den, 1440 minut"},
+        {{"--csv", "--interval", "1e30"}, "--interval 1e30: radek muze platit nejvyse den, 1440 minut"},
+        {{"--csv", "--interval", "1e39"}, "--interval 1e39: pocet minut musi byt kladne cislo"},
+        {{"--help", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
         {{"--column", "2", "25"}, "--column a --interval patri k --csv"},
         {{"--interval", "15", "--table"}, "--column a --interval patri k --csv"},
     };
@@ -119,6 +128,39 @@ TEST(Arguments, NamesTheOptionATypoMeant) {
             EXPECT_EQ(p.error, std::string("neznama volba ") + c.option);
             EXPECT_FALSE(p.arguments.typo) << c.option;
         }
+    }
+}
+
+TEST(Arguments, ReadsTheProfileFromStandardInputWithoutANameOrWithADash) {
+    struct Case {
+        std::vector<const char*> argv;
+        const char* profileFile;  // "": standard input
+    } cases[] = {
+        {{"--csv"}, ""},
+        {{"--csv", "-"}, ""},
+        {{"-", "--csv"}, ""},
+        {{"--csv", "--", "-"}, ""},
+        {{"--csv", "rok.csv"}, "rok.csv"},
+        {{"--csv", "--", "-d"}, "-d"},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse(c.argv);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.arguments.mode, Mode::kCsv);
+        EXPECT_EQ(p.arguments.profileFile, c.profileFile) << c.argv.back();
+    }
+}
+
+TEST(Arguments, TakesAnIntervalUpToADayAsTheFloatTyped) {
+    struct Case {
+        const char* text;
+        float minutes;
+    } cases[] = {{"15", 15}, {"15.1", 15.1f}, {"7.5", 7.5f}, {"1440", 1440},
+                 {"1e-3", 1e-3f}};
+    for (const Case& c : cases) {
+        const Parsed p = Parse({"--csv", "--interval", c.text});
+        ASSERT_TRUE(p.ok) << c.text << ": " << p.error;
+        EXPECT_EQ(p.arguments.intervalMinutes, double(c.minutes)) << c.text;
     }
 }
 

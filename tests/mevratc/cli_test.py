@@ -8,6 +8,7 @@ Usage: cli_test.py MEVRATC DATA_FILE
 
 import os
 import random
+import resource
 import shutil
 import subprocess
 import sys
@@ -21,6 +22,32 @@ from float32_model import data_numbers, load_table, reference_row
 def run(args, stdin=b"", cwd=None):
     p = subprocess.run([MEVRATC] + args, input=stdin, capture_output=True, cwd=cwd)
     return p.returncode, p.stdout, p.stderr
+
+
+def run_with_file_limit(args, limit, cwd=None):
+    """mevratc in a child that may write no file beyond LIMIT bytes (ulimit -f); its standard
+    output and error are pipes, which the limit does not touch."""
+    def limit_files():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    p = subprocess.run([MEVRATC] + args, capture_output=True, cwd=cwd, preexec_fn=limit_files)
+    return p.returncode, p.stdout, p.stderr
+
+
+def content(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def put(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+SUMMARY_OF_25_30_75 = (b"mevratc: vstup: vykon na radek\n"
+                       b"mevratc: interval 60 min (bez casu, radek je hodina)\n"
+                       b"mevratc: radku 3, mimo rozsah 0, chybi 0, hodin 3.000, hodin mimo rozsah 0.000, "
+                       b"el. energie 52.362 kWh, energie ve spalinach 204.889 kWh, nejvyssi energie ve "
+                       b"spalinach 86.7815 kW\n")
 
 
 def random_power_text(rng):
@@ -128,6 +155,158 @@ class MessagesAndStatuses(unittest.TestCase):
         self.assertEqual(len(numbers), 4, numbers)
         s, o, e = run(["--version"])
         self.assertEqual((s, o, e), (0, ("mevratc %s\n" % ".".join(n.strip() for n in numbers)).encode(), b""))
+
+
+class CommandLine(unittest.TestCase):
+    def test_an_option_of_only_dashes_is_an_unknown_option(self):
+        for option in ["---", "--/", "----", "--/-/"]:
+            with self.subTest(option=option):
+                s, o, e = run([option])
+                self.assertEqual((s, o), (2, b""), "status and no output: %r" % e)
+                self.assertTrue(e.startswith(("mevratc: neznama volba %s\nPouziti:" % option).encode()), e)
+
+    def test_a_dash_is_the_profile_from_standard_input(self):
+        profile = b"25\n30\n7.5\n"
+        want = run(["-d", DATA, "--csv"], profile)
+        self.assertEqual(run(["-d", DATA, "--csv", "-"], profile), want)
+        self.assertEqual(want[0], 0, want[2])
+
+    def test_the_interval_reads_as_typed_and_at_most_a_day(self):
+        s, o, e = run(["-d", DATA, "--csv", "--interval", "15.1"], b"25\n")
+        self.assertEqual(s, 0, e)
+        self.assertIn(b"\nmevratc: interval 15.1 min (--interval)\n", e)
+        s, o, e = run(["-d", DATA, "--csv", "--interval", "1440"], b"25\n")
+        self.assertEqual(s, 0, e)
+        self.assertIn(b"\nmevratc: interval 1440 min (--interval)\n", e)
+        s, o, e = run(["-d", DATA, "--csv", "--interval", "1441"], b"25\n")
+        self.assertEqual((s, o), (2, b""))
+        self.assertTrue(e.startswith(b"mevratc: --interval 1441: radek muze platit nejvyse den, "
+                                     b"1440 minut\nPouziti:"), e)
+
+
+class ExitStatuses(unittest.TestCase):
+    """0: every row computed and in range; 1: a row out of range or without a result; 2:
+    something asked for not delivered, with a message naming it."""
+
+    def test_a_profile_gives_the_status_of_its_rows(self):
+        header = "Datum;Výkon [kW]\r\n".encode()
+        cases = [
+            # profile, --column, status
+            (b"25\n30\n", [], 0),
+            (b"25\n1\n", [], 1),  # 1 kW is below the table
+            (header + b"1.1.2025 0:00;25\r\n1.1.2025 0:15;\r\n", [], 1),  # a row without a power
+            # No row with a power: the column must be named.
+            (header + b"1.1.2025 0:00;\r\n1.1.2025 0:15;\r\n", ["--column", "Výkon [kW]"], 1),
+            (b"25\n7,5\n", [], 2),  # a line that is no number
+        ]
+        for profile, column, status in cases:
+            with self.subTest(profile=profile):
+                s, o, e = run(["-d", DATA, "--csv"] + column, profile)
+                self.assertEqual(s, status, e)
+                self.assertIn(b"radku 2, mimo rozsah" if status < 2 else b"", e)
+
+    def test_standard_error_that_cannot_be_written_is_a_failure(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([MEVRATC, "-d", DATA, "--csv"], input=b"25\n", stdout=subprocess.PIPE,
+                               stderr=full)
+        self.assertEqual(p.returncode, 2, "the summary was not delivered")
+        self.assertTrue(p.stdout.endswith(b"\n25,21.475,261.1,0.281,76.6684,0\n"), p.stdout)
+
+    def test_a_report_or_plot_that_cannot_be_written_leaves_the_old_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            profile, report, plot = (os.path.join(d, n) for n in ("profil.txt", "zprava.html", "obrazek.svg"))
+            put(profile, b"25\n30\n7.5\n")
+            old = b"<p>the report of last year</p>\n"
+            put(report, old)
+            put(plot, old)
+            # The report and the plot are each far beyond 4 KiB.
+            s, o, e = run_with_file_limit(["-d", DATA, "--csv", profile, "--report", report], 4096)
+            self.assertEqual(s, 2, e)
+            self.assertEqual(o.count(b"\n"), 4, "the CSV is complete: %r" % o)
+            self.assertEqual(e, SUMMARY_OF_25_30_75 + (
+                "mevratc: zprava nebyla zapsana: %s (zapis selhal, soubor zustal, jak byl); "
+                "radky CSV a souhrn jsou uplne\n" % report).encode())
+            self.assertEqual(content(report), old, "the old report as it was")
+
+            s, o, e = run_with_file_limit(["-d", DATA, "--plot", plot, "25", "7.5"], 4096)
+            self.assertEqual(s, 2, e)
+            self.assertEqual(o.count(b"\n"), 3, "the rows are complete: %r" % o)
+            self.assertEqual(e, ("mevratc: obrazek nebyl zapsan: %s (zapis selhal, soubor zustal, "
+                                 "jak byl); radky jsou uplne\n" % plot).encode())
+            self.assertEqual(content(plot), old, "the old plot as it was")
+            self.assertEqual(sorted(os.listdir(d)), ["obrazek.svg", "profil.txt", "zprava.html"],
+                             "no temporary file left")
+
+            # Without the limit both are written, replacing the old ones.
+            self.assertEqual(run(["-d", DATA, "--csv", profile, "--report", report])[0], 0)
+            self.assertTrue(content(report).startswith(b"<!DOCTYPE html>"), content(report)[:40])
+            self.assertEqual(run(["-d", DATA, "--plot", plot, "25"])[0], 0)
+            self.assertTrue(content(plot).startswith(b"<?xml"), content(plot)[:40])
+
+
+class OutputsNeverOverwriteInputs(unittest.TestCase):
+    """An output that is an input or another output, however it is named, is refused before
+    anything is read or written."""
+
+    def test_each_output_that_is_an_input_is_refused(self):
+        with tempfile.TemporaryDirectory() as d:
+            data, profile = os.path.join(d, "data.txt"), os.path.join(d, "profil.csv")
+            shutil.copy(DATA, data)
+            put(profile, b"25\n30\n")
+            os.link(profile, os.path.join(d, "odkaz.csv"))
+            before = {name: content(os.path.join(d, name)) for name in os.listdir(d)}
+            both = "; zapis by ho prepsal, proto nebylo nic precteno ani zapsano"
+            cases = [
+                # arguments, standard streams opened on files in d (name, mode), message
+                (["--csv", "profil.csv", "--report", "profil.csv"], {},
+                 "zprava profil.csv je tentyz soubor jako profil profil.csv"),
+                (["--csv", "profil.csv", "--report", "./odkaz.csv"], {},
+                 "zprava ./odkaz.csv je tentyz soubor jako profil profil.csv"),
+                (["--csv", "profil.csv", "--report", "data.txt"], {},
+                 "zprava data.txt je tentyz soubor jako charakteristika data.txt"),
+                (["--plot", "data.txt", "25"], {}, "obrazek data.txt je tentyz soubor jako charakteristika data.txt"),
+                (["--plot", "%s/data.txt" % d, "--table"], {},
+                 "obrazek %s/data.txt je tentyz soubor jako charakteristika data.txt" % d),
+                (["--csv", "--report", "profil.csv"], {"stdin": ("profil.csv", "rb")},
+                 "zprava profil.csv je tentyz soubor jako standardni vstup"),
+                (["--csv", "profil.csv", "--report", "vystup.csv"], {"stdout": ("vystup.csv", "ab")},
+                 "zprava vystup.csv je tentyz soubor jako standardni vystup"),
+                (["--plot", "chyby.txt", "25"], {"stderr": ("chyby.txt", "ab")},
+                 "obrazek chyby.txt je tentyz soubor jako chybovy vystup"),
+                (["--csv", "profil.csv"], {"stdout": ("odkaz.csv", "ab")},
+                 "standardni vystup je tentyz soubor jako profil profil.csv"),
+                (["25"], {"stdout": ("data.txt", "ab")},
+                 "standardni vystup je tentyz soubor jako charakteristika data.txt"),
+            ]
+            for args, streams, refusal in cases:
+                with self.subTest(args=args, streams=streams):
+                    for name in ["vystup.csv", "chyby.txt"]:
+                        put(os.path.join(d, name), b"")
+                    opened = {stream: open(os.path.join(d, name), mode) for stream, (name, mode) in streams.items()}
+                    kwargs = {"stdin": subprocess.DEVNULL, "stdout": subprocess.PIPE, "stderr": subprocess.PIPE}
+                    kwargs.update(opened)
+                    p = subprocess.run([MEVRATC] + args, cwd=d, **kwargs)
+                    for f in opened.values():
+                        f.close()
+                    err = p.stderr if "stderr" not in streams else content(os.path.join(d, "chyby.txt"))
+                    self.assertEqual(p.returncode, 2, err)
+                    self.assertEqual(err, ("mevratc: %s%s\n" % (refusal, both)).encode())
+                    self.assertIn(p.stdout, (None, b""))
+                    for name, data in before.items():
+                        self.assertEqual(content(os.path.join(d, name)), data, name)
+                    self.assertEqual(sorted(os.listdir(d)), sorted(list(before) + ["vystup.csv", "chyby.txt"]))
+
+    def test_outputs_that_are_other_files_are_written(self):
+        # A report beside its profile, and standard output and error on one file: no refusal.
+        with tempfile.TemporaryDirectory() as d:
+            profile = os.path.join(d, "profil.txt")
+            put(profile, b"25\n30\n7.5\n")
+            with open(os.path.join(d, "vse.txt"), "wb") as both:
+                p = subprocess.run([MEVRATC, "-d", DATA, "--csv", profile, "--report", profile + ".html"],
+                                   stdout=both, stderr=both)
+            self.assertEqual(p.returncode, 0, content(os.path.join(d, "vse.txt")))
+            self.assertTrue(content(os.path.join(d, "vse.txt")).endswith(SUMMARY_OF_25_30_75))
+            self.assertTrue(content(profile + ".html").startswith(b"<!DOCTYPE html>"))
 
 
 def peak_rss_kib(args, feed):

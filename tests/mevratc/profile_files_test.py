@@ -127,7 +127,7 @@ def expected(fixture, raw):
                          (sums["rows"] - sums["missing"]) * hours, sums["out"] * hours,
                          sums["real"] * hours, sums["flue"] * hours, g6(highest)))
     return (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out), \
-        interval, totals, sums["out"] > 0
+        interval, totals, sums["out"] + sums["missing"] > 0
 
 
 def peak_run(args, stdin_path):
@@ -163,10 +163,11 @@ class ProfileFiles(unittest.TestCase):
         for fixture in FIXTURES:
             path = os.path.join(PROFILES, fixture.name)
             raw = open(path, "rb").read()
-            want_out, interval, totals, out_of_range = expected(fixture, raw)
+            # A row out of range or without a power: status 1.
+            want_out, interval, totals, row_out_or_missing = expected(fixture, raw)
             status, out, err = run(["--csv", path] + fixture.args)
             name = "%s %s" % (fixture.name, " ".join(fixture.args))
-            self.check(status == (1 if out_of_range else 0), "%s: status %d" % (name, status))
+            self.check(status == (1 if row_out_or_missing else 0), "%s: status %d" % (name, status))
             self.check(out == want_out, "%s: rows differ, first: %r" % (name, next(
                 ((g, w) for g, w in zip(out.split(b"\n"), want_out.split(b"\n")) if g != w), None)))
             want_err = "mevratc: vstup: %s\n%s\n%s\n" % (fixture.description, interval, totals)
