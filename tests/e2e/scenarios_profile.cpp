@@ -11,6 +11,7 @@
 
 #include "steps.h"
 #include "tools/driver/screen_pixels.h"
+#include "tools/driver/user_input.h"
 #include "tools/driver/window_reading.h"
 
 namespace {
@@ -177,7 +178,11 @@ void BadProfileDroppedOnMevratc(Session& s) {
              }, 2000),
              "the exclamation icon");
     s.Expect(!p.HasExited(300), "mevratc waits until the message is read");
-    if (view.okButton) p.Click(view.okButton);
+    // The box has no owner of the program's: it is brought to the front itself, as the
+    // user's click on it would.
+    SetForegroundWindow(box);
+    s.Expect(WaitUntil([&] { return GetForegroundWindow() == box; }), "the message box comes to the front");
+    if (view.okButton) SendClick(CentreOf(ScreenRect(view.okButton)));
     s.Require(p.HasExited(kWaitMs), "mevratc ends once the message is closed");
     s.ExpectEqual(p.ExitCode(), DWORD(2), "exit status");
     ExpectNothingWritten(s, s.WorkDir(), L"spatny");
