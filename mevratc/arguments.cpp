@@ -200,7 +200,7 @@ bool NamesProfileAlone(const Said& said, const char* const* argv) {
         return false;
     const char* operand = argv[said.operands[0]];
     float power = 0;
-    return std::strcmp(operand, kStandardInputName) != 0 &&
+    return operand[0] != '\0' && std::strcmp(operand, kStandardInputName) != 0 &&
            !ReadFieldFloat(operand, std::strlen(operand), power).accepted;
 }
 

@@ -192,6 +192,7 @@ TEST(Arguments, TakesAProfileNamedAloneWhenItIsNoPower) {
         {{"2.5d1"}, Mode::kPoints, "", false},
         {{"  25  "}, Mode::kPoints, "", false},
         {{"-"}, Mode::kPoints, "", false},
+        {{""}, Mode::kPoints, "", false},  // names no file: a power, rejected later
         {{"rok.csv", "25"}, Mode::kPoints, "", false},
         {{"rok.csv", "--plot", "p.svg"}, Mode::kPoints, "", false},
         {{"--csv", "rok.csv"}, Mode::kCsv, "rok.csv", false},
