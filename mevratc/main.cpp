@@ -55,7 +55,7 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
                              statistics);
     std::FILE* file = OpenForReading(options.path);
     if (!file) {
-        Fail(messages, message::ProfileCannotOpen(options.path));
+        messages.Append(message::Say(message::ProfileCannotOpen(options.path)));
         return {};
     }
     const ProfileRun run = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
@@ -99,9 +99,11 @@ int RunPointsTableOrPlot(const PerformanceTable& table, const Arguments& argumen
         delivered = message::kRowsDelivered;
     }
     const bool shown = out.Flush();
-    const bool drawn = arguments.plotFile.empty() || WriteWholeFile(arguments.plotFile, PlotSvg(table, powers));
+    const bool drawn =
+        arguments.plotFile.empty() || WriteWholeFile(arguments.plotFile, PlotSvg(table, powers));
     if (!shown) status = Fail(messages, message::kOutputFailed);
-    if (!drawn) status = Fail(messages, message::PlotNotWritten(arguments.plotFile, shown ? delivered : nullptr));
+    if (!drawn)
+        status = Fail(messages, message::PlotNotWritten(arguments.plotFile, shown ? delivered : nullptr));
     return status;
 }
 
@@ -185,7 +187,8 @@ int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& m
     Arguments arguments;
     std::string error;
     if (!ParseArguments(int(argv.size()), argv.data(), arguments, error)) {
-        messages.Append(message::Say(error) + (arguments.typo ? message::kShortUsage : message::kUsage));
+        messages.Append(message::Say(error) +
+                        (arguments.typo ? message::kShortUsage : message::kUsage));
         return kExitFailed;
     }
     if (arguments.mode == Mode::kHelp) {
