@@ -31,7 +31,7 @@ STATIC_ID_EX = -1   # id -1 of a DIALOGEX item, 32 bits wide
 
 # The DLLs of every Windows installation; anything else would have to ship with the exe.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll",
-               "shell32.dll", "comctl32.dll", "ole32.dll", "ntdll.dll"}
+               "shell32.dll", "comctl32.dll", "comdlg32.dll", "ole32.dll", "ntdll.dll"}
 
 WS_TABSTOP = 0x00010000
 EDIT_INPUT = 0x50810080
