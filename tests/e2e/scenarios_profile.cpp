@@ -80,7 +80,7 @@ void ExpectNothingWritten(Session& s, const std::wstring& folder, const std::wst
 
 // Chooses "Profil zatížení..." and waits for the Open dialog.
 HWND OpenProfileDialog(Session& s, const Program& p) {
-    s.Require(p.ChooseSystemMenuItem('P'), "the system menu opens");
+    s.Require(p.ChooseSystemMenuItem(kProfileItemFromEnd), "the system menu opens");
     HWND box = p.WaitForDialog();
     s.Require(box != nullptr, "choosing Profil zatizeni... opens a dialog");
     return box;
@@ -132,7 +132,7 @@ void ProfileFromDialog(Session& s) {
 
 void ProfileWithoutCharacteristic(Session& s) {
     Program& p = s.Start();
-    s.Require(p.ChooseSystemMenuItem('P'), "the system menu opens");
+    s.Require(p.ChooseSystemMenuItem(kProfileItemFromEnd), "the system menu opens");
     ExpectMessage(s, p, kMsgNoData);
     ExpectNoMessage(s, p, "after the refusal: no Open dialog");
     ExpectNothingWritten(s, s.WorkDir() + L"\\profily", L"profil");

@@ -112,7 +112,7 @@ void LoadData(Session& s, const Program& program, const std::wstring& expectedMe
 }
 
 HWND OpenAboutBox(Session& s, const Program& program) {
-    s.Require(program.ChooseSystemMenuItem('A'), "the system menu opens");
+    s.Require(program.ChooseSystemMenuItem(kAboutItemFromEnd), "the system menu opens");
     HWND box = program.WaitForDialog();
     s.Require(box != nullptr, "choosing About in the system menu opens a dialog");
     s.ExpectText(WindowText(box), L"About mevrat", "About box caption");

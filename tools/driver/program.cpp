@@ -154,10 +154,12 @@ bool Program::ReplaceText(int controlId, const std::wstring& text) const {
     return WaitUntil([&] { return WindowText(field) == text; });
 }
 
-bool Program::ChooseSystemMenuItem(WORD letterKey) const {
+bool Program::ChooseSystemMenuItem(int fromEnd) const {
     PressWith(VK_MENU, VK_SPACE);
     if (!WaitUntil([&] { return InMenuMode(main_); })) return false;
-    SendKey(letterKey);
+    SendKey(VK_END);
+    for (int i = 0; i < fromEnd; ++i) SendKey(VK_UP);
+    SendKey(VK_RETURN);
     return true;
 }
 

@@ -56,9 +56,10 @@ public:
     // Clicks into the field, selects all of its text with the keyboard, deletes it and types
     // the text; waits until the field shows it.
     bool ReplaceText(int controlId, const std::wstring& text) const;
-    // Opens the system menu with Alt+Space and chooses an item by its underlined letter
-    // (the virtual key of that letter); false when no menu opened.
-    bool ChooseSystemMenuItem(WORD letterKey) const;
+    // Opens the system menu with Alt+Space and chooses the item fromEnd places above its
+    // last one (0: the last) with End, Up and Enter; false when no menu opened. (Letters do
+    // not serve: Wine's own "About Wine" takes the A.)
+    bool ChooseSystemMenuItem(int fromEnd) const;
 
     // Returns once the program has handled what it was sent, as far as can be seen from
     // outside: it answers messages and has had a moment for posted ones.
