@@ -191,8 +191,19 @@ bool DecideProfile(const Said& said, const char* const* argv, Arguments& argumen
     return true;
 }
 
+// One operand that is no power, without an option that asks for something else: a profile,
+// as Explorer passes a file dropped on the program.
+bool NamesProfileAlone(const Said& said, const char* const* argv) {
+    if (said.operands.size() != 1 || said.options.size() > (said.options.count("-d") ? 1u : 0u))
+        return false;
+    const char* operand = argv[said.operands[0]];
+    float power = 0;
+    return operand[0] != '\0' && std::strcmp(operand, kStandardInputName) != 0 &&
+           !ReadFieldFloat(operand, std::strlen(operand), power).accepted;
+}
+
 // The usage the options and operands make: help and version before everything, then the
-// profile, the table, the powers, the plot alone.
+// profile, the table, a profile named alone, the powers, the plot alone.
 bool DecideMode(const Said& said, const char* const* argv, Arguments& arguments, std::string& error) {
     const bool powers = !said.operands.empty();
     if (said.help) arguments.mode = Mode::kHelp;
@@ -201,6 +212,10 @@ bool DecideMode(const Said& said, const char* const* argv, Arguments& arguments,
     else if (said.csv) return DecideProfile(said, argv, arguments, error);
     else if (said.table && powers) return Refuse(message::kTableWithPowers, error);
     else if (said.table) arguments.mode = Mode::kTable;
+    else if (NamesProfileAlone(said, argv)) {
+        arguments.mode = Mode::kBeside;
+        arguments.profileFile = argv[said.operands[0]];
+    }
     else if (powers) arguments.mode = Mode::kPoints;
     else if (!arguments.plotFile.empty()) arguments.mode = Mode::kPlot;
     else return Refuse(message::kNothingAsked, error);
@@ -214,5 +229,6 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
     Said said;
     if (!ReadCommandLine(argc, argv, said, arguments, error) || !CheckProfileOptions(said, error))
         return false;
+    arguments.dataFileGiven = said.options.count("-d") > 0;
     return DecideMode(said, argv, arguments, error);
 }

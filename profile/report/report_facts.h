@@ -7,6 +7,7 @@
 #include <string>
 
 #include "profile/reading/time_steps.h"
+#include "profile/stream.h"
 #include "profile/stats/summary.h"
 
 // Lines of the file, counted from 1; first 0: none.
@@ -43,3 +44,15 @@ struct ReportFacts {
     int madeAtUtcOffsetMinutes = 0;
     std::string version;  // the program's, "1.0.0.1"
 };
+
+// When and by what the report is made: its caller's to say.
+struct ReportStamp {
+    std::int64_t madeAt = 0;  // seconds from 1.1.1970 UTC
+    int madeAtUtcOffsetMinutes = 0;
+    std::string version;
+};
+
+// The facts of a finished run: what the reader found, the names of the inputs as given
+// (UTF-8; an empty profile name: standard input) and the stamp.
+ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
+                       const std::string& characteristicName, const ReportStamp& stamp);

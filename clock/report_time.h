@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "mevratc/io/clock.h"
+#include "clock/clock.h"
 
 // False with a message (UTF-8, no new line) when SOURCE_DATE_EPOCH is set but is not a count
 // of seconds (digits only, at most 12 of them).

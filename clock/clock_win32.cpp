@@ -1,4 +1,4 @@
-#include "mevratc/io/clock.h"
+#include "clock/clock.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "mevratc/report_time.h"
+#include "clock/report_time.h"
 
 #include <cstdlib>
 #include <cstring>
