@@ -12,11 +12,11 @@ all: win32
 run:
 	tools/run
 
-# build/mevrat-<version>-win32.zip: the program, the sample data.txt and CTIMNE.txt.
+# build/mevrat-<version>-win32.zip: both programs, the sample data.txt and profil.csv, CTIMNE.txt.
 package: win32
 	tools/package
 
-# The package unpacked into an empty folder: the program started there loads its sample.
+# The package unpacked into an empty folder and used as CTIMNE.txt says.
 package-check: package
 	tests/package/check "$$(tools/package)"
 

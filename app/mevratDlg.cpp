@@ -2,17 +2,29 @@
 
 #include <string>
 
+#include "app/profileBeside.h"
 #include "app/resource.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
 #include "model/operating_point.h"
 
+namespace {
+
+// The program's items at the end of the system menu, in this order, after one separator.
+struct SystemMenuItem {
+    UINT nCommand;
+    UINT nText;
+};
+constexpr SystemMenuItem kSystemMenuItems[] = {{IDM_ABOUTBOX, IDS_ABOUTBOX},
+                                               {IDM_PROFILE, IDS_PROFILE}};
+
 // The system keeps the low four bits of system-menu commands for itself, and uses the
 // commands from 0xF000 up.
-static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX, "low four bits of IDM_ABOUTBOX must be clear");
-static_assert(IDM_ABOUTBOX < 0xF000, "IDM_ABOUTBOX must lie below the system's own commands");
-
-namespace {
+constexpr bool IsOwnSystemCommand(UINT nCommand) {
+    return (nCommand & 0xFFF0) == nCommand && nCommand < 0xF000;
+}
+static_assert(IsOwnSystemCommand(IDM_ABOUTBOX), "IDM_ABOUTBOX: low four bits clear, below 0xF000");
+static_assert(IsOwnSystemCommand(IDM_PROFILE), "IDM_PROFILE: low four bits clear, below 0xF000");
 
 // The model's messages are Windows-1250 text; shown as Unicode, they read right on any system.
 void ShowMessage(const std::string& text1250) {
@@ -70,14 +82,18 @@ BOOL CMevratDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_bDataLoaded = false;
 
-    // "About mevrat..." at the end of the system menu.
+    // "About mevrat..." and "Profil zatížení..." at the end of the system menu, each only
+    // when its text exists.
     HMENU hSysMenu = GetSystemMenu(FALSE);
     if (hSysMenu != nullptr) {
-        wchar_t strAboutMenu[64] = L"";
-        ::LoadStringW(AfxGetInstanceHandle(), IDS_ABOUTBOX, strAboutMenu, 64);
-        if (strAboutMenu[0] != L'\0') {
-            ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        bool bSeparated = false;
+        for (const SystemMenuItem& item : kSystemMenuItems) {
+            wchar_t strMenu[64] = L"";
+            ::LoadStringW(AfxGetInstanceHandle(), item.nText, strMenu, 64);
+            if (strMenu[0] == L'\0') continue;
+            if (!bSeparated) ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
+            bSeparated = true;
+            ::AppendMenuW(hSysMenu, MF_STRING, item.nCommand, strMenu);
         }
     }
 
@@ -90,6 +106,8 @@ void CMevratDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == IDM_PROFILE) {
+        OnProfile();
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }
@@ -118,7 +136,7 @@ HCURSOR CMevratDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 // "Nacti data z disku": reads data.txt from the working directory.
 void CMevratDlg::OnLoadData() {
-    const LoadOutcome outcome = LoadCharacteristicFile("data.txt", m_table);
+    const LoadOutcome outcome = LoadCharacteristicFile(kCharacteristicFileName, m_table);
     m_bDataLoaded = outcome.status == LoadStatus::kLoaded;
     ShowMessage(LoadMessage(outcome));
 }
@@ -146,4 +164,18 @@ void CMevratDlg::OnCalculate() {
     }
 
     UpdateData(FALSE);
+}
+
+// "Profil zatížení...": a profile chosen in the Open dialog, computed on the loaded
+// characteristic into the two files beside it; its report opens.
+void CMevratDlg::OnProfile() {
+    if (!m_bDataLoaded) {
+        ShowMessage(kMsgNoData);
+        return;
+    }
+    wchar_t strFilter[128] = L"";
+    ::LoadStringW(AfxGetInstanceHandle(), IDS_PROFILE_FILTER, strFilter, 128);
+    CFileDialog dlgFile(strFilter, this);
+    if (dlgFile.DoModal() != IDOK) return;
+    ComputeProfileAndOpenReport(m_table, kCharacteristicFileName, dlgFile.GetPathName());
 }

@@ -31,6 +31,7 @@ protected:
     HCURSOR OnQueryDragIcon();
     void OnLoadData();
     void OnCalculate();
+    void OnProfile();
 
 private:
     PerformanceTable m_table;

@@ -2,9 +2,12 @@
 #pragma once
 
 #define IDM_ABOUTBOX 0x0010
+#define IDM_PROFILE 0x0020
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_MEVRAT_DIALOG 102
+#define IDS_PROFILE 103
+#define IDS_PROFILE_FILTER 104
 #define IDR_MAINFRAME 128
 
 #define IDC_POWER 1001

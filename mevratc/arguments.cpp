@@ -18,8 +18,6 @@ constexpr float kMaxIntervalMinutes = 1440;
 // The command line as read, before its usage is decided.
 struct Said {
     bool csv = false, table = false, help = false, version = false;
-    std::string dataFile = "data.txt", plotFile, reportFile, column, unit;
-    double intervalMinutes = 0;     // 0: not given
     std::vector<int> operands;      // positions in argv of what is not an option
     std::set<std::string> options;  // each given once
 };
@@ -30,22 +28,22 @@ bool Refuse(const std::string& text, std::string& error) {
 }
 
 // --interval: a positive number of minutes (the field rules, as a float) up to a day.
-bool ReadInterval(const std::string& text, Said& said, std::string& error) {
+bool ReadInterval(const std::string& text, Arguments& arguments, std::string& error) {
     float value = 0;
     if (!ReadFieldFloat(text.c_str(), text.size(), value).accepted || !(value > 0) ||
         !std::isfinite(value))
         return Refuse(message::MinutesNotPositive(text), error);
     if (value > kMaxIntervalMinutes)
         return Refuse(message::MinutesAboveADay(text, FieldTextOf(kMaxIntervalMinutes)), error);
-    said.intervalMinutes = double(value);
+    arguments.intervalMinutes = double(value);
     return true;
 }
 
 // --unit: one of the units a power column may have (any case).
-bool ReadUnit(const std::string& text, Said& said, std::string& error) {
+bool ReadUnit(const std::string& text, Arguments& arguments, std::string& error) {
     PowerUnit unit;
     if (!UnitOfWord(text, unit)) return Refuse(message::UnknownUnit(text), error);
-    said.unit = UnitName(unit);
+    arguments.unit = UnitName(unit);
     return true;
 }
 
@@ -55,8 +53,8 @@ struct OptionRule {
     const char* name;
     Takes takes;
     bool Said::*flag;         // kNothing: set when given
-    std::string Said::*text;  // kValue: where the argument after it goes, or else
-    bool (*read)(const std::string& value, Said& said, std::string& error);  // what reads it
+    std::string Arguments::*text;  // kValue: where the argument after it goes, or else
+    bool (*read)(const std::string& value, Arguments& arguments, std::string& error);  // what reads it
     const char* missing;      // kValue: what the message says is missing without it
 };
 
@@ -64,15 +62,15 @@ struct OptionRule {
 const OptionRule kOptions[] = {
     {"--csv", Takes::kNothing, &Said::csv, nullptr, nullptr, nullptr},
     {"--table", Takes::kNothing, &Said::table, nullptr, nullptr, nullptr},
-    {"--plot", Takes::kValue, nullptr, &Said::plotFile, nullptr, message::kFileNameValue},
+    {"--plot", Takes::kValue, nullptr, &Arguments::plotFile, nullptr, message::kFileNameValue},
     {"--help", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
     {"--version", Takes::kNothing, &Said::version, nullptr, nullptr, nullptr},
-    {"--column", Takes::kValue, nullptr, &Said::column, nullptr, message::kColumnValue},
+    {"--column", Takes::kValue, nullptr, &Arguments::column, nullptr, message::kColumnValue},
     {"--interval", Takes::kValue, nullptr, nullptr, ReadInterval, message::kMinutesValue},
-    {"--report", Takes::kValue, nullptr, &Said::reportFile, nullptr, message::kFileNameValue},
+    {"--report", Takes::kValue, nullptr, &Arguments::reportFile, nullptr, message::kFileNameValue},
     {"--unit", Takes::kValue, nullptr, nullptr, ReadUnit, message::kUnitValue},
     {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
-    {"-d", Takes::kValue, nullptr, &Said::dataFile, nullptr, message::kFileNameValue},
+    {"-d", Takes::kValue, nullptr, &Arguments::dataFile, nullptr, message::kFileNameValue},
 };
 
 // The profile's name that means standard input, as for most commands.
@@ -161,8 +159,8 @@ bool ReadOption(int argc, const char* const* argv, int& i, Said& said, Arguments
     if (i + 1 == argc || argv[i + 1][0] == '\0')
         return Refuse(message::MissingValue(option, rule->missing), error);
     const std::string value = argv[++i];
-    if (rule->text) said.*rule->text = value;
-    return !rule->read || rule->read(value, said, error);
+    if (rule->text) arguments.*rule->text = value;
+    return !rule->read || rule->read(value, arguments, error);
 }
 
 // Every argument: an option, its value, or an operand (a power, the profile's name); after
@@ -196,7 +194,7 @@ bool CheckProfileOptions(const Said& said, std::string& error) {
 // --csv: at most one operand, the profile's name ("-" or none: standard input).
 bool DecideProfile(const Said& said, const char* const* argv, Arguments& arguments,
                    std::string& error) {
-    if (said.table || !said.plotFile.empty()) return Refuse(message::kCsvWithTableOrPlot, error);
+    if (said.table || !arguments.plotFile.empty()) return Refuse(message::kCsvWithTableOrPlot, error);
     if (said.operands.size() > 1) return Refuse(message::OneProfileOnly(said.operands.size()), error);
     if (!said.operands.empty() && std::strcmp(argv[said.operands[0]], kStandardInputName) != 0)
         arguments.profileFile = argv[said.operands[0]];
@@ -204,18 +202,33 @@ bool DecideProfile(const Said& said, const char* const* argv, Arguments& argumen
     return true;
 }
 
+// One operand that is no power, without an option that asks for something else: a profile,
+// as Explorer passes a file dropped on the program.
+bool NamesProfileAlone(const Said& said, const char* const* argv) {
+    if (said.operands.size() != 1 || said.options.size() > (said.options.count("-d") ? 1u : 0u))
+        return false;
+    const char* operand = argv[said.operands[0]];
+    float power = 0;
+    return operand[0] != '\0' && std::strcmp(operand, kStandardInputName) != 0 &&
+           !ReadFieldFloat(operand, std::strlen(operand), power).accepted;
+}
+
 // The usage the options and operands make: help and version before everything, then the
-// profile, the table, the powers, the plot alone.
+// profile, the table, a profile named alone, the powers, the plot alone.
 bool DecideMode(const Said& said, const char* const* argv, Arguments& arguments, std::string& error) {
     const bool powers = !said.operands.empty();
     if (said.help) arguments.mode = Mode::kHelp;
     else if (said.version) arguments.mode = Mode::kVersion;
-    else if (!said.reportFile.empty() && !said.csv) return Refuse(message::kReportWithoutCsv, error);
+    else if (!arguments.reportFile.empty() && !said.csv) return Refuse(message::kReportWithoutCsv, error);
     else if (said.csv) return DecideProfile(said, argv, arguments, error);
     else if (said.table && powers) return Refuse(message::kTableWithPowers, error);
     else if (said.table) arguments.mode = Mode::kTable;
+    else if (NamesProfileAlone(said, argv)) {
+        arguments.mode = Mode::kBeside;
+        arguments.profileFile = argv[said.operands[0]];
+    }
     else if (powers) arguments.mode = Mode::kPoints;
-    else if (!said.plotFile.empty()) arguments.mode = Mode::kPlot;
+    else if (!arguments.plotFile.empty()) arguments.mode = Mode::kPlot;
     else return Refuse(message::kNothingAsked, error);
     arguments.powerIndexes = said.operands;
     return true;
@@ -227,11 +240,6 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
     Said said;
     if (!ReadCommandLine(argc, argv, said, arguments, error) || !CheckProfileOptions(said, error))
         return false;
-    arguments.dataFile = said.dataFile;
-    arguments.plotFile = said.plotFile;
-    arguments.reportFile = said.reportFile;
-    arguments.column = said.column;
-    arguments.unit = said.unit;
-    arguments.intervalMinutes = said.intervalMinutes;
+    arguments.dataFileGiven = said.options.count("-d") > 0;
     return DecideMode(said, argv, arguments, error);
 }

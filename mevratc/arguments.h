@@ -11,18 +11,21 @@ enum class Mode {
     kCsv,     // a profile from a file or standard input to CSV (and a report, with --report)
     kTable,   // the loaded table (and a plot, with --plot)
     kPlot,    // only the plot
+    kBeside,  // a profile named alone (no power): its rows and report into two files beside it
 };
 
 struct Arguments {
     Mode mode = Mode::kHelp;
     std::string dataFile = "data.txt";
+    bool dataFileGiven = false;  // -d: only that file; otherwise kBeside may look elsewhere
     std::string plotFile;        // empty: no plot
     std::string reportFile;      // empty: no report
     std::string profileFile;     // --csv PROFILE; empty: standard input (none, or "-")
     std::string column;          // --column N|NAME; empty: found in the profile
     std::string unit;            // --unit kW|W|MW|kWh|Wh|MWh; empty: found in the profile
     double intervalMinutes = 0;  // --interval MINUTES (a float, up to a day); 0: from the profile
-    std::vector<int> powerIndexes;  // positions in argv of the powers, in order
+    std::vector<int> powerIndexes;  // positions in argv of the powers, in order (kBeside: of
+                                    // the profile, for a power mistyped as one)
     bool typo = false;           // the error is a misspelt option: the short usage suits it
 };
 

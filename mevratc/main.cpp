@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "clock/report_time.h"
 #include "files/files.h"
 #include "mevratc/arguments.h"
 #include "mevratc/exit_status.h"
 #include "mevratc/file_roles.h"
 #include "mevratc/io/console.h"
+#include "mevratc/io/desktop.h"
 #include "mevratc/io/process.h"
 #include "mevratc/messages.h"
 #include "mevratc/modes/points_report.h"
@@ -22,6 +24,7 @@
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
 #include "model/messages.h"
+#include "profile/beside/profile_beside.h"
 #include "profile/reading/dialect.h"
 #include "profile/reading/line_reader.h"
 #include "profile/reading/text_encoding.h"
@@ -64,6 +67,14 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
     return run;
 }
 
+// When and by what a report is made; false with a message when SOURCE_DATE_EPOCH is not a time.
+bool Stamp(ReportStamp& stamp, std::string& error) {
+    WallTime made{0, 0};
+    if (!ReportTime(made, error)) return false;
+    stamp = {made.utcSeconds, made.utcOffsetMinutes, kVersion};
+    return true;
+}
+
 int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
                OutputBuffer& messages) {
     ProfileOptions options;
@@ -72,13 +83,19 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     options.unit = arguments.unit;
     options.path = arguments.profileFile;
     options.onDialect = FollowTheProfilesEncoding;
-    ProfileStatistics statistics(table);
+    const bool report = !arguments.reportFile.empty();
+    ReportStamp stamp;
+    std::string error;
+    if (report && !Stamp(stamp, error)) return Fail(messages, error);
+    // The report's statistics cost time on every row: only for a report.
+    ProfileStatistics statistics(table, report);
     const ProfileRun run = StreamProfileFrom(table, options, out, messages, statistics);
     // The rows and the summary are out; the report, written only now, replaces its file only
     // when it is complete.
-    if (run.complete && !arguments.reportFile.empty() &&
+    if (run.complete && report &&
         !WriteWholeFile(arguments.reportFile,
-                        ReportHtml(table, statistics, run.interval.minutes / 60)))
+                        ReportHtml(table, statistics,
+                                   FactsOfRun(run, arguments.profileFile, arguments.dataFile, stamp))))
         return Fail(messages, message::ReportNotWritten(arguments.reportFile));
     return ProfileExitStatus(run);
 }
@@ -114,6 +131,80 @@ LoadOutcome LoadDataFile(const std::string& path, PerformanceTable& table) {
     return outcome;
 }
 
+// Where a profile named alone finds its characteristic: the file of -d, else data.txt in the
+// working directory, else the one beside the program (Explorer may start it anywhere).
+// Returns the line that names it, empty when there is none.
+std::string FindCharacteristic(const Arguments& arguments, std::string& path) {
+    if (arguments.dataFileGiven) {
+        path = arguments.dataFile;
+        return message::CharacteristicGiven(path);
+    }
+    const std::string besideProgram = ProgramFolder() + kCharacteristicFileName;
+    for (const std::string& candidate : {std::string(kCharacteristicFileName), besideProgram}) {
+        std::FILE* file = OpenForReading(candidate);
+        if (!file) continue;
+        std::fclose(file);
+        path = candidate;
+        return candidate == besideProgram ? message::CharacteristicBesideProgram(path)
+                                          : message::CharacteristicInWorkingDirectory(path);
+    }
+    return "";
+}
+
+// The two files beside the profile; said gets every line for the user.
+int WriteBeside(const Arguments& arguments, const char* const* argv, std::string& said,
+                BesidePaths& paths) {
+    std::string dataFile;
+    const std::string found = FindCharacteristic(arguments, dataFile);
+    if (found.empty()) {
+        said += message::Say(message::NoCharacteristic(kCharacteristicFileName, ProgramFolder()));
+        return kExitFailed;
+    }
+    said += message::Say(found);
+    PerformanceTable table{};
+    const LoadOutcome outcome = LoadDataFile(dataFile, table);
+    if (outcome.status != LoadStatus::kLoaded) {
+        said += message::Say(message::DataFile(dataFile, Utf8FromWindows1250(LoadMessage(outcome))));
+        return kExitFailed;
+    }
+    // A name that opens nothing may have been meant as a power: what the power's rules say.
+    if (std::FILE* file = OpenForReading(arguments.profileFile)) {
+        std::fclose(file);
+    } else {
+        std::vector<float> powers;
+        std::string rejection;
+        ReadPowerArguments(argv, arguments.powerIndexes, powers, rejection);
+        said += rejection;  // the job adds that no profile opened
+    }
+    ReportStamp stamp;
+    std::string error;
+    if (!Stamp(stamp, error)) {
+        said += message::Say(error);
+        return kExitFailed;
+    }
+    const BesideOutcome beside = ComputeProfileBeside(table, arguments.profileFile, dataFile, stamp);
+    said += beside.messages;
+    paths = beside.paths;
+    return beside.written ? ProfileExitStatus(beside.run) : kExitFailed;
+}
+
+// A profile named alone. Started from Explorer, alone on a console nobody reads: the report
+// opens in the program Windows associates with .html, and a failure shows in a message box.
+int RunBeside(const Arguments& arguments, const char* const* argv, OutputBuffer& messages) {
+    std::string said;
+    BesidePaths paths;
+    int status = WriteBeside(arguments, argv, said, paths);
+    if (AloneOnConsole()) {
+        if (status != kExitFailed && !OpenWithAssociatedProgram(paths.report)) {
+            said += ReportNotOpenedMessage(paths.report);
+            status = kExitFailed;
+        }
+        if (status == kExitFailed) ShowMessageBox(MessageBoxText(said));
+    }
+    messages.Append(said);
+    return status;
+}
+
 int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& messages) {
     Arguments arguments;
     std::string error;
@@ -130,6 +221,7 @@ int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& m
         out.Append(std::string("mevratc ") + kVersion + "\n");
         return kExitInRange;
     }
+    if (arguments.mode == Mode::kBeside) return RunBeside(arguments, argv.data(), messages);
     const std::string overwrite = OverwriteRefusal(arguments);
     if (!overwrite.empty()) return Fail(messages, overwrite);
     // As in the dialog, a power is read before the table is needed.

@@ -98,6 +98,21 @@ std::string ProfileCannotOpen(const std::string& path) { return "profil nelze ot
 
 const char kOutputFailed[] = "zapis vystupu selhal";
 
+std::string CharacteristicInWorkingDirectory(const std::string& path) {
+    return "charakteristika: " + path + " (pracovni adresar)";
+}
+
+std::string CharacteristicBesideProgram(const std::string& path) {
+    return "charakteristika: " + path + " (vedle programu)";
+}
+
+std::string CharacteristicGiven(const std::string& path) { return "charakteristika: " + path; }
+
+std::string NoCharacteristic(const std::string& name, const std::string& programFolder) {
+    return "charakteristika " + name + " neni v pracovnim adresari ani vedle programu" +
+           (programFolder.empty() ? "" : " (" + programFolder + ")");
+}
+
 std::string ReportNotWritten(const std::string& path) {
     return "zprava nebyla zapsana: " + path +
            " (zapis selhal, soubor zustal, jak byl); radky CSV a souhrn jsou uplne";

@@ -57,6 +57,12 @@ std::string PlotNotWritten(const std::string& path, const char* delivered);
 extern const char kRowsDelivered[];
 extern const char kTableDelivered[];
 extern const char kNothingElseDelivered[];
+// A profile named alone: the characteristic it is computed on, and where that was found;
+// none found in either place.
+std::string CharacteristicInWorkingDirectory(const std::string& path);
+std::string CharacteristicBesideProgram(const std::string& path);
+std::string CharacteristicGiven(const std::string& path);
+std::string NoCharacteristic(const std::string& name, const std::string& programFolder);
 // An exception no part of the program expected: what it said.
 std::string Unexpected(const std::string& what);
 

@@ -48,6 +48,10 @@ private:
     float numbers_[kFileNumberCount];
 };
 
+// The characteristic's name where the programs look for it: the working directory (and, for
+// mevratc's profile dropped from Explorer, the program's folder).
+constexpr char kCharacteristicFileName[] = "data.txt";
+
 // Reads a file opened for reading to its end, in pieces; the caller closes it (mevratc opens
 // its files by UTF-8 name).
 LoadOutcome LoadCharacteristic(std::FILE* file, PerformanceTable& table);

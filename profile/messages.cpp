@@ -91,28 +91,30 @@ namespace {
 
 const char kGiveTheInterval[] = ": zadejte --interval MINUTY";
 
-std::string FirstCell(const std::string& text) { return " (prvni bunka \"" + text + "\")"; }
+std::string AtCell(std::uint64_t line, const std::string& label, const std::string& text) {
+    return Line(line) + ", sloupec " + label + " \"" + text + "\": ";
+}
 
 }  // namespace
 
-std::string TimeNotReadMessage(const std::string& label, const std::string& text) {
-    return "sloupec " + label + " vypada jako cas, ale v zadnem znamem tvaru" + FirstCell(text) +
+std::string TimeNotReadMessage(std::uint64_t line, const std::string& label, const std::string& text) {
+    return AtCell(line, label, text) + "vypada jako cas, ale neni v zadnem znamem tvaru" + kGiveTheInterval;
+}
+
+std::string SlashOrderUnknownMessage(std::uint64_t line, const std::string& label, const std::string& text) {
+    return AtCell(line, label, text) + "z radku nelze poznat, zda je v datu s lomitky prvni den, nebo mesic" +
            kGiveTheInterval;
 }
 
-std::string SlashOrderUnknownMessage(const std::string& label, const std::string& text) {
-    return "sloupec " + label + ": z radku nelze poznat, zda je v datu s lomitky prvni den, nebo mesic" +
-           FirstCell(text) + kGiveTheInterval;
+std::string HourNumberingUnknownMessage(std::uint64_t line, const std::string& label,
+                                        const std::string& text) {
+    return AtCell(line, label, text) + "z radku nelze poznat, zda se hodiny cisluji od 0, nebo od 1" +
+           kGiveTheInterval;
 }
 
-std::string HourNumberingUnknownMessage(const std::string& label, const std::string& text) {
-    return "sloupec " + label + ": z radku nelze poznat, zda se hodiny cisluji od 0, nebo od 1" +
-           FirstCell(text) + kGiveTheInterval;
-}
-
-std::string DatesRepeatMessage(const std::string& label, const std::string& text) {
-    return "sloupec " + label + ": datum bez casu se v sousednich radcich opakuje, radek tedy neni den" +
-           FirstCell(text) + kGiveTheInterval;
+std::string DatesRepeatMessage(std::uint64_t line, const std::string& label, const std::string& text) {
+    return AtCell(line, label, text) + "datum bez casu se v sousednich radcich opakuje, radek tedy neni den" +
+           kGiveTheInterval;
 }
 
 std::string SeveralUnitsMessage(const std::string& label) {

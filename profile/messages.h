@@ -40,12 +40,13 @@ std::string NameStartsSeveralMessage(const std::string& choice, const std::vecto
 std::string NoNumericColumnMessage();
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);
 
-// What the head shows but cannot be read as it is, and what to give. label: the column's
-// number and name; text: its first cell.
-std::string TimeNotReadMessage(const std::string& label, const std::string& text);
-std::string SlashOrderUnknownMessage(const std::string& label, const std::string& text);
-std::string HourNumberingUnknownMessage(const std::string& label, const std::string& text);
-std::string DatesRepeatMessage(const std::string& label, const std::string& text);
+// What the head shows but cannot be read as it is, and what to give: where its column's
+// first cell is (line, the column's number and name as label) and the cell's text.
+std::string TimeNotReadMessage(std::uint64_t line, const std::string& label, const std::string& text);
+std::string SlashOrderUnknownMessage(std::uint64_t line, const std::string& label, const std::string& text);
+std::string HourNumberingUnknownMessage(std::uint64_t line, const std::string& label,
+                                        const std::string& text);
+std::string DatesRepeatMessage(std::uint64_t line, const std::string& label, const std::string& text);
 std::string SeveralUnitsMessage(const std::string& label);
 std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit);
 // Energies turned into power over the head's step, which the whole profile does not keep.

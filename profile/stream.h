@@ -28,7 +28,7 @@ struct ProfileOptions {
 // complete, what the summary says, for the report to say it too.
 struct ProfileRun {
     bool complete = false;
-    Interval interval{0, IntervalSource::kAssumed};  // kAssumed: an hour, "predpoklad"
+    Interval interval{0, IntervalSource::kDefault};  // kDefault: an hour assumed, "predpoklad"
     ProfileTotals totals;
     std::string description;  // the input, as the summary's first line says it
     ProfileDialect dialect;   // the unit and its conversion, the time's columns and form

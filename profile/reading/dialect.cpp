@@ -173,12 +173,13 @@ bool DecideUnit(const DialectOptions& options, const std::vector<HeadRecord>& re
     return true;
 }
 
-std::string TimeProblemText(TimeProblem problem, const std::string& label, const std::string& text) {
-    switch (problem) {
-    case TimeProblem::kSlashOrder: return SlashOrderUnknownMessage(label, text);
-    case TimeProblem::kHourNumbering: return HourNumberingUnknownMessage(label, text);
-    case TimeProblem::kDatesRepeat: return DatesRepeatMessage(label, text);
-    default: return TimeNotReadMessage(label, text);
+std::string TimeProblemText(const TimeFound& time, const std::string& label, const std::string& text) {
+    const std::uint64_t line = time.problemLine;
+    switch (time.problem) {
+    case TimeProblem::kSlashOrder: return SlashOrderUnknownMessage(line, label, text);
+    case TimeProblem::kHourNumbering: return HourNumberingUnknownMessage(line, label, text);
+    case TimeProblem::kDatesRepeat: return DatesRepeatMessage(line, label, text);
+    default: return TimeNotReadMessage(line, label, text);
     }
 }
 
@@ -254,7 +255,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     if (time.problem != TimeProblem::kNone) {
         const std::string label = ColumnLabel(headings, time.problemColumn);
         if (!(options.intervalMinutes > 0)) {
-            error = TimeProblemText(time.problem, label, CellForMessage(time.problemText, dialect.encoding));
+            error = TimeProblemText(time, label, CellForMessage(time.problemText, dialect.encoding));
             return false;
         }
         dialect.timeProblem = time.problem;

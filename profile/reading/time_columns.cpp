@@ -10,6 +10,10 @@ namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsBlank(const Cell& cell) {
+    return std::string_view(cell.text, cell.length).find_first_not_of(" \t") == std::string_view::npos;
+}
+
 // The non-empty cells of a column in the data rows.
 std::vector<std::string_view> ColumnCells(const std::vector<HeadRecord>& records,
                                           const std::vector<int>& dataRecords, int column) {
@@ -18,8 +22,7 @@ std::vector<std::string_view> ColumnCells(const std::vector<HeadRecord>& records
         const std::vector<Cell>& row = records[r].cells;
         if (column >= int(row.size())) continue;
         const Cell& cell = row[column];
-        std::string_view text(cell.text, cell.length);
-        if (text.find_first_not_of(" \t") != std::string_view::npos) cells.push_back(text);
+        if (!IsBlank(cell)) cells.push_back(std::string_view(cell.text, cell.length));
     }
     return cells;
 }
@@ -85,11 +88,18 @@ int Width(const std::vector<HeadRecord>& records, const std::vector<int>& dataRe
     return int(width);
 }
 
+// The problem, with the column's first cell that holds anything, and its line.
 void SetProblem(TimeFound& found, TimeProblem problem, int column,
-                const std::vector<std::string_view>& cells) {
+                const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords) {
     found.problem = problem;
     found.problemColumn = column;
-    found.problemText = cells.empty() ? "" : std::string(cells[0]);
+    for (int r : dataRecords) {
+        const std::vector<Cell>& row = records[r].cells;
+        if (column >= int(row.size()) || IsBlank(row[column])) continue;
+        found.problemText = CellText(row[column]);
+        found.problemLine = records[r].firstLine;
+        return;
+    }
 }
 
 // A date column's companion after it: the time of day, the interval or the hour's number.
@@ -107,7 +117,7 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
         if (time.layout == TimeLayout::kDateAndHour) {
             time.numbering = DecideHourNumbering(cells);
             if (time.numbering == HourNumbering::kUnresolved)
-                SetProblem(found, TimeProblem::kHourNumbering, j, cells);
+                SetProblem(found, TimeProblem::kHourNumbering, j, records, dataRecords);
         }
         return;
     }
@@ -138,7 +148,7 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
             }
             if (withTime) time.layout = TimeLayout::kDateTime;
             else FindSecondColumn(records, dataRecords, headings, width, found);
-            if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, cells);
+            if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, records, dataRecords);
             return true;
         }
     }
@@ -171,7 +181,7 @@ void FindUnread(const std::vector<HeadRecord>& records, const std::vector<int>& 
     for (int c = 0; c < width; ++c) {
         const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
         if (!cells.empty() && (HeaderSaysTime(Heading(headings, c)) || Mostly(cells, LooksLikeTime))) {
-            SetProblem(found, TimeProblem::kNotRead, c, cells);
+            SetProblem(found, TimeProblem::kNotRead, c, records, dataRecords);
             return;
         }
     }
@@ -196,8 +206,7 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
     found.stepSeconds = result.stepSeconds;
     if (found.columns.layout == TimeLayout::kDateOnly && result.backwards > 0 &&
         found.problem == TimeProblem::kNone)
-        SetProblem(found, TimeProblem::kDatesRepeat, found.columns.column,
-                   ColumnCells(records, dataRecords, found.columns.column));
+        SetProblem(found, TimeProblem::kDatesRepeat, found.columns.column, records, dataRecords);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct TimeFound {
     TimeProblem problem = TimeProblem::kNone;
     int problemColumn = -1;    // from 0
     std::string problemText;   // the column's first cell, as written
+    std::uint64_t problemLine = 0;  // and its line, from 1
     std::int64_t stepSeconds = 0;  // the most common step of the head's rows; 0: none
 };
 

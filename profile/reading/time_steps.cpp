@@ -12,6 +12,7 @@ std::int64_t TimeStepCounter::ElapsedOnTheClock(std::int64_t seconds) {
     const std::int64_t spring = SpringForwardAt(year);
     if (last_ <= spring && seconds >= spring + kClockChangeSeconds && difference > kClockChangeSeconds) {
         ++clockChanges_;
+        ++clockChangesForward_;
         return difference - kClockChangeSeconds;
     }
     // Back into the hour that comes twice: both times between 2:00 and 3:00 (3:00 itself
@@ -55,6 +56,7 @@ TimeSteps TimeStepCounter::Result() const {
     TimeSteps steps = overflow_;
     steps.backwards = backwards_;
     steps.clockChanges = clockChanges_;
+    steps.clockChangesForward = clockChangesForward_;
     if (kept_ == 0) return steps;
     steps.stepSeconds = entries_[0].difference;
     for (int i = 1; i < kept_; ++i) {

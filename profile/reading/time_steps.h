@@ -14,6 +14,7 @@ struct TimeSteps {
     std::uint64_t backwards = 0;    // the time stood still or went back
     std::uint64_t shorter = 0;      // forward, but by less than the step
     std::uint64_t clockChanges = 0; // steps across a change of Central European local time
+    std::uint64_t clockChangesForward = 0;  // of them, over the hour skipped in spring
 };
 
 class TimeStepCounter {
@@ -53,6 +54,6 @@ private:
     Entry entries_[kKept] = {};  // the most common first
     int kept_ = 0;
     std::uint64_t backwards_ = 0;
-    std::uint64_t clockChanges_ = 0;
+    std::uint64_t clockChanges_ = 0, clockChangesForward_ = 0;
     TimeSteps overflow_;  // differences beyond the kept ones, judged on arrival
 };

@@ -23,15 +23,15 @@ void RowBatch::Write() {
         switch (row.kind) {
         case RowKind::kPower:
             writer_.Row(text, row.length, row.power, points_[i].point);
-            statistics_.AddRow(points_[i].point, points_[i].segment, row.month);
+            statistics_.AddRow(points_[i].point, points_[i].segment, row.month, row.seconds);
             break;
         case RowKind::kMissing:
             writer_.Missing(text, row.length);
-            statistics_.AddMissing(row.month);
+            statistics_.AddMissing(row.month, row.seconds);
             break;
         case RowKind::kNotNumber:
             writer_.NotNumber(text, row.length);
-            statistics_.AddNotNumber(row.month);
+            statistics_.AddNotNumber(row.month, row.seconds);
             break;
         default:
             writer_.Kept(text, row.length);

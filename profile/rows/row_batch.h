@@ -6,6 +6,7 @@
 // grow with the width of the rows.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "model/operating_point_search.h"
@@ -26,10 +27,10 @@ public:
         // Bare powers' own lead is the power; any other row's is its text.
         if (echo_ || row.kind != RowKind::kPower) {
             if (size_ > 0 && text_.size() + row.length > kBytes) Write();
-            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.kind};
+            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.seconds, row.kind};
             text_.append(row.text, row.length);
         } else {
-            rows_[size_] = {0, 0, row.power, row.month, row.kind};
+            rows_[size_] = {0, 0, row.power, row.month, row.seconds, row.kind};
         }
         if (++size_ == kRows || text_.size() > kBytes) Write();
     }
@@ -43,6 +44,7 @@ private:
         std::size_t start, length;  // in text_, when the writer echoes lines
         float power;
         int month;
+        std::int64_t seconds;
         RowKind kind;
     };
 

@@ -107,6 +107,7 @@ bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColu
         if (time_.Read(cells.first, cells.second, timestamp, badColumn)) {
             steps_.Add(timestamp.seconds, timestamp.zoned);
             row.month = timestamp.month;
+            row.seconds = timestamp.seconds;
             if (!facts_.anyTime) facts_.firstTime = timestamp;
             facts_.anyTime = true;
             facts_.lastTime = timestamp;
@@ -176,6 +177,7 @@ bool RowSource::TakeHeld(SourceRow& row) {
     row.text = heldText_.data() + held.start;
     row.length = held.length;
     row.month = -1;
+    row.seconds = 0;
     row.kind = RowKind::kKept;
     if (release_ != Release::kInside) return true;
     if (held.held == Held::kWords) {

@@ -44,6 +44,7 @@ struct SourceRow {
     std::size_t length = 0;
     float power = 0;             // kPower, in kW
     int month = -1;              // of the timestamp (Timestamp::month); -1 without one
+    std::int64_t seconds = 0;    // the timestamp's (Timestamp::seconds), with a month
 };
 
 class RowSource {

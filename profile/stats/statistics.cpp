@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "decimal/power_of_ten.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ double HighestOnSegment(double atStart, double atMiddle, double atEnd) {
 
 }  // namespace
 
-ProfileStatistics::ProfileStatistics(const PerformanceTable& table) {
+ProfileStatistics::ProfileStatistics(const PerformanceTable& table, bool forReport)
+    : report_(forReport ? std::make_unique<ReportStatistics>(table) : nullptr) {
     const OperatingPointSearch search(table);
     double top = 0;
     for (int i = 0; i < kSegmentCount; ++i) {
@@ -37,12 +37,7 @@ ProfileStatistics::ProfileStatistics(const PerformanceTable& table) {
     // The interpolated values are rounded to float: a little room above the bound.
     top *= 1.001;
     if (!(top > 0) || !std::isfinite(top)) top = 1;
-    // The finest power of ten whose kMaxBins bins reach the top.
-    int exponent = DecimalExponent(top / kMaxBins);
-    if (PowerOfTen(exponent) * kMaxBins < top) ++exponent;
-    resolution_ = PowerOfTen(exponent);
-    inverseResolution_ = PowerOfTen(-exponent);
-    binCount_ = std::min(kMaxBins, int(std::ceil(top * inverseResolution_)));
+    bins_ = ChooseBins(0, top, kMaxBins);
 }
 
 ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
@@ -67,53 +62,14 @@ std::array<double, kSegmentCount> ProfileStatistics::BandHours(double intervalHo
 }
 
 std::vector<DurationStep> ProfileStatistics::DurationCurve(double intervalHours) const {
-    std::vector<DurationStep> steps;
-    std::uint64_t rowsAtOrAbove = 0;
-    for (int bin = binCount_ - 1; bin >= 0; --bin) {
-        if (binRows_[bin] == 0) continue;
-        rowsAtOrAbove += binRows_[bin];
-        steps.push_back({bin * resolution_, double(rowsAtOrAbove) * intervalHours});
-    }
-    return steps;
-}
-
-int ProfileStatistics::LastMonthSlot() const {
-    int last = 0;
-    for (int slot = 0; slot < kMonthSlots; ++slot)
-        if (months_[slot].rows || months_[slot].missingRows) last = slot;
-    return last;
+    return DurationSteps(binRows_.data(), bins_, intervalHours);
 }
 
 std::vector<MonthTotals> ProfileStatistics::Months(double intervalHours) const {
     std::vector<MonthTotals> months;
-    if (!anyMonth_) return months;
-    const int last = LastMonthSlot();
-    for (int slot = 0; slot <= last; ++slot) {
-        const MonthSums& sums = months_[slot];
-        months.push_back({firstMonth_ + slot, double(sums.rows) * intervalHours, sums.missingRows,
-                          sums.flueGasEnergy * intervalHours});
-    }
+    months_.ForEach([&](std::int64_t month, const MonthSums& sums) {
+        months.push_back({int(month), double(sums.rows) * intervalHours, sums.missingRows,
+                          sums.flueGasEnergy * intervalHours, sums.realPower * intervalHours});
+    });
     return months;
-}
-
-ProfileStatistics::MonthSums* ProfileStatistics::MonthOutsideWindow(int month) {
-    if (!anyMonth_) {
-        anyMonth_ = true;
-        firstMonth_ = month;
-        return &months_[0];
-    }
-    if (month < firstMonth_) {
-        // An earlier month: move the window back if the months already kept still fit.
-        const int last = LastMonthSlot();
-        const long long shift = (long long)firstMonth_ - month;
-        if (last + shift < kMonthSlots) {
-            std::copy_backward(months_.begin(), months_.begin() + last + 1,
-                               months_.begin() + last + 1 + shift);
-            std::fill(months_.begin(), months_.begin() + shift, MonthSums{});
-            firstMonth_ = month;
-            return &months_[0];
-        }
-    }
-    ++rowsOutsideMonths_;
-    return nullptr;
 }

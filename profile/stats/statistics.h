@@ -7,11 +7,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
 #include "model/performance_table.h"
+#include "profile/stats/histogram.h"
+#include "profile/stats/report_statistics.h"
+#include "profile/stats/slot_window.h"
 
 // A calendar month as year * 12 + (month - 1); kNoMonth for a profile without timestamps.
 constexpr int kNoMonth = -1;
@@ -35,12 +39,7 @@ struct MonthTotals {
     double hoursCovered;
     std::uint64_t missingRows;  // rows without a result: empty or no number
     double flueGasEnergyKWh;
-};
-
-// A step of the duration curve: for hours, at least flueGasEnergy kW was available.
-struct DurationStep {
-    double flueGasEnergy;  // kW, the lower edge of a histogram bin
-    double hours;
+    double electricalEnergyKWh;
 };
 
 class ProfileStatistics {
@@ -52,12 +51,14 @@ public:
     // The histogram of flue-gas energy has at most this many bins.
     static constexpr int kMaxBins = 2000;
 
-    explicit ProfileStatistics(const PerformanceTable& table);
+    // forReport: the report's statistics (ReportStatistics) are gathered too.
+    explicit ProfileStatistics(const PerformanceTable& table, bool forReport = false);
 
     // One row with a power and its operating point, found in segment (LocatedPoint); month
-    // from its timestamp, or kNoMonth.
-    void AddRow(const OperatingPoint& point, int segment, int month) {
+    // from its timestamp, or kNoMonth; seconds: the timestamp's, when there is a month.
+    void AddRow(const OperatingPoint& point, int segment, int month, std::int64_t seconds = 0) {
         ++rows_;
+        if (report_) report_->AddRow(point, month, seconds);
         const double energy = double(point.flueGasEnergy);
         if (point.inRange) {
             realPowerSum_ += double(point.realPower);
@@ -69,22 +70,23 @@ public:
             ++outOfRangeRows_;
         }
         if (month < 0) return;
-        if (MonthSums* sums = MonthOf(month)) {
+        if (MonthSums* sums = months_.At(month)) {
             ++sums->rows;
             if (point.inRange) sums->flueGasEnergy += energy;
+            if (point.inRange) sums->realPower += double(point.realPower);
         }
     }
 
     // One row whose power cell is empty.
-    void AddMissing(int month) {
+    void AddMissing(int month, std::int64_t seconds = 0) {
         ++missingRows_;
-        AddWithoutResult(month);
+        AddWithoutResult(month, seconds);
     }
 
     // One row whose power cell holds something that is no number.
-    void AddNotNumber(int month) {
+    void AddNotNumber(int month, std::int64_t seconds = 0) {
         ++notNumberRows_;
-        AddWithoutResult(month);
+        AddWithoutResult(month, seconds);
     }
 
     ProfileTotals Totals(double intervalHours) const;
@@ -95,7 +97,7 @@ public:
 
     // The width in kW of a bin of the flue-gas energy histogram: a power of ten, the finest
     // that covers every flue-gas energy of the table in at most kMaxBins bins.
-    double Resolution() const { return resolution_; }
+    double Resolution() const { return bins_.resolution; }
 
     // The duration curve of the rows in range, from the highest bin with a row down to the
     // lowest: each step's hours are those of the rows at or above its bin. Empty without rows
@@ -106,38 +108,36 @@ public:
     // between without rows included; empty for a profile without timestamps.
     std::vector<MonthTotals> Months(double intervalHours) const;
     // Rows (missing ones included) whose month lay outside the kMonthSlots months kept.
-    std::uint64_t RowsOutsideMonths() const { return rowsOutsideMonths_; }
+    std::uint64_t RowsOutsideMonths() const { return months_.RowsOutside(); }
+
+    // The report's statistics; nullptr unless gathered (forReport).
+    const ReportStatistics* Report() const { return report_.get(); }
 
 private:
     struct MonthSums {
         double flueGasEnergy = 0;  // kW summed over the rows in range
+        double realPower = 0;      // kW summed over the rows in range
         std::uint64_t rows = 0;    // rows with a power
         std::uint64_t missingRows = 0;
+        bool Used() const { return rows || missingRows; }
     };
 
+    // Both kinds of row without a result: missing to the months and the report.
+    void AddWithoutResult(int month, std::int64_t seconds) {
+        ++rows_;
+        if (report_) report_->AddMissing(month, seconds);
+        if (month < 0) return;
+        if (MonthSums* sums = months_.At(month)) ++sums->missingRows;
+    }
+
     int Bin(double energy) const {
-        const double scaled = energy * inverseResolution_;
+        const double scaled = energy * bins_.inverseResolution;
         // Written so that a NaN falls into the first bin.
         if (!(scaled >= 0)) return 0;
-        return scaled < double(binCount_) ? int(scaled) : binCount_ - 1;
+        return scaled < double(bins_.count) ? int(scaled) : bins_.count - 1;
     }
 
-    // The sums of a month, or nullptr for a month outside the window.
-    MonthSums* MonthOf(int month) {
-        const unsigned slot = unsigned(month) - unsigned(firstMonth_);
-        return slot < unsigned(kMonthSlots) ? &months_[slot] : MonthOutsideWindow(month);
-    }
-    MonthSums* MonthOutsideWindow(int month);
-    // A month counts both kinds of row without a result as missing.
-    void AddWithoutResult(int month) {
-        ++rows_;
-        if (month < 0) return;
-        if (MonthSums* sums = MonthOf(month)) ++sums->missingRows;
-    }
-    int LastMonthSlot() const;
-
-    double resolution_ = 1, inverseResolution_ = 1;
-    int binCount_ = 1;
+    BinLayout bins_;  // of the flue-gas energy, from 0
 
     std::uint64_t rows_ = 0, missingRows_ = 0, notNumberRows_ = 0, outOfRangeRows_ = 0;
     double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
@@ -145,10 +145,7 @@ private:
     std::array<std::uint64_t, kSegmentCount> bandRows_{};
     std::array<std::uint64_t, kMaxBins> binRows_{};
 
-    // Slot s holds month firstMonth_ + s. Before the first month, no month falls in the
-    // window, so the first one takes the slow way and sets it.
-    int firstMonth_ = -(kMonthSlots + 1);
-    bool anyMonth_ = false;
-    std::array<MonthSums, kMonthSlots> months_{};
-    std::uint64_t rowsOutsideMonths_ = 0;
+    SlotWindow<MonthSums, kMonthSlots> months_;
+
+    std::unique_ptr<ReportStatistics> report_;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kAssumedMinutes = 60;
+constexpr double kAssumedMinutes = 60;  // "predpoklad": a row is an hour
 
 // "radek 7" or "radky 1-6"; "" for none.
 std::string LinesText(const LineRange& lines) {
@@ -42,7 +42,7 @@ std::string IntervalText(const Interval& interval, bool timestamps) {
     switch (interval.source) {
     case IntervalSource::kOption: return text + " (--interval)";
     case IntervalSource::kTimestamps: return text + " (nejcastejsi krok casu)";
-    case IntervalSource::kAssumed: break;
+    case IntervalSource::kDefault: break;
     }
     return text + (timestamps ? " (predpoklad: casy bez kroku, radek je hodina)"
                               : " (predpoklad: bez casu, radek je hodina)");
@@ -66,7 +66,7 @@ std::string AmountText(double amount) { return decimal::FormatFixed(amount, 3); 
 Interval ChooseInterval(double optionMinutes, const TimeSteps& steps) {
     if (optionMinutes > 0) return {optionMinutes, IntervalSource::kOption};
     if (steps.stepSeconds > 0) return {double(steps.stepSeconds) / 60, IntervalSource::kTimestamps};
-    return {kAssumedMinutes, IntervalSource::kAssumed};
+    return {kAssumedMinutes, IntervalSource::kDefault};
 }
 
 std::string WallClockText(const Timestamp& timestamp) {

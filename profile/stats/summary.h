@@ -1,8 +1,8 @@
 #pragma once
 // The summary of the profile mode, on standard error after the last row: what the input
 // was and where its table lay, the interval every row stands for and where it came from, the
-// totals, and the first cells that were no number. Its number texts are the report's too, so
-// that both show the same digits.
+// totals, and the first cells that were no number. The report shows the same sums, written
+// the Czech way (profile/report/czech_text.h).
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ std::string CountText(std::uint64_t count);
 // Hours and kWh: fixed point with three decimals.
 std::string AmountText(double amount);
 
-// Where the interval came from; kAssumed: nowhere, an hour was taken ("predpoklad").
-enum class IntervalSource { kOption, kTimestamps, kAssumed };
+// Where the interval came from; kDefault: nowhere, an hour was taken ("predpoklad").
+enum class IntervalSource { kOption, kTimestamps, kDefault };
 
 struct Interval {
     double minutes;

@@ -5,7 +5,7 @@ it (the dialog's table was copied by the loader before ever being written). GCC'
 names each such member; the check compiles every source of app/ with the Windows compiler
 and fails on any that it names in app/.
 
-Usage: members_initialised.py CXX SOURCE_ROOT
+Usage: members_initialised.py CXX SOURCE_ROOT BUILD_ROOT (where CMake wrote generated/)
 """
 
 import glob
@@ -14,14 +14,14 @@ import re
 import subprocess
 import sys
 
-cxx, root = sys.argv[1], os.path.abspath(sys.argv[2])
+cxx, root, build = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
 sources = sorted(glob.glob(os.path.join(root, "app", "*.cpp")))
 if not sources:
     sys.exit("no sources in app/")
 pattern = re.compile(r"^(.*app/[^:]+):\d+:\d+: warning: (.*should be initialized in the member initialization list)")
 faults = []
 for source in sources:
-    run = subprocess.run([cxx, "-std=c++17", "-fsyntax-only", "-Weffc++", "-I", root, source],
+    run = subprocess.run([cxx, "-std=c++17", "-fsyntax-only", "-Weffc++", "-I", root, "-I", build, source],
                          capture_output=True, text=True, cwd=root)
     if run.returncode != 0:
         sys.exit("%s does not compile:\n%s" % (source, run.stderr))

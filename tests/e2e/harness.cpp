@@ -44,6 +44,14 @@ Program& Session::StartCopy(const std::wstring& exeName) {
     return StartExe(workDir_ + L"\\" + exeName);
 }
 
+Program& Session::StartConsoleProgram(const std::wstring& exe, const std::wstring& arguments,
+                                      DWORD creationFlags) {
+    program_.reset();
+    program_ = std::make_unique<Program>(exe, workDir_, arguments, creationFlags);
+    Require(program_->Started(), "could not start " + Utf8(exe));
+    return *program_;
+}
+
 Program& Session::StartExe(const std::wstring& exe) {
     program_.reset();  // a scenario that starts again has finished with the earlier one
     program_ = std::make_unique<Program>(exe, workDir_);

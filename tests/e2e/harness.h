@@ -27,6 +27,7 @@ struct ScenarioList {
 
 struct RunSettings {
     std::wstring exe;          // the program under test
+    std::wstring mevratc;      // the console companion, for the profile's ways beside the dialog
     std::wstring workDirRoot;  // where the prepared working directories are
 };
 
@@ -43,6 +44,12 @@ public:
     // Starts the program under test, or a copy of it in the working directory.
     Program& Start();
     Program& StartCopy(const std::wstring& exeName);
+    // Starts a console program in the working directory with the arguments and creation
+    // flags (CREATE_NEW_CONSOLE: alone on a console, as Explorer starts it); waits for no
+    // window.
+    Program& StartConsoleProgram(const std::wstring& exe, const std::wstring& arguments,
+                                 DWORD creationFlags);
+    const std::wstring& Mevratc() const { return settings_.mevratc; }
     Program* Running() const { return program_.get(); }
 
     void Fail(const std::string& what);

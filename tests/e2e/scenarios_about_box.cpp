@@ -10,6 +10,7 @@
 namespace {
 
 const wchar_t kAboutItem[] = L"&About mevrat...";
+const wchar_t kProfileItem[] = L"&Profil zat\u00ed\u017een\u00ed...";
 
 void SystemMenuEndsWithAbout(Session& s) {
     Program& p = s.Start();
@@ -19,8 +20,8 @@ void SystemMenuEndsWithAbout(Session& s) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         shown = OpenedSystemMenu(p.Main());
         s.Require(shown.width > 0, "the system menu opens with Alt+Space");
-        // A window of the same styles whose system menu got exactly these two items.
-        expected = ReferenceSystemMenu(p.Main(), {L"", kAboutItem});
+        // A window of the same styles whose system menu got exactly these items.
+        expected = ReferenceSystemMenu(p.Main(), {L"", kAboutItem, kProfileItem});
         s.Require(expected.width > 0, "the reference menu opens");
         if (shown.width == expected.width && shown.height == expected.height &&
             shown.rgb == expected.rgb)
@@ -28,13 +29,14 @@ void SystemMenuEndsWithAbout(Session& s) {
     }
     s.Expect(shown.width == expected.width && shown.height == expected.height,
              "system menu " + std::to_string(shown.width) + "x" + std::to_string(shown.height) +
-                 " should look like the standard one with a separator and \"&About mevrat...\" "
-                 "appended, " + std::to_string(expected.width) + "x" +
-                 std::to_string(expected.height));
+                 " should look like the standard one with a separator, \"&About mevrat...\" and "
+                 "\"&Profil zat\u00ed\u017een\u00ed...\" appended, " +
+                 std::to_string(expected.width) + "x" + std::to_string(expected.height));
     SavePpm(shown, s.WorkDir() + L"\\system-menu-shown.ppm");
     SavePpm(expected, s.WorkDir() + L"\\system-menu-expected.ppm");
-    s.Fail("the system menu's items should be the standard ones, a separator and "
-           "\"&About mevrat...\" (both pictures saved in the working directory)");
+    s.Fail("the system menu's items should be the standard ones, a separator, "
+           "\"&About mevrat...\" and \"&Profil zat\u00ed\u017een\u00ed...\" (both pictures saved "
+           "in the working directory)");
 }
 
 void AboutBoxContents(Session& s) {
@@ -101,7 +103,8 @@ void CloseAboutBox(Session& s, const AboutClosing& c) {
 
 std::vector<Scenario> AboutScenarios() {
     std::vector<Scenario> list{
-        {"about: the system menu ends with a separator and &About mevrat...", L"sample",
+        {"about: the system menu ends with a separator, &About mevrat... and the profile item",
+         L"sample",
          SystemMenuEndsWithAbout},
         {"about: the About box, its texts, focus on OK, centred over the main dialog", L"sample",
          AboutBoxContents},

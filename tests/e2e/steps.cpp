@@ -112,9 +112,9 @@ void LoadData(Session& s, const Program& program, const std::wstring& expectedMe
 }
 
 HWND OpenAboutBox(Session& s, const Program& program) {
-    s.Require(program.ChooseLastSystemMenuItem(), "the system menu opens");
+    s.Require(program.ChooseSystemMenuItem(kAboutItemFromEnd), "the system menu opens");
     HWND box = program.WaitForDialog();
-    s.Require(box != nullptr, "choosing the last item of the system menu opens a dialog");
+    s.Require(box != nullptr, "choosing About in the system menu opens a dialog");
     s.ExpectText(WindowText(box), L"About mevrat", "About box caption");
     return box;
 }

@@ -73,7 +73,11 @@ void Calculate25(Session& s, const Program& program, bool sampleLoaded, const st
 // Clicks the load button and answers its message.
 void LoadData(Session& s, const Program& program, const std::wstring& expectedMessage = kMsgLoaded);
 
-// Chooses the last item of the system menu with the keyboard; returns the About box.
+// The program's items at the end of the system menu, as ChooseSystemMenuItem counts them.
+constexpr int kAboutItemFromEnd = 1;
+constexpr int kProfileItemFromEnd = 0;
+
+// Chooses "&About mevrat..." in the system menu with the keyboard; returns the About box.
 HWND OpenAboutBox(Session& s, const Program& program);
 
 // Clicks the close button in the caption of a window of the program.

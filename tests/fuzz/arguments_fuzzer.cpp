@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as mevratc's command line, split at each zero byte into arguments.
 // The parser must return (no exception, no crash) with either a message or a usage whose
 // parts agree: powers only where powers are read, a report only with a profile, an interval
-// within a day, every index inside the command line.
+// within a day, every index inside the command line, a profile named alone only as the one
+// operand.
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,7 @@ std::vector<std::string> Split(const std::uint8_t* data, std::size_t size) {
     return arguments;
 }
 
-void CheckUsage(const Arguments& a, int argc) {
+void CheckUsage(const Arguments& a, int argc, const char* const* argv) {
     for (int index : a.powerIndexes) Check(index >= 1 && index < argc);
     Check(a.intervalMinutes >= 0 && a.intervalMinutes <= 1440);
     Check(!a.dataFile.empty());
@@ -42,8 +43,12 @@ void CheckUsage(const Arguments& a, int argc) {
     case Mode::kTable: Check(a.powerIndexes.empty() && a.reportFile.empty()); break;
     case Mode::kPoints: Check(!a.powerIndexes.empty() && a.reportFile.empty()); break;
     case Mode::kPlot: Check(a.powerIndexes.empty() && !a.plotFile.empty() && a.reportFile.empty()); break;
+    case Mode::kBeside:
+        Check(a.powerIndexes.size() == 1 && a.profileFile == argv[a.powerIndexes[0]] &&
+              !a.profileFile.empty() && a.plotFile.empty() && a.reportFile.empty());
+        break;
     }
-    if (a.mode != Mode::kCsv) Check(a.profileFile.empty());
+    if (a.mode != Mode::kCsv && a.mode != Mode::kBeside) Check(a.profileFile.empty());
     if (a.mode != Mode::kCsv && a.mode != Mode::kHelp && a.mode != Mode::kVersion)
         Check(a.column.empty() && a.intervalMinutes == 0);
 }
@@ -59,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Arguments parsed;
     std::string error;
     const bool ok = ParseArguments(argc, argv.data(), parsed, error);
-    if (ok) CheckUsage(parsed, argc);
+    if (ok) CheckUsage(parsed, argc, argv.data());
     else  // no new line of its own: any is one of the arguments it quotes
         Check(!error.empty() && std::count(error.begin(), error.end(), '\n') <=
                                     std::count(data, data + size, std::uint8_t('\n')));

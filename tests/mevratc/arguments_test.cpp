@@ -41,7 +41,7 @@ TEST(Arguments, TakesTheUsages) {
         {{"--table"}, Mode::kTable, "data.txt", "", {}},
         {{"--table", "--plot", "t.svg"}, Mode::kTable, "data.txt", "t.svg", {}},
         {{"--plot", "p.svg"}, Mode::kPlot, "data.txt", "p.svg", {}},
-        {{"--", "-d"}, Mode::kPoints, "data.txt", "", {2}},  // a power, rejected later
+        {{"--", "-d"}, Mode::kBeside, "data.txt", "", {2}},  // no power: a profile named alone
         {{"-", "-.5e1"}, Mode::kPoints, "data.txt", "", {1, 2}},
         {{"--help"}, Mode::kHelp, "data.txt", "", {}},
         {{"-h", "--csv", "25"}, Mode::kHelp, "data.txt", "", {3}},
@@ -172,6 +172,42 @@ TEST(Arguments, TakesAProfileFileAndItsOptions) {
     EXPECT_EQ(p.arguments.column, "Vykon");
     EXPECT_EQ(p.arguments.intervalMinutes, 15.0);
     EXPECT_TRUE(p.arguments.powerIndexes.empty());
+}
+
+// One operand that no power's rules accept, alone or with -d: a profile, as Explorer passes a
+// file dropped on the program; anything else keeps its usage.
+TEST(Arguments, TakesAProfileNamedAloneWhenItIsNoPower) {
+    const struct {
+        std::vector<const char*> argv;
+        Mode mode;
+        const char* profileFile;
+        bool dataFileGiven;
+    } cases[] = {
+        {{"PROFIL.csv"}, Mode::kBeside, "PROFIL.csv", false},
+        {{"C:\\Data\\leto 2025.csv"}, Mode::kBeside, "C:\\Data\\leto 2025.csv", false},
+        {{"7,5"}, Mode::kBeside, "7,5", false},  // no power: its rejection shows if it opens nothing
+        {{"-d", "x.txt", "rok.csv"}, Mode::kBeside, "rok.csv", true},
+        {{"--", "-profil.csv"}, Mode::kBeside, "-profil.csv", false},
+        {{"25"}, Mode::kPoints, "", false},
+        {{"2.5d1"}, Mode::kPoints, "", false},
+        {{"  25  "}, Mode::kPoints, "", false},
+        {{"-"}, Mode::kPoints, "", false},
+        {{""}, Mode::kPoints, "", false},  // names no file: a power, rejected later
+        {{"rok.csv", "25"}, Mode::kPoints, "", false},
+        {{"rok.csv", "--plot", "p.svg"}, Mode::kPoints, "", false},
+        {{"--csv", "rok.csv"}, Mode::kCsv, "rok.csv", false},
+        {{"-d", "x.txt", "25"}, Mode::kPoints, "", true},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.argv);
+        ASSERT_TRUE(p.ok) << c.argv.back() << ": " << p.error;
+        EXPECT_EQ(p.arguments.mode, c.mode) << c.argv.back();
+        EXPECT_EQ(p.arguments.profileFile, c.profileFile) << c.argv.back();
+        EXPECT_EQ(p.arguments.dataFileGiven, c.dataFileGiven) << c.argv.back();
+    }
+    // Options of the profile mode belong to --csv also beside a profile named alone.
+    EXPECT_FALSE(Parse({"rok.csv", "--column", "2"}).ok);
+    EXPECT_FALSE(Parse({"rok.csv", "--report", "r.html"}).ok);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ import tempfile
 import unittest
 
 from float32_model import data_numbers, load_table, reference_row
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from peak_memory import peak_rss_kib
 
 

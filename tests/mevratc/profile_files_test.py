@@ -20,6 +20,7 @@ import tempfile
 import unittest
 
 from float32_model import f32, g6, load_table, reference_point
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from peak_memory import file_pieces, peak_rss_kib
 
 MEVRATC, DATA, PROFILES = (os.path.abspath(a) for a in sys.argv[1:4])

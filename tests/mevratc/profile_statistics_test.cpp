@@ -34,6 +34,13 @@ OperatingPoint AddPower(ProfileStatistics& statistics, const OperatingPointSearc
     return located.point;
 }
 
+// A row whose point is already computed, with its segment as the row path gives it.
+void AddPoint(ProfileStatistics& statistics, const PerformanceTable& table,
+              const OperatingPoint& point, int month, std::int64_t seconds = 0) {
+    statistics.AddRow(point, point.inRange ? FindSegment(table, point.realPower) : -1, month,
+                      seconds);
+}
+
 // The segment as the model's linear search takes it: the first i with P[i] <= b <= P[i+1].
 int LinearSegment(const PerformanceTable& table, float b) {
     for (int i = 0; i < kSegmentCount; ++i)
@@ -160,14 +167,14 @@ void ExpectDurationCurve(const ProfileStatistics& statistics, std::vector<double
     std::vector<DurationStep> want;
     for (std::size_t i = 0; i < energies.size(); ++i) {
         const double edge = std::floor(energies[i] / resolution) * resolution;
-        if (want.empty() || std::fabs(edge - want.back().flueGasEnergy) > resolution / 2)
+        if (want.empty() || std::fabs(edge - want.back().value) > resolution / 2)
             want.push_back({edge, 0});
         want.back().hours = double(i + 1) * interval;
     }
     const std::vector<DurationStep> got = statistics.DurationCurve(interval);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t s = 0; s < got.size(); ++s) {
-        EXPECT_NEAR(got[s].flueGasEnergy, want[s].flueGasEnergy, resolution * 1e-6) << "step " << s;
+        EXPECT_NEAR(got[s].value, want[s].value, resolution * 1e-6) << "step " << s;
         EXPECT_EQ(got[s].hours, want[s].hours) << "step " << s;
     }
 }
@@ -211,9 +218,9 @@ TEST(ProfileStatistics, TheHighestEnergyOfTheTableHasABinOfItsOwn) {
         highest = std::max(highest, point.flueGasEnergy);
     }
     const DurationStep top = statistics.DurationCurve(1).front();
-    EXPECT_LE(top.flueGasEnergy, highest);
-    EXPECT_GT(top.flueGasEnergy + statistics.Resolution(), highest);
-    EXPECT_EQ(top.flueGasEnergy, std::floor(highest / statistics.Resolution()) *
+    EXPECT_LE(top.value, highest);
+    EXPECT_GT(top.value + statistics.Resolution(), highest);
+    EXPECT_EQ(top.value, std::floor(highest / statistics.Resolution()) *
                                      statistics.Resolution());
 }
 
@@ -313,6 +320,189 @@ TEST(ProfileStatistics, MonthsAddUpToTheirRowsInAnyOrder) {
         total += month.flueGasEnergyKWh;
     }
     EXPECT_NEAR(total, statistics.Totals(1).flueGasEnergyKWh, 1e-9 * total);
+}
+
+}  // namespace
+
+namespace {
+
+// The report's statistics, against recomputations on the same rows.
+
+constexpr std::int64_t kDay2025 = 20089;  // 1.1.2025, days from 1.1.1970
+
+TEST(ReportStatistics, AreGatheredOnlyForAReport) {
+    const PerformanceTable table = SampleTable();
+    EXPECT_EQ(ProfileStatistics(table).Report(), nullptr);
+    EXPECT_NE(ProfileStatistics(table, true).Report(), nullptr);
+}
+
+TEST(ReportStatistics, CountBelowAndAboveAndTheExhaustOfTheRowsInRange) {
+    const PerformanceTable table = SampleTable();
+    const float low = TableEntry(table, kPowerRow, 0), high = TableEntry(table, kPowerRow, kPointCount - 1);
+    ProfileStatistics statistics(table, true);
+    std::uint64_t below = 0, above = 0;
+    std::vector<double> temperatures, flows;
+    double monthElectrical = 0;
+    for (float power : SomePowers(5000, 6)) {
+        const OperatingPoint point = CalculateOperatingPoint(table, power);
+        AddPoint(statistics, table, point, kJanuary2025, kDay2025 * 86400);
+        if (point.realPower < low) ++below;
+        else if (point.realPower > high) ++above;
+        else {
+            temperatures.push_back(point.exhaustTemp);
+            flows.push_back(point.massFlow);
+            monthElectrical += point.realPower;
+        }
+    }
+    ASSERT_GT(below, 0u);
+    ASSERT_GT(above, 0u);
+    const ReportStatistics& report = *statistics.Report();
+    EXPECT_EQ(report.RowsBelow(), below);
+    EXPECT_EQ(report.RowsAbove(), above);
+    EXPECT_EQ(below + above, statistics.Totals(1).outOfRangeRows);
+    EXPECT_NEAR(statistics.Months(0.25)[0].electricalEnergyKWh, monthElectrical * 0.25, 1e-9 * monthElectrical);
+    const struct {
+        const char* name;
+        const ValueHistogram& got;
+        std::vector<double>& want;
+    } values[] = {{"temperature", report.ExhaustTemperature(), temperatures},
+                  {"mass flow", report.MassFlow(), flows}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.name);
+        double sum = 0;
+        for (double x : v.want) sum += x;
+        EXPECT_EQ(v.got.Count(), v.want.size());
+        EXPECT_EQ(v.got.Lowest(), *std::min_element(v.want.begin(), v.want.end()));
+        EXPECT_EQ(v.got.Highest(), *std::max_element(v.want.begin(), v.want.end()));
+        EXPECT_NEAR(v.got.Mean(), sum / double(v.want.size()), 1e-12 * std::fabs(sum));
+        // The duration curve against a sort: each step a bin's lower edge (a multiple of the
+        // resolution), with the hours of the values at or above it.
+        std::sort(v.want.rbegin(), v.want.rend());
+        const double r = v.got.Resolution();
+        std::vector<DurationStep> want;
+        for (std::size_t i = 0; i < v.want.size(); ++i) {
+            const double edge = std::floor(v.want[i] / r + 1e-9) * r;
+            if (want.empty() || std::fabs(edge - want.back().value) > r / 2) want.push_back({edge, 0});
+            want.back().hours = double(i + 1) * 0.5;
+        }
+        const std::vector<DurationStep> got = v.got.DurationCurve(0.5);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t s = 0; s < got.size(); ++s) {
+            EXPECT_NEAR(got[s].value, want[s].value, r * 1e-6) << s;
+            EXPECT_EQ(got[s].hours, want[s].hours) << s;
+        }
+    }
+}
+
+TEST(ReportStatistics, TheTimestampsGiveTheFirstAndLastAndTheDays) {
+    const PerformanceTable table = SampleTable();
+    const OperatingPoint inRange = CalculateOperatingPoint(table, 25), below = CalculateOperatingPoint(table, 0);
+    struct Row {
+        std::int64_t day, secondsIntoDay;
+        bool missing, inRange;
+    };
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        std::int64_t firstDay;
+        std::vector<std::uint64_t> rowsInRange, missing;  // per day kept, from firstDay
+        std::uint64_t outside;
+    } cases[] = {
+        {"in order, a day without rows between",
+         {{kDay2025, 0, false, true}, {kDay2025, 900, true, false}, {kDay2025 + 2, 85500, false, false}},
+         kDay2025, {1, 0, 0}, {1, 0, 0}, 0},
+        {"an earlier day moves the window back",
+         {{kDay2025 + 3, 0, false, true}, {kDay2025, 3600, false, true}},
+         kDay2025, {1, 0, 0, 1}, {0, 0, 0, 0}, 0},
+        {"a day after the window", {{kDay2025, 0, false, true}, {kDay2025 + 366, 0, false, true}},
+         kDay2025, {1}, {0}, 1},
+        {"an earlier day that would push a kept one out",
+         {{kDay2025, 0, false, true}, {kDay2025 + 365, 0, false, true}, {kDay2025 - 1, 0, true, false}},
+         kDay2025, [] { std::vector<std::uint64_t> v(366); v[0] = v[365] = 1; return v; }(),
+         std::vector<std::uint64_t>(366), 1},
+        {"before 1970", {{-1, 86399, false, true}, {0, 0, false, true}}, -1, {1, 1}, {0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileStatistics statistics(table, true);
+        std::int64_t earliest = INT64_MAX, latest = INT64_MIN;
+        for (const Row& row : c.rows) {
+            const std::int64_t seconds = row.day * 86400 + row.secondsIntoDay;
+            earliest = std::min(earliest, seconds);
+            latest = std::max(latest, seconds);
+            if (row.missing) statistics.AddMissing(kJanuary2025, seconds);
+            else AddPoint(statistics, table, row.inRange ? inRange : below, kJanuary2025, seconds);
+        }
+        const ReportStatistics& report = *statistics.Report();
+        EXPECT_TRUE(report.Timed());
+        EXPECT_EQ(report.Earliest(), earliest);
+        EXPECT_EQ(report.Latest(), latest);
+        const std::vector<DayTotals> days = report.Days(0.25);
+        ASSERT_EQ(days.size(), c.rowsInRange.size());
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            EXPECT_EQ(days[i].day, c.firstDay + std::int64_t(i)) << i;
+            EXPECT_EQ(days[i].missingRows, c.missing[i]) << i;
+            EXPECT_DOUBLE_EQ(days[i].electricalEnergyKWh, double(c.rowsInRange[i]) * inRange.realPower * 0.25) << i;
+            EXPECT_DOUBLE_EQ(days[i].flueGasEnergyKWh, double(c.rowsInRange[i]) * inRange.flueGasEnergy * 0.25) << i;
+        }
+        EXPECT_EQ(report.RowsOutsideDays(), c.outside);
+    }
+    ProfileStatistics untimed(table, true);
+    AddPoint(untimed, table, inRange, kNoMonth);
+    EXPECT_FALSE(untimed.Report()->Timed());
+    EXPECT_TRUE(untimed.Report()->Days(1).empty());
+}
+
+TEST(ReportStatistics, EachQuarterHourHoldsTheMeanPowerOfItsRowsOrWhatItHadInstead) {
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table, true);
+    const std::int64_t day = kDay2025 * 86400;
+    const float powers[] = {10, 20, 25};  // three five-minute rows in the first quarter hour
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const OperatingPoint point = CalculateOperatingPoint(table, powers[i]);
+        AddPoint(statistics, table, point, kJanuary2025, day + i * 300);
+        sum += point.realPower;
+    }
+    AddPoint(statistics, table, CalculateOperatingPoint(table, 0), kJanuary2025, day + 900);      // below
+    statistics.AddMissing(kJanuary2025, day + 900 + 300);                              // and missing
+    AddPoint(statistics, table, CalculateOperatingPoint(table, 40), kJanuary2025, day + 1800);   // above
+    statistics.AddMissing(kJanuary2025, day + 2700);
+    AddPoint(statistics, table, CalculateOperatingPoint(table, 20), kJanuary2025, day + 86399);  // the last
+    const auto slots = statistics.Report()->Slots(kDay2025);
+    EXPECT_EQ(slots[0].kind, SlotKind::kPower);
+    EXPECT_DOUBLE_EQ(slots[0].realPower, sum / 3);
+    EXPECT_EQ(slots[1].kind, SlotKind::kBelow);
+    EXPECT_EQ(slots[2].kind, SlotKind::kAbove);
+    EXPECT_EQ(slots[3].kind, SlotKind::kMissing);
+    EXPECT_EQ(slots[4].kind, SlotKind::kEmpty);
+    EXPECT_EQ(slots[95].kind, SlotKind::kPower);
+    EXPECT_EQ(statistics.Report()->Slots(kDay2025 + 1)[0].kind, SlotKind::kEmpty) << "not kept";
+}
+
+TEST(ChooseBins, TheFinestPowerOfTenThatCoversTheRange) {
+    const struct {
+        double low, high;
+        double origin, resolution;
+        int count;
+    } cases[] = {
+        {0, 86.8, 0, 0.1, 869},   {177.7, 275, 177.7, 0.1, 974}, {0.11, 0.31, 0.11, 0.001, 201},
+        {0, 1999.5, 0, 1, 2000},  {-5, 5, -5, 0.01, 1001},       {0.5, 2000.4, 0, 10, 201},
+        {25, 25, 25, 1, 1},       {0, 1e300 * 1e10, 0, 1, 1},     {1e17, 1e17 + 1e15, 1e17, 1e12, 1001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << " to " << c.high);
+        const BinLayout bins = ChooseBins(c.low, c.high, 2000);
+        EXPECT_NEAR(bins.Edge(0), c.origin, c.resolution * 1e-6);
+        EXPECT_DOUBLE_EQ(bins.resolution, c.resolution);
+        EXPECT_EQ(bins.count, c.count);
+        // Both ends fall into the bins, by the arithmetic that finds a value's bin.
+        EXPECT_GE(c.low * bins.inverseResolution - bins.first, 0);
+        if (std::isfinite(c.high) && c.high > c.low) {
+            EXPECT_LT(c.high * bins.inverseResolution - bins.first, bins.count);
+        }
+        EXPECT_DOUBLE_EQ(bins.resolution * bins.inverseResolution, 1);
+    }
 }
 
 }  // namespace

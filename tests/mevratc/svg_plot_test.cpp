@@ -14,6 +14,7 @@
 #include "field/field_text.h"
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
+#include "extreme_tables.h"
 
 namespace {
 
@@ -91,6 +92,17 @@ TEST_F(SvgPlot, MarksAndLabelsTheRequestedOperatingPoints) {
     EXPECT_NE(svg.find(">" + FieldTextOf(at25.massFlow) + " kg/s</text>"), std::string::npos);
     EXPECT_NE(svg.find(">7.5 kW</text>"), std::string::npos);
     EXPECT_NE(svg.find("class=\"out-of-range\">Hodnota Realneho el. vykonu mimo rozsah. 40 kW</text>"), std::string::npos);
+}
+
+// Tables at the ends of the float range: a flat row of 1e17 once gave the axis a step of 0
+// and the SVG "-nan", which the Windows build wrote otherwise.
+TEST(SvgPlotOfExtremeTables, HoldsOnlyNumbers) {
+    for (const ExtremeTable& t : ExtremeTables()) {
+        SCOPED_TRACE(t.name);
+        const std::string svg = PlotSvg(t.table, {25.0f, 7.5f, 2.0f, 40.0f});
+        EXPECT_TRUE(HoldsOnlyNumbers(svg));
+        EXPECT_EQ(Marks(svg, "temperature-point", false).size(), std::size_t(kPointCount));
+    }
 }
 
 }  // namespace

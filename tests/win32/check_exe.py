@@ -38,7 +38,7 @@ STATIC_ID_EX = -1   # id -1 of a DIALOGEX item, 32 bits wide
 
 # The DLLs of every Windows installation; anything else would have to ship with the exe.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll",
-               "shell32.dll", "comctl32.dll", "ole32.dll", "ntdll.dll"}
+               "shell32.dll", "comctl32.dll", "comdlg32.dll", "ole32.dll", "ntdll.dll"}
 
 WS_TABSTOP = 0x00010000
 EDIT_INPUT = 0x50810080
@@ -275,6 +275,10 @@ class Strings(unittest.TestCase):
         languages = {lang for rtype, _, lang in resources if rtype == RT_STRING}
         self.assertEqual(languages, {ENGLISH_US})
         self.assertEqual(strings.get(id_of["IDS_ABOUTBOX"]), "&About mevrat...")
+        # Czech letters reach the UTF-16 table through the script's code page.
+        self.assertEqual(strings.get(id_of["IDS_PROFILE"]), "&Profil zatížení...")
+        self.assertEqual(strings.get(id_of["IDS_PROFILE_FILTER"]),
+                         "Profily zatížení (*.csv;*.txt)|*.csv;*.txt|Všechny soubory (*.*)|*.*||")
         self.assertEqual(strings.get(61713), "Please enter a number.")
         self.assertEqual(strings.get(61703), "Failed to launch help.")
 

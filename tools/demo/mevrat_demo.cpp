@@ -105,7 +105,8 @@ int wmain(int argc, wchar_t** argv) {
     bool saved = SavePpm(CaptureScreen(ScreenRect(program.Main())), picture);
     if (!aboutPicture.empty()) {
         Print(L"About mevrat...");
-        HWND about = program.ChooseLastSystemMenuItem() ? program.WaitForDialog() : nullptr;
+        // "About mevrat..." stands just above the profile's item, the last.
+        HWND about = program.ChooseSystemMenuItem(1) ? program.WaitForDialog() : nullptr;
         if (!about) {
             std::fprintf(stderr, "mevrat-demo: the system menu did not open the About box\n");
             return 1;

@@ -36,13 +36,15 @@ HWND FindProgramDialog(DWORD processId, HWND except1 = nullptr, HWND except2 = n
 
 }  // namespace
 
-Program::Program(const std::wstring& exe, const std::wstring& workDir) : baseName_(BaseNameOf(exe)) {
+Program::Program(const std::wstring& exe, const std::wstring& workDir,
+                 const std::wstring& arguments, DWORD creationFlags)
+    : baseName_(BaseNameOf(exe)) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workDir.c_str(), &startup, &info))
+    std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, creationFlags,
+                        nullptr, workDir.c_str(), &startup, &info))
         return;
     CloseHandle(info.hThread);
     process_ = info.hProcess;
@@ -152,10 +154,11 @@ bool Program::ReplaceText(int controlId, const std::wstring& text) const {
     return WaitUntil([&] { return WindowText(field) == text; });
 }
 
-bool Program::ChooseLastSystemMenuItem() const {
+bool Program::ChooseSystemMenuItem(int fromEnd) const {
     PressWith(VK_MENU, VK_SPACE);
     if (!WaitUntil([&] { return InMenuMode(main_); })) return false;
     SendKey(VK_END);
+    for (int i = 0; i < fromEnd; ++i) SendKey(VK_UP);
     SendKey(VK_RETURN);
     return true;
 }

@@ -13,7 +13,10 @@ constexpr DWORD kWaitMs = 5000;  // for anything a user would see happen at once
 
 class Program {
 public:
-    Program(const std::wstring& exe, const std::wstring& workDir);
+    // arguments: the command line after the quoted exe; creationFlags as CreateProcess takes
+    // them (CREATE_NEW_CONSOLE: a console program on a console of its own, as from Explorer).
+    Program(const std::wstring& exe, const std::wstring& workDir,
+            const std::wstring& arguments = L"", DWORD creationFlags = 0);
     ~Program();  // kills the process if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -53,9 +56,10 @@ public:
     // Clicks into the field, selects all of its text with the keyboard, deletes it and types
     // the text; waits until the field shows it.
     bool ReplaceText(int controlId, const std::wstring& text) const;
-    // Opens the system menu with Alt+Space and chooses its last item with End and Enter;
-    // false when no menu opened.
-    bool ChooseLastSystemMenuItem() const;
+    // Opens the system menu with Alt+Space and chooses the item fromEnd places above its
+    // last one (0: the last) with End, Up and Enter; false when no menu opened. (Letters do
+    // not serve: Wine's own "About Wine" takes the A.)
+    bool ChooseSystemMenuItem(int fromEnd) const;
 
     // Returns once the program has handled what it was sent, as far as can be seen from
     // outside: it answers messages and has had a moment for posted ones.

@@ -1,0 +1,52 @@
+#include "app/profileBeside.h"
+
+#include "framework/framework.h"
+
+#include <shellapi.h>  // after <windows.h>, which the framework brings
+
+#include "clock/report_time.h"
+#include "generated/version.h"
+#include "profile/beside/profile_beside.h"
+
+namespace {
+
+std::string Utf8Of(const std::wstring& text) {
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
+                                             nullptr, nullptr);
+    std::string utf8(std::size_t(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &utf8[0], length, nullptr,
+                          nullptr);
+    return utf8;
+}
+
+std::wstring WideOf(const std::string& utf8) {
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring text(std::size_t(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &text[0], length);
+    return text;
+}
+
+}  // namespace
+
+void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* characteristicPath,
+                                 const std::wstring& strProfilePath) {
+    WallTime made{0, 0};
+    std::string strError;
+    if (!ReportTime(made, strError)) {
+        AfxMessageBox(WideOf(strError).c_str());
+        return;
+    }
+    const ReportStamp stamp{made.utcSeconds, made.utcOffsetMinutes, MEVRAT_VERSION_TEXT};
+    const BesideOutcome outcome =
+        ComputeProfileBeside(table, Utf8Of(strProfilePath), characteristicPath, stamp);
+    if (!outcome.written) {
+        AfxMessageBox(WideOf(MessageBoxText(outcome.messages)).c_str());
+        return;
+    }
+    const std::wstring strReport = WideOf(outcome.paths.report);
+    // ShellExecute's own failure values are 32 and below.
+    const HINSTANCE hOpened = ::ShellExecuteW(AfxGetApp()->m_pMainWnd->m_hWnd, L"open",
+                                              strReport.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(hOpened) <= 32)
+        AfxMessageBox(WideOf(MessageBoxText(ReportNotOpenedMessage(outcome.paths.report))).c_str());
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A load profile computed from the dialog: on the characteristic the dialog has loaded, into
+// the two files beside the profile, with the same job as mevratc PROFIL.csv.
+
+#include <string>
+
+#include "model/performance_table.h"
+
+// Writes PROFIL-vysledky.csv and PROFIL-zprava.html beside the profile and opens the report
+// with the program that Windows associates with .html; a failure shows in a message box.
+// characteristicPath: the file the table was loaded from, which no output may replace.
+void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* characteristicPath,
+                                 const std::wstring& strProfilePath);

@@ -1,0 +1,23 @@
+#pragma once
+// The system's Open dialog, for choosing one existing file.
+
+#include <string>
+
+#include "framework/wnd.h"
+
+class CFileDialog {
+public:
+    // lpszFilter: pairs of a description and its patterns, each ended by '|', the whole by
+    // another '|': L"Profiles (*.csv;*.txt)|*.csv;*.txt||".
+    CFileDialog(LPCWSTR lpszFilter, CWnd* pParentWnd);
+
+    // IDOK once a file was chosen, IDCANCEL when the user cancelled or the dialog failed.
+    INT_PTR DoModal();
+    // The full path of the chosen file.
+    const std::wstring& GetPathName() const { return m_strPathName; }
+
+private:
+    std::wstring m_strFilter;  // the filter with '\0' in place of '|', as the system reads it
+    CWnd* m_pParentWnd;
+    std::wstring m_strPathName;
+};

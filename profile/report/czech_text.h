@@ -1,0 +1,46 @@
+#pragma once
+// Numbers, dates and months as a Czech engineer writes them, for the report: a decimal
+// comma, thousands grouped by a narrow no-break space ("12 345,6"), dates as "1. 1. 2025",
+// months by name. The summary keeps its own plain texts (summary.h); both come from the same
+// sums.
+
+#include <cstdint>
+#include <string>
+
+#include "profile/reading/calendar.h"
+
+// The narrow no-break space (U+202F) that groups thousands, and the no-break space (U+00A0)
+// that holds a date or a number to its unit.
+extern const char kThousandsSeparator[];
+extern const char kNoBreakSpace[];
+
+// value with decimals decimals (at most 20). Not finite: "∞", "-∞" or "neurčeno".
+std::string CzechFixed(double value, int decimals);
+// A count of rows or steps.
+std::string CzechCount(std::uint64_t count);
+// Hours: at most two decimals, trailing zeros dropped ("8 760", "0,25", "1,5").
+std::string CzechHours(double hours);
+// A value of the model as the dialog shows it ("%.6g"), with a decimal comma and grouping.
+std::string CzechFieldText(float value);
+
+// Energies in kWh, or in MWh above 10 000 kWh.
+struct EnergyUnit {
+    const char* name;  // "kWh" or "MWh"
+    double perKWh;
+    int decimals;
+};
+EnergyUnit EnergyUnitFor(double largestKWh);
+std::string CzechEnergy(double kWh, const EnergyUnit& unit);
+// In the unit that its own size asks for, the unit after it: "1 234,5 kWh", "12,35 MWh".
+std::string CzechEnergyWithUnit(double kWh);
+
+// "1. 1. 2025".
+std::string CzechDate(std::int64_t days);
+// "1. 1. 2025 0:00" (":ss" only when the seconds are not 0).
+std::string CzechDateTime(std::int64_t seconds);
+
+// "leden" ... "prosinec" (month 1-12), and short for a chart: "led" ... "pro".
+const char* MonthName(int month);
+const char* MonthAbbreviation(int month);
+// A calendar month year * 12 + (month - 1) as "leden 2025".
+std::string CzechMonth(int month);

@@ -1,0 +1,24 @@
+#include "profile/report/report_facts.h"
+
+ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
+                       const std::string& characteristicName, const ReportStamp& stamp) {
+    ReportFacts facts;
+    facts.profileName = profileName;
+    facts.characteristicName = characteristicName;
+    facts.inputDescription = run.description;
+    facts.interval = run.interval;
+    facts.timestamps = run.timestamps;
+    facts.steps = run.steps;
+    facts.clockChangesForward = run.steps.clockChangesForward;
+    facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
+    if (run.dialect.unitSource != UnitSource::kNone) facts.powerUnit = UnitName(run.dialect.unit);
+    const PowerScale scale = ScaleToKilowatts(run.dialect.unit, run.dialect.conversionMinutes);
+    facts.kilowattsPerUnit = scale.multiplier / scale.divisor;
+    facts.notNumberRows = run.totals.notNumberRows;
+    facts.preamble = run.facts.preamble;
+    facts.footer = run.facts.footer;
+    facts.madeAt = stamp.madeAt;
+    facts.madeAtUtcOffsetMinutes = stamp.madeAtUtcOffsetMinutes;
+    facts.version = stamp.version;
+    return facts;
+}

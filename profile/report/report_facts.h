@@ -1,0 +1,54 @@
+#pragma once
+// What the report says about its inputs and about how the profile was read, beside the sums
+// of the statistics: filled by the caller from what the run found. A fact that the reader
+// does not state keeps its default here, and the report shows it only when it is set.
+
+#include <cstdint>
+#include <string>
+
+#include "profile/reading/reading_facts.h"
+#include "profile/reading/time_steps.h"
+#include "profile/stream.h"
+#include "profile/stats/summary.h"
+
+struct ReportFacts {
+    std::string profileName;         // the profile's path as given, UTF-8; empty: standard input
+    std::string characteristicName;  // the characteristic file's path as given, UTF-8
+    std::string inputDescription;    // what the reader found, as the summary says it
+
+    Interval interval{60, IntervalSource::kDefault};
+    bool timestamps = false;  // the profile has a timestamp column
+    TimeSteps steps;          // how its timestamps stepped (timestamps only)
+    // The longest gap: its length and the timestamp before it (seconds); 0: not stated.
+    std::int64_t longestGapSeconds = 0, longestGapAfter = 0;
+    // Clock changes (daylight-saving time) met: forward and back.
+    std::uint64_t clockChangesForward = 0, clockChangesBack = 0;
+
+    // The power column's unit as read ("kW", "W", "MW", "kWh" ...) and the factor that turned
+    // its values into kW; empty: no unit read, the values taken as kW.
+    std::string powerUnit;
+    double kilowattsPerUnit = 1;
+    // Power cells that held something other than a number or nothing (a mark such as "n/a"):
+    // rows without a result, beside the empty cells that the statistics count.
+    std::uint64_t notNumberRows = 0;
+    LineRange preamble;  // lines above the header or the first row (profile/reading/reading_facts.h)
+    LineRange footer;    // lines below the last row
+
+    // When the report was made: seconds from 1.1.1970 UTC, and how far ahead of UTC the
+    // clock it is shown in runs (minutes).
+    std::int64_t madeAt = 0;
+    int madeAtUtcOffsetMinutes = 0;
+    std::string version;  // the program's, "1.0.0.1"
+};
+
+// When and by what the report is made: its caller's to say.
+struct ReportStamp {
+    std::int64_t madeAt = 0;  // seconds from 1.1.1970 UTC
+    int madeAtUtcOffsetMinutes = 0;
+    std::string version;
+};
+
+// The facts of a finished run: what the reader found, the names of the inputs as given
+// (UTF-8; an empty profile name: standard input) and the stamp.
+ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
+                       const std::string& characteristicName, const ReportStamp& stamp);

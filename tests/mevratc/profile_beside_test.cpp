@@ -1,0 +1,200 @@
+// A profile into the two files beside it: the names, the content as the profile mode and the
+// report give it, both files in place or neither, never over an input.
+
+#include "profile/beside/profile_beside.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "model/characteristic_loader.h"
+#include "profile/report/html_report.h"
+#include "profile/rows/output_buffer.h"
+#include "profile/stream.h"
+
+namespace {
+
+class Folder {
+public:
+    Folder() {
+        char name[] = "/tmp/profile-beside-test-XXXXXX";
+        path_ = mkdtemp(name);
+    }
+    ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string Content(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "<missing>";
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+void Put(const std::string& path, const std::string& content) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+}
+
+PerformanceTable SampleTable() {
+    PerformanceTable table{};
+    EXPECT_EQ(LoadCharacteristicFile(MEVRAT_SAMPLE_DATA, table).status, LoadStatus::kLoaded);
+    return table;
+}
+
+const char kProfile[] =
+    "Datum;V\xfdkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 1:00;\r\n1.1.2025 2:00;25\r\n"
+    "1.1.2025 3:00;1\r\n1.1.2025 4:00;30\r\n";
+// The sixth line's power is no number: the profile cannot be read to its end.
+const char kBadProfile[] =
+    "Datum;V\xfdkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 1:00;13\r\n1.1.2025 2:00;25\r\n"
+    "1.1.2025 3:00;1\r\n1.1.2025 4:00;12,5 kW\r\n";
+
+struct ModeOutput {
+    std::string rows, report, summary;
+};
+
+const ReportStamp kStamp{1767225600, 60, "1.2.3.4"};
+
+// What the profile mode and the report write for the same profile and the same names, the
+// reference.
+ModeOutput ProfileMode(const PerformanceTable& table, const std::string& profile,
+                       const std::string& profileName, const std::string& characteristicName) {
+    ModeOutput output;
+    OutputBuffer out([&](const char* d, std::size_t n) { output.rows.append(d, n); return true; }, 64);
+    OutputBuffer messages([&](const char* d, std::size_t n) { output.summary.append(d, n); return true; }, 64);
+    std::size_t offset = 0;
+    ProfileStatistics statistics(table, true);
+    const ProfileRun run = StreamProfile(table, [&](char* buffer, std::size_t capacity) -> long {
+        const std::size_t n = std::min(capacity, profile.size() - offset);
+        profile.copy(buffer, n, offset);
+        offset += n;
+        return long(n);
+    }, 1 << 16, ProfileOptions{}, out, messages, statistics);
+    out.Flush();
+    messages.Flush();
+    EXPECT_TRUE(run.complete);
+    output.report =
+        ReportHtml(table, statistics, FactsOfRun(run, profileName, characteristicName, kStamp));
+    return output;
+}
+
+TEST(PathsBeside, TheProfilesNameWithoutItsExtensionThenTheSuffix) {
+    const struct {
+        const char* profile;
+        const char* rows;
+        const char* report;
+    } cases[] = {
+        {"PROFIL.csv", "PROFIL-vysledky.csv", "PROFIL-zprava.html"},
+        {"C:\\Data\\leto 2025.txt", "C:\\Data\\leto 2025-vysledky.csv", "C:\\Data\\leto 2025-zprava.html"},
+        {"/home/u/a.b.csv", "/home/u/a.b-vysledky.csv", "/home/u/a.b-zprava.html"},
+        {"profil", "profil-vysledky.csv", "profil-zprava.html"},
+        {"verze.2\\profil", "verze.2\\profil-vysledky.csv", "verze.2\\profil-zprava.html"},
+        {"dir.v2/.csv", "dir.v2/.csv-vysledky.csv", "dir.v2/.csv-zprava.html"},
+    };
+    for (const auto& c : cases) {
+        const BesidePaths paths = PathsBeside(c.profile);
+        EXPECT_EQ(paths.rows, c.rows) << c.profile;
+        EXPECT_EQ(paths.report, c.report) << c.profile;
+    }
+}
+
+TEST(ComputeProfileBeside, WritesWhatTheProfileModeAndTheReportWrite) {
+    const PerformanceTable table = SampleTable();
+    Folder folder;
+    Put(folder / "profil.csv", kProfile);
+    const ModeOutput expected = ProfileMode(table, kProfile, folder / "profil.csv", MEVRAT_SAMPLE_DATA);
+    const BesideOutcome outcome =
+        ComputeProfileBeside(table, folder / "profil.csv", MEVRAT_SAMPLE_DATA, kStamp);
+    ASSERT_TRUE(outcome.written) << outcome.messages;
+    EXPECT_TRUE(outcome.run.complete);
+    EXPECT_EQ(outcome.run.totals.outOfRangeRows, 1u);
+    EXPECT_EQ(Content(folder / "profil-vysledky.csv"), expected.rows);
+    EXPECT_EQ(Content(folder / "profil-zprava.html"), expected.report);
+    EXPECT_EQ(outcome.messages, expected.summary + "mevratc: vysledky: " + folder / "profil-vysledky.csv" +
+                                    "\nmevratc: zprava: " + folder / "profil-zprava.html" + "\n");
+    EXPECT_EQ(Content(folder / "profil.csv"), kProfile);
+}
+
+TEST(ComputeProfileBeside, ReplacesAnEarlierPairWhole) {
+    const PerformanceTable table = SampleTable();
+    Folder folder;
+    Put(folder / "profil.csv", kProfile);
+    Put(folder / "profil-vysledky.csv", "an earlier run\n");
+    Put(folder / "profil-zprava.html", "an earlier report\n");
+    ASSERT_TRUE(ComputeProfileBeside(table, folder / "profil.csv", MEVRAT_SAMPLE_DATA, kStamp).written);
+    EXPECT_EQ(Content(folder / "profil-vysledky.csv"), ProfileMode(table, kProfile, "", "").rows);
+}
+
+struct Refusal {
+    const char* name;
+    void (*prepare)(const Folder& folder);  // leaves profil.csv and data.txt in the folder
+    const char* message;                     // what the messages say, {} for the folder
+};
+
+const Refusal kRefusals[] = {
+    {"a row that cannot be read", [](const Folder& f) { Put(f / "profil.csv", kBadProfile); },
+     "mevratc: radek 6, sloupec 2, znak 6: Please enter a number.\n"},
+    {"no profile", [](const Folder&) { }, "mevratc: profil nelze otevrit: {}/profil.csv\n"},
+    {"the rows' name is the profile itself (a hard link)",
+     [](const Folder& f) { ASSERT_EQ(link((f / "profil.csv").c_str(), (f / "profil-vysledky.csv").c_str()), 0); },
+     "mevratc: {}/profil-vysledky.csv je tentyz soubor jako profil, nezapise se\n"},
+    {"the report's name is the characteristic (a symbolic link)",
+     [](const Folder& f) { ASSERT_EQ(symlink((f / "data.txt").c_str(), (f / "profil-zprava.html").c_str()), 0); },
+     "mevratc: {}/profil-zprava.html je tentyz soubor jako charakteristika, nezapise se\n"},
+    {"the rows' name is taken by a folder",
+     [](const Folder& f) { ASSERT_EQ(mkdir((f / "profil-vysledky.csv").c_str(), 0700), 0); },
+     "mevratc: vysledky nelze zapsat: {}/profil-vysledky.csv\n"},
+};
+
+TEST(ComputeProfileBeside, RefusesAndLeavesEveryFileAsItWas) {
+    const PerformanceTable table = SampleTable();
+    for (const Refusal& r : kRefusals) {
+        Folder folder;
+        Put(folder / "data.txt", Content(MEVRAT_SAMPLE_DATA));
+        if (std::string(r.name) != "no profile") Put(folder / "profil.csv", kProfile);
+        r.prepare(folder);
+        const std::string before[] = {Content(folder / "profil.csv"), Content(folder / "data.txt"),
+                                      Content(folder / "profil-vysledky.csv"),
+                                      Content(folder / "profil-zprava.html")};
+        const BesideOutcome outcome = ComputeProfileBeside(table, folder / "profil.csv", folder / "data.txt", kStamp);
+        EXPECT_FALSE(outcome.written) << r.name;
+        std::string expected = r.message;
+        const std::size_t place = expected.find("{}");
+        if (place != std::string::npos) expected.replace(place, 2, folder.Path());
+        EXPECT_NE(outcome.messages.find(expected), std::string::npos)
+            << r.name << ": " << outcome.messages << "expected: " << expected;
+        const std::string after[] = {Content(folder / "profil.csv"), Content(folder / "data.txt"),
+                                     Content(folder / "profil-vysledky.csv"),
+                                     Content(folder / "profil-zprava.html")};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << r.name << ", file " << i;
+    }
+}
+
+TEST(MessageBoxText, DropsTheProgramsNameBeforeEachLine) {
+    const struct {
+        const char* lines;
+        const char* text;
+    } cases[] = {
+        {"mevratc: radek 8, sloupec 2: Please enter a number.\n", "radek 8, sloupec 2: Please enter a number."},
+        {"mevratc: a\nmevratc: b\n", "a\nb"},
+        {"no name here\nmevratc: b", "no name here\nb"},
+        {"  mevratc: indented\n", "  mevratc: indented"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageBoxText(c.lines), c.text) << c.lines;
+}
+
+}  // namespace
