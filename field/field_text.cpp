@@ -1,6 +1,5 @@
 #include "field/field_text.h"
 
-#include <limits>
 #include <type_traits>
 
 #include "decimal/decimal_scanner.h"
@@ -51,17 +50,6 @@ FieldReading ReadFloat(const Char* text, std::size_t length, float& value, char 
 }
 
 }  // namespace
-
-// Overflowing to infinity as the hardware's rounding does, without converting a double
-// beyond the float range: that conversion is not defined.
-float NearestFloat(double number) {
-    // FLT_MAX and half its last place: from here on, rounding to nearest gives infinity.
-    constexpr double kOverflow = 0x1.ffffffp127;
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    if (number >= kOverflow) return kInfinity;
-    if (number <= -kOverflow) return -kInfinity;
-    return float(number);
-}
 
 FieldReading ReadFieldFloat(const char* text, std::size_t length, float& value, char decimalPoint) {
     return ReadFloat(text, length, value, decimalPoint);

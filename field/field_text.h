@@ -4,6 +4,7 @@
 // mevratc reads its powers, and these functions decide what the text means.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 // Only this many leading characters of a field take part in reading it.
@@ -41,8 +42,16 @@ FieldReading ReadFieldDouble(const char* text, std::size_t length, double& value
                              char decimalPoint = '.');
 
 // The float nearest to a double, beyond the float range infinite (as rounding to nearest
-// gives), never the undefined conversion of a double out of range.
-float NearestFloat(double number);
+// gives), never the undefined conversion of a double out of range. Inline: a profile's
+// every power takes it.
+inline float NearestFloat(double number) {
+    // FLT_MAX and half its last place: from here on, rounding to nearest gives infinity.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (number >= kOverflow) return kInfinity;
+    if (number <= -kOverflow) return -kInfinity;
+    return float(number);
+}
 
 // Value to field: widened to double, as "%.6g" with a three-digit exponent.
 std::string FieldTextOf(float value);

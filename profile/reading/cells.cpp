@@ -2,22 +2,13 @@
 
 #include <cstring>
 
-bool CellSplitter::Next(Cell& cell) {
-    if (done_) return false;
-    if (p_ != end_ && *p_ == '"') {
-        const char* start = ++p_;
-        while (p_ != end_ && !(*p_ == '"' && (p_ + 1 == end_ || p_[1] != '"'))) p_ += *p_ == '"' ? 2 : 1;
-        cell = {start, std::size_t(p_ - start)};
-        // Whatever follows the closing quote up to the delimiter is not part of the cell.
-        const void* next = p_ == end_ ? nullptr : std::memchr(p_, delimiter_, std::size_t(end_ - p_));
-        p_ = next ? static_cast<const char*>(next) + 1 : end_;
-        done_ = !next;
-        return true;
-    }
-    const void* next = std::memchr(p_, delimiter_, std::size_t(end_ - p_));
-    const char* cellEnd = next ? static_cast<const char*>(next) : end_;
-    cell = {p_, std::size_t(cellEnd - p_)};
-    p_ = next ? cellEnd + 1 : end_;
+bool CellSplitter::NextQuoted(Cell& cell) {
+    const char* start = ++p_;
+    while (p_ != end_ && !(*p_ == '"' && (p_ + 1 == end_ || p_[1] != '"'))) p_ += *p_ == '"' ? 2 : 1;
+    cell = {start, std::size_t(p_ - start)};
+    // Whatever follows the closing quote up to the delimiter is not part of the cell.
+    const void* next = p_ == end_ ? nullptr : std::memchr(p_, delimiter_, std::size_t(end_ - p_));
+    p_ = next ? static_cast<const char*>(next) + 1 : end_;
     done_ = !next;
     return true;
 }

@@ -4,6 +4,7 @@
 // write cells holding the delimiter; a quote left open runs to the end of the line.
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 struct Cell {
@@ -16,10 +17,23 @@ public:
     CellSplitter(const char* line, std::size_t length, char delimiter)
         : p_(line), end_(line + length), delimiter_(delimiter) {}
 
-    // The next cell; false after the last one. A line always has at least one cell.
-    bool Next(Cell& cell);
+    // The next cell; false after the last one. A line always has at least one cell. Inline:
+    // every row of a profile is split, and a cell that stays in registers is no copy through
+    // memory.
+    bool Next(Cell& cell) {
+        if (done_) return false;
+        if (p_ != end_ && *p_ == '"') return NextQuoted(cell);
+        const void* next = std::memchr(p_, delimiter_, std::size_t(end_ - p_));
+        const char* cellEnd = next ? static_cast<const char*>(next) : end_;
+        cell = {p_, std::size_t(cellEnd - p_)};
+        p_ = next ? cellEnd + 1 : end_;
+        done_ = !next;
+        return true;
+    }
 
 private:
+    bool NextQuoted(Cell& cell);
+
     const char* p_;
     const char* end_;
     char delimiter_;

@@ -24,11 +24,9 @@ bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& num
             const std::size_t lineEnd = newLine ? std::size_t(newLine - data) : end_;
             text = data + begin_;
             length = lineEnd - begin_;
-            lineEnd_ = !newLine ? "" : endByte_ == '\r' ? "\r" : "\n";
-            if (endByte_ == '\n' && length > 0 && text[length - 1] == '\r') {
-                --length;
-                lineEnd_ = newLine ? "\r\n" : "\r";
-            }
+            if (length > 0 && text[length - 1] == '\r' && endByte_ == '\n') --length;
+            lineEndAt_ = text + length;
+            endFound_ = newLine != nullptr;
             begin_ = newLine ? lineEnd + 1 : end_;
             number = ++number_;
             shortened_ = shortening_;

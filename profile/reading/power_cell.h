@@ -35,17 +35,22 @@ inline bool IsEmptyCell(const char* text, std::size_t length) {
     return true;
 }
 
-inline PowerCell ReadPowerCell(const char* text, std::size_t length, const NumberFormat& format) {
-    PowerCell cell;
+// Into a cell of the caller's: the rows read millions of them, field by field.
+inline void ReadPowerCell(const char* text, std::size_t length, const NumberFormat& format, PowerCell& cell) {
     if (ReadFieldDouble(text, length, cell.number, format.decimalSeparator).accepted) {
         cell.value = CellValue::kNumber;
-        return cell;
-    }
-    if (IsEmptyCell(text, length)) {
+        cell.unitWritten = false;
+    } else if (IsEmptyCell(text, length)) {
         cell.value = CellValue::kEmpty;
-        return cell;
+    } else {
+        cell = ReadSpreadsheetNumber(text, length, format);
     }
-    return ReadSpreadsheetNumber(text, length, format);
+}
+
+inline PowerCell ReadPowerCell(const char* text, std::size_t length, const NumberFormat& format) {
+    PowerCell cell;
+    ReadPowerCell(text, length, format, cell);
+    return cell;
 }
 
 // What a spreadsheet writes for a formula's error: '#', no blanks, and a '!', '?' or '/'

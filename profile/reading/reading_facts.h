@@ -32,5 +32,5 @@ struct ReadingFacts {
     std::uint64_t firstLineWithoutData = 0;
     std::vector<NamedCell> notNumbers;  // the first kNamedNotNumbers
     bool anyTime = false;               // a data row had a time: first and last are its
-    Timestamp firstTime, lastTime;
+    Timestamp firstTime, lastTime;      // (of the last: its seconds and zone)
 };

@@ -27,9 +27,10 @@ public:
         std::uint64_t number;
         if (!lines_.Next(text, length, number)) return false;
         first_ = last_ = number;
-        if (lines_.Shortened() || !std::char_traits<char>::find(text, length, '"') ||
-            !QuoteOpenAtEnd(text, length, delimiter_, false))
-            return true;
+        // Without a delimiter, only a quote at the start opens a cell.
+        const bool quote = delimiter_ ? std::char_traits<char>::find(text, length, '"') != nullptr
+                                      : length > 0 && text[0] == '"';
+        if (lines_.Shortened() || !quote || !QuoteOpenAtEnd(text, length, delimiter_, false)) return true;
         return Join(text, length);
     }
 

@@ -21,27 +21,6 @@ bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     }
 }
 
-bool RowTime::Read(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn) {
-    bool read;
-    switch (columns_.layout) {
-    case TimeLayout::kNone: return true;
-    case TimeLayout::kDateTime:
-        read = dates_.DateTime(first.text, first.length, timestamp) != TimestampForm::kNone;
-        break;
-    case TimeLayout::kExcelSerial:
-        read = ReadExcelSerial(first.text, first.length, decimalSeparator_, timestamp);
-        break;
-    default:
-        read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;
-        if (read && !ReadSecond(second, timestamp)) {
-            badColumn = columns_.second;
-            return false;
-        }
-    }
-    if (!read) badColumn = columns_.column;
-    return read;
-}
-
 TimestampForm FormOfColumns(const TimeColumns& columns) {
     switch (columns.layout) {
     case TimeLayout::kDateAndHour:

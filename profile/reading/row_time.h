@@ -26,8 +26,27 @@ public:
         : columns_(columns), decimalSeparator_(decimalSeparator), dates_(columns.order) {}
 
     // The row's time from the cells of its columns (second: empty without one). False when
-    // a cell does not read, badColumn then naming it.
-    bool Read(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn);
+    // a cell does not read, badColumn then naming it. Inline: every row takes it.
+    bool Read(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn) {
+        bool read;
+        switch (columns_.layout) {
+        case TimeLayout::kNone: return true;
+        case TimeLayout::kDateTime:
+            read = dates_.DateTime(first.text, first.length, timestamp) != TimestampForm::kNone;
+            break;
+        case TimeLayout::kExcelSerial:
+            read = ReadExcelSerial(first.text, first.length, decimalSeparator_, timestamp);
+            break;
+        default:
+            read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;
+            if (read && !ReadSecond(second, timestamp)) {
+                badColumn = columns_.second;
+                return false;
+            }
+        }
+        if (!read) badColumn = columns_.column;
+        return read;
+    }
 
 private:
     bool ReadSecond(const Cell& second, Timestamp& timestamp);

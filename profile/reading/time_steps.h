@@ -27,6 +27,8 @@ public:
         last_ = seconds;
     }
     TimeSteps Result() const;
+    // The last seconds added.
+    std::int64_t Last() const { return last_; }
 
 private:
     // Distinct positive differences kept with their counts; beyond them a difference is

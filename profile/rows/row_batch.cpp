@@ -20,11 +20,12 @@ void RowBatch::Write() {
     for (int i = 0; i < size_; ++i) {
         const Row& row = rows_[i];
         const char* text = text_.data() + row.start;
-        switch (row.kind) {
-        case RowKind::kPower:
+        if (row.kind == RowKind::kPower) {
             writer_.Row(text, row.length, row.power, points_[i].point);
             statistics_.AddRow(points_[i].point, points_[i].segment, row.month, row.seconds);
-            break;
+            continue;
+        }
+        switch (row.kind) {
         case RowKind::kMissing:
             writer_.Missing(text, row.length);
             statistics_.AddMissing(row.month, row.seconds);

@@ -23,13 +23,15 @@ constexpr bool StartsWithDigit(const Cell& cell, bool sign = false) {
 }  // namespace
 
 RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepCounter& steps)
-    : dialect_(dialect), records_(lines, CellDelimiter(dialect)), steps_(steps),
+    : dialect_(dialect), delimiter_(CellDelimiter(dialect)), records_(lines, delimiter_), steps_(steps),
       time_(dialect.time, dialect.decimalSeparator),
       format_{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250},
       multiplier_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
       divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
       scaled_(dialect.unit != PowerUnit::kKilowatt),
-      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, 0})) {}
+      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, 0})),
+      tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
+                                                dialect.unitsRecord + 1}) : 0) {}
 
 bool RowSource::Fail(std::string message) {
     error_ = std::move(message);
@@ -41,41 +43,50 @@ RowSource::Placed RowSource::Refuse(std::string message) {
     return Placed::kFailed;
 }
 
-// What keeps a record from being a row at all.
-bool RowSource::CheckLine(const SourceRow& row) {
-    const std::uint64_t line = records_.FirstLine();
-    if (dialect_.delimited && records_.Shortened()) return Fail(LongLineMessage(line, records_.Capacity()));
-    if (std::memchr(row.text, '\0', row.length)) return Fail(NulMessage(line));
-    if (line > 1 && row.length >= 3 && std::memcmp(row.text, kUtf8Bom, 3) == 0)
-        return Fail(BomInsideMessage(line));
+// What keeps a record from being a row at all: a line past the capacity in a table (its
+// stand-in holds no cells), a BOM where another file starts.
+inline bool RowSource::CheckLine(const SourceRow& row) {
+    if (dialect_.delimited && records_.Shortened())
+        return Fail(LongLineMessage(records_.FirstLine(), records_.Capacity()));
+    if (row.length >= 3 && row.text[0] == kUtf8Bom[0] && std::memcmp(row.text, kUtf8Bom, 3) == 0 &&
+        records_.FirstLine() > 1)
+        return Fail(BomInsideMessage(records_.FirstLine()));
     return true;
 }
 
-RowSource::Cells RowSource::Split(const SourceRow& row) const {
+// A NUL byte, which no export writes: binary data, looked for in a line that does not read
+// (a row that reads has its NUL, if any, in a cell it does not read).
+bool RowSource::CheckText(const SourceRow& row) {
+    return !std::memchr(row.text, '\0', row.length) || Fail(NulMessage(records_.FirstLine()));
+}
+
+inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
-    Cells cells{none, none, none, none};
-    CellSplitter splitter(row.text, row.length, CellDelimiter(dialect_));
+    Cells cells{none, none, none};
+    CellSplitter splitter(row.text, row.length, delimiter_);
     Cell cell;
     for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
         if (column == dialect_.powerColumn) cells.power = cell;
         if (column == dialect_.time.column) cells.first = cell;
         if (column == dialect_.time.second) cells.second = cell;
-        if (column == 0) cells.label = cell;
     }
     return cells;
 }
 
 // A row labelled as a sum of others (Celkem, Průměr, ...) in its first cell.
-bool RowSource::IsTotalsRow(const Cells& cells) const {
-    if (dialect_.powerColumn == 0 || cells.label.length == 0) return false;
-    const unsigned char first = static_cast<unsigned char>(cells.label.text[0]);
+bool RowSource::IsTotalsRow(const SourceRow& row) const {
+    if (dialect_.powerColumn == 0) return false;
+    const Cell label = CellAt(row.text, row.length, delimiter_, 0);
+    if (label.length == 0) return false;
+    const unsigned char first = static_cast<unsigned char>(label.text[0]);
     if (!((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && first < 0x80 && first != ' ') return false;
-    const std::string text = CellText(cells.label);
+    const std::string text = CellText(label);
     return IsTotalsLabel(dialect_.encoding == ProfileEncoding::kWindows1250 ? Utf8FromWindows1250(text) : text);
 }
 
-void RowSource::ReadPower(const Cell& power, SourceRow& row) {
-    const PowerCell cell = ReadPowerCell(power.text, power.length, format_);
+inline void RowSource::ReadPower(const Cell& power, SourceRow& row) {
+    PowerCell cell;
+    ReadPowerCell(power.text, power.length, format_, cell);
     if (cell.value == CellValue::kEmpty) {
         row.kind = RowKind::kMissing;
     } else if (cell.value == CellValue::kNotNumber || (cell.unitWritten && cell.unit != dialect_.unit)) {
@@ -86,61 +97,85 @@ void RowSource::ReadPower(const Cell& power, SourceRow& row) {
     }
 }
 
-void RowSource::ReadBare(SourceRow& row, bool& isData, Held& held) {
-    const Cell cell = CellAt(row.text, row.length, '\0', 0);
+// Bare powers pass over their blank and comment lines (skip), wherever they are.
+inline bool RowSource::ReadBare(SourceRow& row, bool& isData, Held& held, bool& skip) {
+    // A quoted cell's quotes are not its text.
+    const Cell cell = row.length > 0 && row.text[0] == '"' ? CellAt(row.text, row.length, '\0', 0)
+                                                           : Cell{row.text, row.length};
     ReadPower(cell, row);
+    isData = row.kind == RowKind::kPower;
+    if (isData) return true;
+    skip = IsSkippedLine(row.text, row.length);
+    if (skip) return true;
     // A number that does not read is a row that is no number; words may be a footer.
-    isData = row.kind == RowKind::kPower || StartsWithDigit(cell, true);
+    isData = StartsWithDigit(cell, true);
     held = Held::kWords;
+    return CheckText(row);
 }
 
-bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn) {
+// A row of a table: its time, then its power; what does not read so goes the slow way.
+inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn) {
     const Cells cells = Split(row);
     isData = false;
     held = Held::kNoRow;
-    const auto noRow = [this, &row] {
-        return IsSkippedLine(row.text, row.length) ||
-               IsDelimiterOnlyLine(row.text, row.length, CellDelimiter(dialect_));
-    };
-    if (dialect_.time.layout != TimeLayout::kNone) {
-        Timestamp timestamp;
-        if (time_.Read(cells.first, cells.second, timestamp, badColumn)) {
-            steps_.Add(timestamp.seconds, timestamp.zoned);
-            row.month = timestamp.month;
-            row.seconds = timestamp.seconds;
-            if (!facts_.anyTime) facts_.firstTime = timestamp;
-            facts_.anyTime = true;
-            facts_.lastTime = timestamp;
-            ReadPower(cells.power, row);
-            isData = true;
-            return true;
-        }
-        if (noRow()) return true;
-        // Written as a time, but not one: a row that cannot be read, whatever follows it.
-        if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second))
-            return Fail(TimestampMessage(records_.FirstLine(), badColumn,
-                                         TimestampFormName(FormOfColumns(dialect_.time))));
-        ReadPower(cells.power, row);
-        if (row.kind == RowKind::kPower && !IsTotalsRow(cells)) held = Held::kPowerWithoutTime;
-        return true;
+    if (dialect_.time.layout == TimeLayout::kNone) return ReadWithoutTime(row, cells.power, isData, held);
+    Timestamp timestamp;
+    if (!time_.Read(cells.first, cells.second, timestamp, badColumn))
+        return ReadWithoutItsTime(row, cells, held, badColumn);
+    steps_.Add(timestamp.seconds, timestamp.zoned);
+    row.month = timestamp.month;
+    row.seconds = timestamp.seconds;
+    if (!facts_.anyTime) {
+        facts_.anyTime = true;
+        facts_.firstTime = timestamp;
     }
     ReadPower(cells.power, row);
-    if (row.kind != RowKind::kPower && noRow()) return true;
-    if (row.kind == RowKind::kNotNumber && !StartsWithDigit(cells.power, true)) held = Held::kWords;
-    else isData = !(row.kind == RowKind::kPower && IsTotalsRow(cells));
+    isData = true;
+    return row.kind != RowKind::kNotNumber || CheckText(row);
+}
+
+bool RowSource::IsNoRowLine(const SourceRow& row) const {
+    return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_);
+}
+
+// A row whose time does not read: a line without a row, a broken time, or a power without
+// a time (a totals row, if nothing follows it).
+bool RowSource::ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& held, int badColumn) {
+    if (!CheckText(row)) return false;
+    if (IsNoRowLine(row)) return true;
+    // Written as a time, but not one: a row that cannot be read, whatever follows it.
+    if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second))
+        return Fail(TimestampMessage(records_.FirstLine(), badColumn,
+                                     TimestampFormName(FormOfColumns(dialect_.time))));
+    ReadPower(cells.power, row);
+    if (row.kind == RowKind::kPower && !IsTotalsRow(row)) held = Held::kPowerWithoutTime;
     return true;
 }
 
-void RowSource::CountData(const SourceRow& row) {
-    anyData_ = true;
-    if (facts_.data.Empty()) facts_.data.first = records_.FirstLine();
+// A row of a table without a time: its power alone tells.
+bool RowSource::ReadWithoutTime(SourceRow& row, const Cell& power, bool& isData, Held& held) {
+    ReadPower(power, row);
+    if (row.kind != RowKind::kPower) {
+        if (!CheckText(row)) return false;
+        if (IsNoRowLine(row)) return true;
+    }
+    if (row.kind == RowKind::kNotNumber && !StartsWithDigit(power, true)) held = Held::kWords;
+    else isData = !(row.kind == RowKind::kPower && IsTotalsRow(row));
+    return true;
+}
+
+inline void RowSource::CountData(const SourceRow& row) {
+    if (!anyData_) {
+        anyData_ = true;
+        facts_.data.first = records_.FirstLine();
+    }
     facts_.data.last = records_.LastLine();
     if (row.kind == RowKind::kNotNumber) CountNotNumber(records_.FirstLine(), row.text, row.length);
 }
 
 void RowSource::CountNotNumber(std::uint64_t line, const char* text, std::size_t length) {
     if (facts_.notNumbers.size() == kNamedNotNumbers) return;
-    const Cell cell = CellAt(text, length, CellDelimiter(dialect_), dialect_.powerColumn);
+    const Cell cell = CellAt(text, length, delimiter_, dialect_.powerColumn);
     facts_.notNumbers.push_back({line, CellForMessage(CellText(cell), dialect_.encoding)});
 }
 
@@ -246,40 +281,76 @@ RowSource::Placed RowSource::Place(SourceRow& row, bool isData, Held held, int b
     return Placed::kHeld;
 }
 
-bool RowSource::ReadNext(SourceRow& row) {
+// The lines above the table, its header and its units row.
+bool RowSource::ReadAboveTable(SourceRow& row) {
+    const LineRange lines{records_.FirstLine(), records_.LastLine()};
+    if (record_ < dialect_.preambleRecords) {
+        row.kind = RowKind::kKept;
+        if (facts_.preamble.Empty()) facts_.preamble.first = lines.first;
+        facts_.preamble.last = lines.last;
+        return true;
+    }
+    if (record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) {
+        row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
+        (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
+        return true;
+    }
+    return false;
+}
+
+// The input has ended: what is held is the footer.
+bool RowSource::End(SourceRow& row) {
+    if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
+    ended_ = true;
+    // The last time is the last the steps were counted from.
+    if (facts_.anyTime) {
+        facts_.lastTime.seconds = steps_.Last();
+        facts_.lastTime.zoned = dialect_.time.zoned;
+    }
+    if (runFirstLine_ == 0) return false;
+    facts_.footer = {runFirstLine_, records_.LastLine()};  // of the last record read
+    if (held_.empty()) return false;
+    StartRelease(Release::kFooter);
+    return TakeHeld(row);
+}
+
+// One loop for each form, so that each keeps to what its rows need.
+bool RowSource::ReadNext(SourceRow& row) { return dialect_.delimited ? ReadNextInTable(row) : ReadNextBare(row); }
+
+bool RowSource::ReadNextBare(SourceRow& row) {
     for (;;) {
-        if (!records_.Next(row.text, row.length)) {
-            if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
-            ended_ = true;
-            if (runFirstLine_ == 0) return false;
-            facts_.footer = {runFirstLine_, lastLine_};
-            if (held_.empty()) return false;
-            StartRelease(Release::kFooter);
-            return TakeHeld(row);
-        }
-        ++record_;
-        lastLine_ = records_.LastLine();
+        if (!records_.Next(row.text, row.length)) return End(row);
         if (!CheckLine(row)) return false;
-        // Bare powers pass over their blank and comment lines, wherever they are.
-        if (!dialect_.delimited && IsSkippedLine(row.text, row.length)) continue;
         row.month = -1;
-        const LineRange lines{records_.FirstLine(), records_.LastLine()};
-        if (record_ < dialect_.preambleRecords) {
-            row.kind = RowKind::kKept;
-            if (facts_.preamble.Empty()) facts_.preamble.first = lines.first;
-            facts_.preamble.last = lines.last;
+        row.seconds = 0;
+        bool isData = false, skip = false;
+        Held held = Held::kNoRow;
+        if (!ReadBare(row, isData, held, skip)) return false;
+        if (isData && runFirstLine_ == 0) {  // the common case, the row after a row
+            CountData(row);
             return true;
         }
-        if (record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) {
-            row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
-            (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
-            return true;
-        }
+        if (skip) continue;
+        const Placed placed = Place(row, isData, held, -1);
+        if (placed != Placed::kHeld) return placed == Placed::kOut;
+    }
+}
+
+bool RowSource::ReadNextInTable(SourceRow& row) {
+    for (;;) {
+        if (!records_.Next(row.text, row.length)) return End(row);
+        if (!CheckLine(row)) return false;
+        row.month = -1;
+        row.seconds = 0;
+        if (++record_ < tableStart_ && ReadAboveTable(row)) return true;
         bool isData = false;
         Held held = Held::kNoRow;
         int badColumn = -1;
-        if (!dialect_.delimited) ReadBare(row, isData, held);
-        else if (!ReadTable(row, isData, held, badColumn)) return false;
+        if (!ReadTable(row, isData, held, badColumn)) return false;
+        if (isData && runFirstLine_ == 0) {
+            CountData(row);
+            return true;
+        }
         const Placed placed = Place(row, isData, held, badColumn);
         if (placed != Placed::kHeld) return placed == Placed::kOut;
     }

@@ -88,16 +88,24 @@ private:
 
     // The cells of a row that the dialect reads; empty where the row is short.
     struct Cells {
-        Cell power, first, second, label;
+        Cell power, first, second;
     };
 
     bool ReadNext(SourceRow& row);
+    bool ReadNextBare(SourceRow& row);
+    bool ReadNextInTable(SourceRow& row);
     bool CheckLine(const SourceRow& row);
+    bool CheckText(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
-    bool IsTotalsRow(const Cells& cells) const;
+    bool IsTotalsRow(const SourceRow& row) const;
     void ReadPower(const Cell& power, SourceRow& row);
-    void ReadBare(SourceRow& row, bool& isData, Held& held);
+    bool ReadBare(SourceRow& row, bool& isData, Held& held, bool& skip);
+    bool ReadAboveTable(SourceRow& row);
+    bool End(SourceRow& row);
     bool ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn);
+    bool ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& held, int badColumn);
+    bool ReadWithoutTime(SourceRow& row, const Cell& power, bool& isData, Held& held);
+    bool IsNoRowLine(const SourceRow& row) const;
     Placed Place(SourceRow& row, bool isData, Held held, int badColumn);
     void Hold(const SourceRow& row, Held held, int badColumn, std::uint64_t line);
     void StartRelease(Release release);
@@ -111,6 +119,7 @@ private:
     Placed Refuse(std::string message);
 
     const ProfileDialect& dialect_;
+    const char delimiter_;  // of the cells, 0 for one column (CellDelimiter)
     RecordReader records_;
     TimeStepCounter& steps_;
     RowTime time_;
@@ -118,8 +127,8 @@ private:
     const double multiplier_, divisor_;
     const bool scaled_;
     const int lastColumn_;  // of the cells read
+    const int tableStart_;  // the first record below the header and units row
     int record_ = -1;       // from 0
-    std::uint64_t lastLine_ = 0;  // of the record last read
     bool anyData_ = false, ended_ = false;
 
     // The lines after the last data row.

@@ -103,15 +103,16 @@ inline void RowWriter::Row(const char* text, std::size_t length, float power, co
         p = out_.Reserve(kMaxLeadLength + kMaxResultsLength);
         p += decimal::FormatG6(double(power), p);
     }
-    const float values[] = {power, point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy};
-    for (int i = firstValue_; i < 5; ++i) {
+    const auto value = [&p, delimiter, quoted, comma](float v) {
         *p++ = delimiter;
         if (quoted) *p++ = '"';
-        const std::size_t n = decimal::FormatG6(double(values[i]), p);
+        const std::size_t n = decimal::FormatG6(double(v), p);
         if (comma) DecimalComma(p);
         p += n;
         if (quoted) *p++ = '"';
-    }
+    };
+    if (firstValue_ == 0) value(power);
+    for (float v : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) value(v);
     *p++ = delimiter;
     *p++ = point.inRange ? '0' : '1';
     out_.Commit(End(p));
