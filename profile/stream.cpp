@@ -37,8 +37,7 @@ std::string HeadRefusal(const std::string& head) {
     if (IsUtf16(head)) return Utf16Message();
     const std::size_t nul = head.find('\0');
     if (nul >= DetectedLength(head)) return "";
-    // Lines end in '\n', or in '\r' in a file of old Macs.
-    const char end = head.find('\n') < DetectedLength(head) ? '\n' : '\r';
+    const char end = HeadLineEnd(head);
     return NulMessage(1 + std::uint64_t(std::count(head.begin(), head.begin() + long(nul), end)));
 }
 

@@ -53,20 +53,14 @@ ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
     return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
 }
 
-// Line ends: CR alone when the head has no '\n' but a '\r'; else CR LF when the first line
-// ends in them; else LF.
-LineEnds DetectLineEnds(const std::string& text) {
-    const std::size_t newLine = text.find('\n');
-    if (newLine == std::string::npos) return text.find('\r') != std::string::npos ? LineEnds::kCr : LineEnds::kLf;
-    return newLine > 0 && text[newLine - 1] == '\r' ? LineEnds::kCrLf : LineEnds::kLf;
-}
-
 bool IsComment(const HeadRecord& record) { return !record.text.empty() && record.text[0] == '#'; }
 
-// A header cell for the summary and the messages: UTF-8, its line breaks as spaces.
+// A header cell for the summary and the messages: UTF-8, each line break a space.
 std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
-    std::string text = CellText(cell);
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::string text;
+    for (char c : CellText(cell))
+        if (c != '\n' || text.empty() || text.back() != '\r') text += c == '\n' ? ' ' : c;
+        else text.back() = ' ';
     std::replace(text.begin(), text.end(), '\r', ' ');
     return CellForMessage(text, encoding);
 }
@@ -105,8 +99,10 @@ std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
     return cells;
 }
 
-// The columns mostly of numbers in the data rows, the time's aside.
-std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
+// The columns mostly of numbers in the data rows, the time's aside; the marks where a value
+// is not (#N/A, -) weigh neither way.
+std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
+                                const std::vector<std::vector<CellKind>>& kinds,
                                 const std::vector<int>& dataRecords, const TimeColumns& time) {
     std::size_t width = 0;
     for (int r : dataRecords) width = std::max(width, kinds[r].size());
@@ -116,6 +112,8 @@ std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
         std::size_t numbers = 0, filled = 0;
         for (int r : dataRecords) {
             if (c >= int(kinds[r].size()) || kinds[r][c] == CellKind::kEmpty) continue;
+            const Cell& cell = records[r].cells[c];
+            if (kinds[r][c] == CellKind::kText && IsNoValueMark(cell.text, cell.length)) continue;
             ++filled;
             numbers += kinds[r][c] == CellKind::kNumber;
         }
@@ -203,13 +201,42 @@ std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
     return shown;
 }
 
-std::size_t DetectedLength(const std::string& head) {
-    const std::size_t limit = std::min(head.size(), kHeadBytes);
-    const char end = std::memchr(head.data(), '\n', limit) ? '\n' : '\r';
+namespace {
+
+// Where the first kHeadLines lines ending in `end` end, within limit.
+std::size_t AfterLines(const std::string& head, std::size_t limit, char end) {
     std::size_t lines = 0;
     for (std::size_t i = 0; i < limit; ++i)
         if (head[i] == end && ++lines == kHeadLines) return i + 1;
     return limit;
+}
+
+// Lines end in '\r' alone when the first lines (as '\n' ends them) hold more of those than of
+// '\n' (a quoted cell of a file of old Macs may hold a '\n').
+bool EndsInCrAlone(const std::string& head) {
+    const std::size_t lines = AfterLines(head, std::min(head.size(), kHeadBytes), '\n');
+    std::size_t cr = 0, lf = 0;
+    for (std::size_t i = 0; i < lines; ++i) {
+        lf += head[i] == '\n';
+        cr += head[i] == '\r' && (i + 1 == head.size() || head[i + 1] != '\n');
+    }
+    return cr > lf;
+}
+
+// Line ends: CR alone (above), else CR LF when the first line ends in them, else LF.
+LineEnds DetectLineEnds(const std::string& text) {
+    if (EndsInCrAlone(text)) return LineEnds::kCr;
+    const std::size_t newLine = text.find('\n');
+    return newLine != std::string::npos && newLine > 0 && text[newLine - 1] == '\r' ? LineEnds::kCrLf
+                                                                                 : LineEnds::kLf;
+}
+
+}  // namespace
+
+char HeadLineEnd(const std::string& head) { return EndsInCrAlone(head) ? '\r' : '\n'; }
+
+std::size_t DetectedLength(const std::string& head) {
+    return AfterLines(head, std::min(head.size(), kHeadBytes), HeadLineEnd(head));
 }
 
 LineReader::Ends ReaderEnds(const ProfileDialect& dialect) {
@@ -267,7 +294,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
 
     std::size_t columns = 0;
     for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
-    const PowerColumnChoice choice{options.column, NumericColumns(kinds, table.dataRecords, dialect.time),
+    const PowerColumnChoice choice{options.column, NumericColumns(records, kinds, table.dataRecords, dialect.time),
                                    headings, units, columns, dialect.header, dialect.oneColumn};
     if (table.firstDataRecord < 0 && options.column.empty()) {
         dialect.powerColumn = -1;

@@ -65,9 +65,12 @@ constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
 constexpr std::size_t kDetectedColumns = 1000;
 
 // How much of the head the detection looks at: up to kHeadLines lines (ending in '\n', or in
-// '\r' where no '\n' is) within kHeadBytes bytes, however much more the reads happened to
-// bring, so that what is found never depends on them.
+// '\r' alone in a file of old Macs) within kHeadBytes bytes, however much more the reads
+// happened to bring, so that what is found never depends on them.
 std::size_t DetectedLength(const std::string& head);
+// The byte the head's lines end in: '\n', or '\r' alone in a file of old Macs (more of those
+// than of '\n' in its first lines).
+char HeadLineEnd(const std::string& head);
 
 // From the start of the input (head: up to kHeadLines lines, a BOM included; wholeInput:
 // nothing follows). False with a message (UTF-8, no new line) when there is no table to read

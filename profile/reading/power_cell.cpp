@@ -103,6 +103,21 @@ bool IsErrorCode(const char* text, std::size_t length) {
     return mark;
 }
 
+bool IsNoValueMark(const char* text, std::size_t length) {
+    const char* p = text;
+    const char* end = text + length;
+    while (p != end && IsFieldBlank(*p)) ++p;
+    while (end != p && IsFieldBlank(end[-1])) --end;
+    if (IsErrorCode(p, std::size_t(end - p))) return true;
+    std::string lower(p, end);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (lower.compare(0, 4, "err:") == 0) return true;
+    for (const char* mark : {"-", "--", "n/a", "na", "nan", "null", "none"})
+        if (lower == mark) return true;
+    return false;
+}
+
 PowerCell ReadSpreadsheetNumber(const char* text, std::size_t length, const NumberFormat& format) {
     PowerCell cell;
     const char* p = text;

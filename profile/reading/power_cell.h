@@ -57,6 +57,11 @@ inline PowerCell ReadPowerCell(const char* text, std::size_t length, const Numbe
 // ("#N/A", "#HODNOTA!", "#DIV/0!", "#NAME?"); a cell of its own, not a comment.
 bool IsErrorCode(const char* text, std::size_t length);
 
+// What a spreadsheet or an export writes where a value is not: an error code, "Err:502",
+// a dash, "n/a", "NaN", "null" (whatever the case). The detection weighs a column's numbers
+// without them.
+bool IsNoValueMark(const char* text, std::size_t length);
+
 // A line of a profile that holds no value, in either form: blank (nothing but the field's
 // blanks) or a comment starting with '#' (not an error code).
 inline bool IsSkippedLine(const char* text, std::size_t length) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mevratc/arguments.h"
+#include "profile/reading/power_unit.h"
 
 namespace {
 
@@ -50,7 +51,12 @@ void CheckUsage(const Arguments& a, int argc, const char* const* argv) {
     }
     if (a.mode != Mode::kCsv && a.mode != Mode::kBeside) Check(a.profileFile.empty());
     if (a.mode != Mode::kCsv && a.mode != Mode::kHelp && a.mode != Mode::kVersion)
-        Check(a.column.empty() && a.intervalMinutes == 0);
+        Check(a.column.empty() && a.intervalMinutes == 0 && a.unit.empty());
+    // A unit given is one of the six, as the profile names them.
+    if (!a.unit.empty()) {
+        PowerUnit unit;
+        Check(UnitOfWord(a.unit, unit) && a.unit == UnitName(unit));
+    }
 }
 
 }  // namespace

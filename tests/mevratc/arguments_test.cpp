@@ -91,8 +91,12 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--csv", "--interval", "1e30"}, "--interval 1e30: radek muze platit nejvyse den, 1440 minut"},
         {{"--csv", "--interval", "1e39"}, "--interval 1e39: pocet minut musi byt kladne cislo"},
         {{"--help", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
-        {{"--column", "2", "25"}, "--column a --interval patri k --csv"},
-        {{"--interval", "15", "--table"}, "--column a --interval patri k --csv"},
+        {{"--column", "2", "25"}, "--column, --interval a --unit patri k --csv"},
+        {{"--interval", "15", "--table"}, "--column, --interval a --unit patri k --csv"},
+        {{"--unit", "W", "25"}, "--column, --interval a --unit patri k --csv"},
+        {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh nebo MWh)"},
+        {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh"},
+        {{"--csv", "--unit", "W", "--unit", "W"}, "volba --unit je zadana dvakrat"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.argv);
@@ -172,6 +176,21 @@ TEST(Arguments, TakesAProfileFileAndItsOptions) {
     EXPECT_EQ(p.arguments.column, "Vykon");
     EXPECT_EQ(p.arguments.intervalMinutes, 15.0);
     EXPECT_TRUE(p.arguments.powerIndexes.empty());
+    EXPECT_EQ(p.arguments.unit, "");
+}
+
+// --unit in any case gives the unit's own name.
+TEST(Arguments, TakesAUnitWhateverItsCase) {
+    const struct {
+        const char* text;
+        const char* unit;
+    } cases[] = {{"kW", "kW"}, {"KW", "kW"}, {"w", "W"}, {"MW", "MW"}, {"kwh", "kWh"}, {"Wh", "Wh"},
+                 {"MWH", "MWh"}};
+    for (const auto& c : cases) {
+        const Parsed p = Parse({"--csv", "--unit", c.text});
+        ASSERT_TRUE(p.ok) << c.text << ": " << p.error;
+        EXPECT_EQ(p.arguments.unit, c.unit) << c.text;
+    }
 }
 
 // One operand that no power's rules accept, alone or with -d: a profile, as Explorer passes a

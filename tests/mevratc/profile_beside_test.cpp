@@ -60,7 +60,7 @@ const char kProfile[] =
 // The sixth line's power is no number: the profile cannot be read to its end.
 const char kBadProfile[] =
     "Datum;V\xfdkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 1:00;13\r\n1.1.2025 2:00;25\r\n"
-    "1.1.2025 3:00;1\r\n1.1.2025 4:00;12,5 kW\r\n";
+    "1.1.2025 3:00;1\r\n1.1.2025 4:75;12,5\r\n";
 
 struct ModeOutput {
     std::string rows, report, summary;
@@ -146,7 +146,7 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"a row that cannot be read", [](const Folder& f) { Put(f / "profil.csv", kBadProfile); },
-     "mevratc: radek 6, sloupec 2, znak 6: Please enter a number.\n"},
+     "mevratc: radek 6, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
     {"no profile", [](const Folder&) { }, "mevratc: profil nelze otevrit: {}/profil.csv\n"},
     {"the rows' name is the profile itself (a hard link)",
      [](const Folder& f) { ASSERT_EQ(link((f / "profil.csv").c_str(), (f / "profil-vysledky.csv").c_str()), 0); },

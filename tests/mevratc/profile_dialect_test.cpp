@@ -32,43 +32,150 @@ TEST(ProfileDialect, TellsTheExportsApart) {
         std::string head;
         std::string description;
     } cases[] = {
-        {"25\n7.5\n", "vykon na radek"},
-        {"# profil\n25;30\n", "vykon na radek"},  // a comment first: bare powers, as ever
-        {"\xEF\xBB\xBF" "25\r\n", "vykon na radek, UTF-8 s BOM"},
+        {"25\n7.5\n", "vykon na radek, jednotka kW (neuvedena)"},
+        {"# profil\n25\n30\n", "vykon na radek, jednotka kW (neuvedena)"},
+        {"\xEF\xBB\xBF" "25\r\n", "vykon na radek, UTF-8 s BOM, jednotka kW (neuvedena)"},
+        {"25\r30\r7,5\r", "UTF-8, jeden sloupec (vysledky za oddelovacem strednik), desetinna carka, "
+                          "konce radku CR, bez zahlavi, bez casu, vykon ve sloupci 1, jednotka kW (neuvedena)"},
+        {"25\r30\r", "vykon na radek, konce radku CR, jednotka kW (neuvedena)"},
         {"Datum;V\xFDkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 0:15;13\r\n",
          "Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
-         "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (V\xC3\xBDkon [kW])"},
+         "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (V\xC3\xBDkon [kW]), jednotka kW (ze zahlavi)"},
         {"\xEF\xBB\xBF" "Datum;\xC4\x8C" "as;P\n1.1.2025;0:00:00;12,5\n",
          "UTF-8 s BOM, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve "
-         "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (P)"},
+         "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (P), jednotka kW (neuvedena)"},
         {"2025-01-01T00:00+01:00,12.5\n2025-01-01T00:15+01:00,13\n",
          "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, bez zahlavi, cas ve sloupci 1 "
-         "(ISO 8601), vykon ve sloupci 2"},
-        {"den,vykon\n2025-01-01,\"12,5\"\n",
+         "(ISO 8601, s pasmem), vykon ve sloupci 2, jednotka kW (neuvedena)"},
+        {"den,vykon\n2025-01-01,\"12,5\"\n2025-01-02,\"13\"\n",
          "UTF-8, oddelovac carka, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 "
-         "(rrrr-mm-dd), vykon ve sloupci 2 (vykon)"},
+         "(rrrr-mm-dd), vykon ve sloupci 2 (vykon), jednotka kW (neuvedena)"},
         {"misto\tP\n\"a\tb\"\t3\n", "UTF-8, oddelovac tabulator, desetinna carka, konce radku LF, "
-                                    "zahlavi, bez casu, vykon ve sloupci 2 (P)"},
+                                    "zahlavi, bez casu, vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
         {"cas;vykon\r\n", "UTF-8, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
                           "bez casu"},
+        {"sep=,\nDate,Power [MW]\n2025-01-01 00:00,0.0125\n",
+         "UTF-8, oddelovac carka (radek sep=,), desetinna tecka, konce radku LF, zahlavi, cas ve "
+         "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (Power [MW]), jednotka MW (ze zahlavi), "
+         "na kW: MW * 1000"},
+        {"Datum;Hodina;P [kWh]\n1.1.2025;1;3\n1.1.2025;2;3\n1.1.2025;24;3\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 a "
+         "hodina ve sloupci 2 (datum a hodina 1-24), vykon ve sloupci 3 (P [kWh]), jednotka kWh (ze "
+         "zahlavi), na kW: kWh * 60 / 60 min"},
+        {"Datum;V\xC3\xBDkon\n45658;12,5\n45658,04166667;13\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 "
+         "(seriove cislo Excelu), vykon ve sloupci 2 (V\xC3\xBDkon), jednotka kW (neuvedena)"},
     };
     for (const Case& c : cases) EXPECT_EQ(DescribeDialect(Detect(c.head)), c.description) << c.head;
 }
 
+// The table inside the file: the lines above it, its header and units row, found from the
+// first run of rows that have the same kinds of cells.
+TEST(ProfileDialect, FindsTheTableInTheFile) {
+    struct Case {
+        std::string head;
+        int preamble, header, units;  // records from 0; -1: none
+    } cases[] = {
+        {"Datum;P\n1.1.2025 0:00;1\n", 0, 0, -1},
+        {"\nDatum;P\n1.1.2025 0:00;1\n", 1, 1, -1},
+        {"# export\nDatum;P\n1.1.2025 0:00;1\n", 1, 1, -1},
+        {"sep=;\nDatum;P\n1.1.2025 0:00;1\n", 1, 1, -1},
+        {"Datum;P;U\n;kW;V\n1.1.2025 0:00;1;400\n1.1.2025 0:15;2;400\n", 0, 0, 1},
+        {"Datum;P\n\n# rucne\n1.1.2025 0:00;1\n", 0, 0, -1},  // blank and comment lines between
+        // Who, where and when above the table, numbers and dates among them.
+        {"Zakaznik;Teplarna\nEAN;859182400000123456\nObdobi;1.1.2025 - 31.1.2025\nExport;5.2.2025 8:15\n\n"
+         "Datum a cas;Vykon [kW]\n1.1.2025 0:00;12,5\n1.1.2025 0:15;13\n1.1.2025 0:30;14\n", 5, 5, -1},
+        // Without a header: the first data row is the table's start.
+        {"Profil odberu\n25\n30\n", 0, 0, -1},
+        // Above data, but no row of names: a line above the table.
+        {"Profil odberu;2025\n1.1.2025 0:00;1\n1.1.2025 0:15;1\n", 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const ProfileDialect dialect = Detect(c.head);
+        EXPECT_EQ(dialect.preambleRecords, c.preamble) << c.head;
+        EXPECT_EQ(dialect.headerRecord, c.header) << c.head;
+        EXPECT_EQ(dialect.header, c.header >= 0) << c.head;
+        EXPECT_EQ(dialect.unitsRecord, c.units) << c.head;
+    }
+}
+
+// The delimiter whose cells are the most consistent; a comma inside one decimal number, or a
+// blank after a value, makes no second column.
+TEST(ProfileDialect, TellsADelimiterFromOneColumn) {
+    struct Case {
+        std::string head;
+        bool oneColumn;
+        char delimiter, decimal;
+    } cases[] = {
+        {"12,5\n13\n14,25\n", true, ';', ','},
+        {"Vykon [kW]\n12,5\n13,0\n", true, ';', ','},
+        {"25\n  30\t\n7.5\n", true, ',', '.'},
+        {"12,50 kW\n13,00 kW\n", true, ';', ','},
+        {"17 271,6\n1 500,0\n", true, ';', ','},
+        {"a,P\nx,2\n", false, ',', '.'},  // a row of names splits as the rows do: two columns
+        {"Datum;P\n1.1.2025 0:00;12,5\n1.1.2025 0:15;13,5\n", false, ';', ','},
+        {"Datum\tP\n1.1.2025 0:00\t12,5\n", false, '\t', ','},
+        {"Zakaznik: Teplarna\nJednotka: kW\nDatum;P\n1.1.2025 0:00;1\n1.1.2025 0:15;2\n", false, ';', ','},
+    };
+    for (const Case& c : cases) {
+        const ProfileDialect dialect = Detect(c.head);
+        EXPECT_EQ(dialect.oneColumn, c.oneColumn) << c.head;
+        EXPECT_EQ(dialect.delimiter, c.delimiter) << c.head;
+        EXPECT_EQ(dialect.decimalSeparator, c.decimal) << c.head;
+    }
+}
+
+// The decimal separator from what the number cells prove; groupings of three prove the other.
+TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
+    struct Case {
+        std::string head;
+        char decimal;
+    } cases[] = {
+        {"Datum;P\n1.1.2025 0:00;12,5\n", ','},
+        {"Datum;P\n1.1.2025 0:00;12.5\n", '.'},
+        {"Datum;P\n1.1.2025 0:00;17.271,6\n", ','},
+        {"Datum;P\n1.1.2025 0:00;1.234.567\n", ','},
+        {"Datum;P\n1.1.2025 0:00;0.250\n", '.'},   // a lone zero before: no grouping
+        {"Datum;P\n1.1.2025 0:00;17.271\n", '.'},  // three digits alone prove nothing: the point
+        {"Datum;P\n1.1.2025 0:00;17,271\n", ','},
+        {"Datum;P\n1.1.2025 0:00;12\n", ','},     // none shown: the comma beside a semicolon
+        {"Date,P\n2025-01-01 00:00,12\n", '.'},   // and the point beside a comma
+        {"Date,P\n2025-01-01 00:00,\"17,271.6\"\n", '.'},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Detect(c.head).decimalSeparator, c.decimal) << c.head;
+}
+
 TEST(ProfileDialect, TheColumnOptionChooses) {
-    const std::string head = "cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n";
-    ProfileDialect dialect;
-    std::string error;
-    EXPECT_FALSE(DetectDialect(head, true, {}, dialect, error));
-    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]); vyberte jeden volbou "
-                     "--column CISLO|NAZEV");
+    // Several numeric columns: the one whose heading names a power.
+    EXPECT_EQ(Detect("cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n").powerColumn, 1);
+    EXPECT_EQ(Detect("cas;U [V];I [A];Leistung\n1.1.2025 0:00;400;2;1,5\n").powerColumn, 3);
+    EXPECT_EQ(Detect("cas;U [V];Hodnota\n1.1.2025 0:00;400;1,5\n").powerColumn, 2);
+    const std::string head = "cas;Q [kvar];U [V]\n1.1.2025 0:00;1,5;2\n";
+    EXPECT_EQ(Refusal(head), "vic ciselnych sloupcu: 2 (Q [kvar]), 3 (U [V]); vyberte jeden volbou "
+                             "--column CISLO|NAZEV");
+    EXPECT_EQ(Refusal("cas;P [kW];P2 [kW]\n1.1.2025 0:00;1,5;2\n"),
+              "vic ciselnych sloupcu: 2 (P [kW]), 3 (P2 [kW]); vyberte jeden volbou --column CISLO|NAZEV");
     EXPECT_EQ(Detect(head, "3").powerColumn, 2);
-    EXPECT_EQ(Detect(head, " P [kW] ").powerColumn, 1);
-    struct Refusal {
+    EXPECT_EQ(Detect(head, " U [V] ").powerColumn, 2);
+    // A name's start, whatever its case and diacritics; the whole name before a start.
+    const std::string named = "cas;P_total [kW];P;V\xC3\xBDkon [kW]\n1.1.2025 0:00;1,5;2;3\n";
+    EXPECT_EQ(Detect(named, "P_total").powerColumn, 1);
+    EXPECT_EQ(Detect(named, "p_TOT").powerColumn, 1);
+    EXPECT_EQ(Detect(named, "p").powerColumn, 2);
+    EXPECT_EQ(Detect(named, "vykon").powerColumn, 3);
+    // One column: --column 1 is the column, with its decimal commas.
+    const ProfileDialect one = Detect("12,5\n13\n", "1");
+    EXPECT_TRUE(one.oneColumn);
+    EXPECT_EQ(one.powerColumn, 0);
+    EXPECT_EQ(one.decimalSeparator, ',');
+    struct Refused {
         std::string head, column, error;
     } refusals[] = {
         {head, "0", "sloupec 0 neexistuje, profil ma sloupcu 3"},
         {head, "Vykon", "sloupec \"Vykon\" v zahlavi neni"},
+        {named, "Q", "sloupec \"Q\" v zahlavi neni"},
+        {"cas;P_a;P_b\n1.1.2025 0:00;1;2\n", "p_",
+         "sloupec \"p_\" zacina vic nazvu v zahlavi: 2 (P_a), 3 (P_b); zadejte ho cely nebo cislem"},
         {"1.1.2025 0:00;1,5\n", "P", "profil nema zahlavi, sloupec \"P\" zadejte cislem"},
         {"25\n", "2", "sloupec 2 neexistuje, profil ma jen jeden sloupec vykonu"},
         {"cas;poznamka\n1.1.2025 0:00;x\n", "", "v profilu neni ciselny sloupec s vykonem"},
@@ -76,10 +183,74 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
          "sloupec \"P\" je v zahlavi dvakrat (sloupce 2 a 4), zadejte ho cislem"},
         {"cas;P\n1.1.2025 0:00;1;2;3\n", "5", "sloupec 5 neexistuje, profil ma sloupcu 4"},
     };
-    for (const Refusal& r : refusals) {
-        EXPECT_FALSE(DetectDialect(r.head, true, {r.column, "", 0}, dialect, error)) << r.head;
-        EXPECT_EQ(error, r.error);
+    for (const Refused& r : refusals) EXPECT_EQ(Refusal(r.head, {r.column, "", 0}), r.error) << r.head;
+}
+
+// The unit: --unit, the heading, the units row, the cells; kW when none says. An energy is
+// turned into power over the interval: --interval, or the step of the head's rows.
+TEST(ProfileDialect, ReadsTheUnitAndItsInterval) {
+    struct Case {
+        std::string head, unitOption;
+        double interval;
+        PowerUnit unit;
+        UnitSource source;
+        double conversionMinutes;
+    } cases[] = {
+        {"Datum;P\n1.1.2025 0:00;1\n", "", 0, PowerUnit::kKilowatt, UnitSource::kNone, 0},
+        {"Datum;P [W]\n1.1.2025 0:00;1\n", "", 0, PowerUnit::kWatt, UnitSource::kHeading, 0},
+        {"Datum;P\n;MW\n1.1.2025 0:00;1\n", "", 0, PowerUnit::kMegawatt, UnitSource::kUnitsRow, 0},
+        {"Datum;P\n1.1.2025 0:00;1 Wh\n1.1.2025 0:15;2 Wh\n", "", 0, PowerUnit::kWattHour, UnitSource::kCells, 15},
+        {"Datum;P [W]\n1.1.2025 0:00;1\n", "kWh", 30, PowerUnit::kKilowattHour, UnitSource::kOption, 30},
+        {"Energie [kWh]\n3\n4\n", "", 15, PowerUnit::kKilowattHour, UnitSource::kHeading, 15},
+    };
+    for (const Case& c : cases) {
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(c.head, true, {"", c.unitOption, c.interval}, dialect, error)) << error;
+        EXPECT_EQ(dialect.unit, c.unit) << c.head;
+        EXPECT_EQ(dialect.unitSource, c.source) << c.head;
+        EXPECT_EQ(dialect.conversionMinutes, c.conversionMinutes) << c.head;
     }
+    EXPECT_EQ(Refusal("Energie [kWh]\n3\n4\n"),
+              "sloupec 1 (Energie [kWh]) je energie v kWh za radek a profil nema kroky casu, ze kterych "
+              "by byl vykon: zadejte --interval MINUTY");
+    EXPECT_EQ(Refusal("Datum;P [kW] / E [kWh]\n1.1.2025 0:00;1\n"),
+              "sloupec 2 (P [kW] / E [kWh]) uvadi vic jednotek: zadejte --unit kW|W|MW|kWh|Wh|MWh");
+}
+
+// What the rows cannot tell is not guessed: the run is refused, naming the line, the column
+// and its cell, and saying what to give; with --interval, the time is not read.
+TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
+    std::string repeated = "Datum;P\n", slashes = "Date,P\n", unknown = "Datum;P\n", hours = "Datum;Hodina;P\n";
+    for (int i = 0; i < 8; ++i) {
+        repeated += "1.1.2025;" + std::to_string(i + 3) + "\n";
+        slashes += "01/02/2025 " + std::to_string(i) + ":00," + std::to_string(i + 3) + "\n";
+        unknown += "01.07.2025 0" + std::to_string(i) + "h00;" + std::to_string(i + 3) + "\n";
+        hours += "1.1.2025;" + std::to_string(i + 1) + ";" + std::to_string(i + 3) + "\n";
+    }
+    struct Case {
+        std::string head, message;
+    } cases[] = {
+        {repeated, "radek 2, sloupec 1 (Datum) \"1.1.2025\": datum bez casu se v sousednich radcich "
+                   "opakuje, radek tedy neni den: zadejte --interval MINUTY"},
+        {slashes, "radek 2, sloupec 1 (Date) \"01/02/2025 0:00\": z radku nelze poznat, zda je v datu "
+                  "s lomitky prvni den, nebo mesic: zadejte --interval MINUTY"},
+        {unknown, "radek 2, sloupec 1 (Datum) \"01.07.2025 00h00\": vypada jako cas, ale neni v zadnem "
+                  "znamem tvaru: zadejte --interval MINUTY"},
+        {hours, "radek 2, sloupec 2 (Hodina) \"1\": z radku nelze poznat, zda se hodiny cisluji od 0, "
+                "nebo od 1: zadejte --interval MINUTY"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Refusal(c.head), c.message);
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(c.head, true, {"", "", 15}, dialect, error)) << error;
+        EXPECT_EQ(dialect.time.layout, TimeLayout::kNone) << c.head;
+        EXPECT_NE(DescribeDialect(dialect).find(", bez casu (sloupec "), std::string::npos)
+            << DescribeDialect(dialect);
+    }
+    // Rows that really are days: a date alone is a day.
+    EXPECT_EQ(Detect("Datum;P\n1.1.2025;1\n2.1.2025;2\n3.1.2025;3\n").time.layout, TimeLayout::kDateOnly);
 }
 
 TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
@@ -107,7 +278,7 @@ TEST(ProfileDialect, PassesOverTheLinesWithoutARow) {
     const ProfileDialect dialect = Detect("cas;P;Q\n\n# export 2025\n1.1.2025 0:00;1,5;x\n");
     EXPECT_EQ(DescribeDialect(dialect),
               "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve "
-              "sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (P)");
+              "sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (P), jednotka kW (neuvedena)");
 }
 
 // A header cell in a message shows nothing that a terminal would take for a control: C0,
@@ -131,8 +302,8 @@ TEST(ProfileDialect, HeaderCellsForMessagesHoldNoControls) {
     for (const Case& c : cases) EXPECT_EQ(CellForMessage(c.cell, c.encoding), c.shown) << c.cell;
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect("cas;P\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, {}, dialect, error));
-    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (P?), 3 (Q); vyberte jeden volbou --column CISLO|NAZEV");
+    EXPECT_FALSE(DetectDialect("cas;A\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, {}, dialect, error));
+    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (A?), 3 (Q); vyberte jeden volbou --column CISLO|NAZEV");
 }
 
 std::vector<std::string> CellsOf(const std::string& line, char delimiter) {

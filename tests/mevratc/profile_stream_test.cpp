@@ -3,6 +3,8 @@
 
 #include "profile/stream.h"
 
+#include "profile/rows/row_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -93,10 +95,10 @@ TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
     const StreamRun run = Stream("");
     EXPECT_EQ(run.out, kHeader);
     EXPECT_EQ(run.messages,
-              "mevratc: vstup: vykon na radek\n"
-              "mevratc: interval 60 min (bez casu, radek je hodina)\n"
-              "mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah 0.000, "
-              "el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
+              "mevratc: vstup: vykon na radek, jednotka kW (neuvedena)\n"
+              "mevratc: interval 60 min (predpoklad: bez casu, radek je hodina)\n"
+              "mevratc: radku 0, mimo rozsah 0, chybi 0, neni cislo 0, hodin 0.000, hodin mimo "
+              "rozsah 0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
               "nejvyssi energie ve spalinach 0 kW\n");
     EXPECT_EQ(run.status, kExitInRange);
 }
@@ -137,30 +139,82 @@ TEST(ProfileStream, WritesANotANumberSumAsTheRowsWriteANotANumber) {
         << run.messages;
 }
 
-TEST(ProfileStream, ABadLineStopsWithItsLineAndColumnAndNoSummary) {
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// Only what cannot be read as a table stops a run: the rows before it, then a last line that
+// says the output stops short, and no summary.
+TEST(ProfileStream, WhatCannotBeReadStopsWithItsLineAndNoSummary) {
+    const std::string table = "Datum;P\n1.1.2025 0:00;12,5\n1.1.2025 0:15;13\n";
     struct Case {
         std::string input;
         std::size_t rowsBefore;
         const char* message;
     } cases[] = {
-        {"25\n7,5\n30\n", 1, "mevratc: radek 2, sloupec 2: Please enter a number.\n"},
-        {"# x\n\n  abc\n", 0, "mevratc: radek 3, sloupec 3: Please enter a number.\n"},
-        {"25\n-0\n", 1, "mevratc: radek 2, sloupec 1: Please enter a number.\n"},
-        {"25\n30\n1e+\n", 2, "mevratc: radek 3, sloupec 2: Please enter a number.\n"},
-        {" # late comment\n", 0, "mevratc: radek 1, sloupec 2: Please enter a number.\n"},
-        {"25 kW\n", 0, "mevratc: radek 1, sloupec 4: Please enter a number.\n"},
+        // Past the start the detection looks at (which it would refuse with no output at all).
+        {Repeated("25\n", 250) + "7" + '\0' + "5\n", 250,
+         "mevratc: radek 251 obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)\n"},
+        {table + "\xEF\xBB\xBF" "Datum;P\n", 2, "mevratc: radek 4 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"},
+        {table + "1.1.2025 0:75;13\n", 2,
+         "mevratc: radek 4, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+        // A power without a time, then more rows: not a totals row, but a row that has no time.
+        {table + ";14\n1.1.2025 0:45;13\n", 2,
+         "mevratc: radek 4, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+        {table + "poznamka;14\n\n1.1.2025 0:45;13\n", 2,
+         "mevratc: radek 4, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+        // A quote that never closes, past the line capacity.
+        {table + "1.1.2025 0:30;\"13\n" + std::string(5000, 'x') + "\n", 2,
+         "mevratc: radek 4: bunka v uvozovkach neni uzavrena do 4096 bajtu\n"},
+        {table + "1.1.2025 0:30;13;" + std::string(5000, 'x') + "\n", 2, "mevratc: radek 4 je delsi nez 4096 bajtu\n"},
     };
     for (const Case& c : cases) {
         const StreamRun run = Stream(c.input);
-        EXPECT_EQ(run.status, kExitFailed) << c.input;
-        EXPECT_EQ(run.messages, c.message) << c.input;
-        // The rows before it, then a last line that says the output stops short.
+        EXPECT_EQ(run.status, kExitFailed) << c.input.substr(0, 80);
+        EXPECT_EQ(run.messages, c.message) << c.input.substr(0, 80);
         std::size_t rows = std::count(run.out.begin(), run.out.end(), '\n') - 2;
-        EXPECT_EQ(rows, c.rowsBefore) << c.input;
+        EXPECT_EQ(rows, c.rowsBefore) << c.input.substr(0, 80);
         const std::size_t last = run.out.rfind('\n', run.out.size() - 2);
         EXPECT_EQ(run.out.substr(last + 1, 11), "# mevratc: ") << run.out;
         EXPECT_NE(run.out.find("vystup je neuplny\n"), std::string::npos);
     }
+}
+
+// A power cell that is no number keeps its row, with empty results and a mark of its own,
+// in bare powers and in a table alike; the summary names the first of them, the totals leave
+// them out and the status says not every row has a result.
+TEST(ProfileStream, CellsThatAreNoNumberAreMarkedAndNamed) {
+    const StreamRun bare = Stream("25\n7,5x\n#N/A\n30\n\"a,b\"\n7.5\n");
+    EXPECT_EQ(bare.status, kExitOutOfRange);
+    // Its cell as CSV writes it: quoted where it holds the delimiter.
+    EXPECT_EQ(bare.out, kHeader + DialogRow("25") + "\"7,5x\",,,,,neni cislo\n#N/A,,,,,neni cislo\n" +
+                            DialogRow("30") + "\"a,b\",,,,,neni cislo\n" + DialogRow("7.5"));
+    EXPECT_NE(bare.messages.find("radku 6, mimo rozsah 0, chybi 0, neni cislo 3, hodin 3.000,"),
+              std::string::npos) << bare.messages;
+    EXPECT_NE(bare.messages.find("\nmevratc: neni cislo: radek 2 \"7,5x\", radek 3 \"#N/A\", radek 5 \"a,b\"\n"),
+              std::string::npos) << bare.messages;
+
+    std::string table = "Datum;P\n";
+    std::string want = "Datum;P;Realny el. vykon [kW];V\xC3\xBDstupn\xC3\xAD teplota [st. C];Hmotnostn\xC3\xAD tok "
+           "[kg/s];Energie ve spalinach [kW];Mimo rozsah\n";
+    const char* cells[] = {"12,5", "#N/A", "", "-", "Err:502", "-0,00", "#HODNOTA!", "12,5 kvar", "n/a", "12,5"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string row = "1.1.2025 " + std::to_string(i / 4) + ":" + std::to_string(10 + i % 4 * 15) + ";" + cells[i];
+        table += row + "\n";
+        const std::string cell = cells[i];
+        want += row + (cell == "12,5" ? ";9,4125;229,35;0,208;53,3784;0"
+                     : cell == "-0,00" ? ";-2,65;0;0;0;1" : cell.empty() ? ";;;;;chybi" : ";;;;;neni cislo") + "\n";
+    }
+    const StreamRun run = Stream(table);
+    EXPECT_EQ(run.status, kExitOutOfRange);
+    EXPECT_EQ(run.out, want);
+    EXPECT_NE(run.messages.find("radku 10, mimo rozsah 1, chybi 1, neni cislo 6, hodin 0.750,"),
+              std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("\nmevratc: neni cislo: radek 3 \"#N/A\", radek 5 \"-\", radek 6 "
+                                "\"Err:502\", radek 8 \"#HODNOTA!\", radek 9 \"12,5 kvar\" a dalsich 1\n"),
+              std::string::npos) << run.messages;
 }
 
 TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
@@ -191,19 +245,127 @@ TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
         << longer.messages;
 }
 
-// The same rules for lines without a row in both forms: blank lines (also at the end, as
-// exports leave them) and comments, long ones too, are passed over, the rows around them read.
-TEST(ProfileStream, BlankAndCommentLinesHoldNoRowInADelimitedProfileEither) {
-    const std::string comment = "# " + std::string(10000, 'z');  // past the reader's capacity
-    const std::string input = "Datum;P\r\n1.1.2025 0:00;12,5\r\n\r\n  \t\r\n#poznamka;1\r\n" +
-                              comment + "\r\n1.1.2025 0:15;;\r\n1.1.2025 0:30;1,5\r\n\r\n";
+// Bare powers pass over their blank and comment lines, as ever; a table keeps every line
+// where it was: those above and below it as they were, those inside it without a row too.
+TEST(ProfileStream, EveryLineOfATableStaysWhereItWas) {
+    const std::string input = "Odberne misto;12345\r\n# export 2025\r\n\r\nDatum;P\r\n;kW\r\n"
+                              "1.1.2025 0:00;12,5\r\n\r\n  \t\r\n;;\r\n#poznamka;1\r\nDatum;P\r\n"
+                              "1.1.2025 0:15;;\r\n1.1.2025 0:30;1,5\r\nCelkem;14\r\n;\r\n\r\n";
     const StreamRun run = Stream(input);
     EXPECT_EQ(run.status, kExitOutOfRange) << run.messages;
-    EXPECT_EQ(run.out.substr(run.out.find("\r\n")),
-              "\r\n1.1.2025 0:00;12,5;9,4125;229,35;0,208;53,3784;0\r\n"
-              "1.1.2025 0:15;;;;;;;chybi\r\n"
-              "1.1.2025 0:30;1,5;-1,2025;0;0;0;1\r\n");
-    EXPECT_NE(run.messages.find("radku 3, mimo rozsah 1, chybi 1,"), std::string::npos) << run.messages;
+    EXPECT_EQ(run.out,
+              "Odberne misto;12345\r\n# export 2025\r\n\r\n"
+              "Datum;P;Realny el. vykon [kW];V\xC3\xBDstupn\xC3\xAD teplota [st. C];Hmotnostn\xC3\xAD tok "
+              "[kg/s];Energie ve spalinach [kW];Mimo rozsah\r\n;kW;kW;st. C;kg/s;kW;\r\n"
+              "1.1.2025 0:00;12,5;9,4125;229,35;0,208;53,3784;0\r\n\r\n  \t\r\n;;\r\n#poznamka;1\r\n"
+              "Datum;P\r\n1.1.2025 0:15;;;;;;;chybi\r\n1.1.2025 0:30;1,5;-1,2025;0;0;0;1\r\n"
+              "Celkem;14\r\n;\r\n\r\n");
+    EXPECT_NE(run.messages.find("\nmevratc: tabulka: uvod radky 1-3, zahlavi radek 4, jednotky radek 5, "
+                                "data radky 6-13, zapati radky 14-16, radky bez dat uvnitr 5 (prvni radek 7)\n"),
+              std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("jednotka kW (z radku jednotek)"), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("radku 3, mimo rozsah 1, chybi 1, neni cislo 0,"), std::string::npos)
+        << run.messages;
+    // The same without the table's lines: bare powers' blank and comment lines go.
+    const StreamRun bare = Stream("# profil\n\n25\n\n#30\n7.5\nCelkem\n");
+    EXPECT_EQ(bare.out, kHeader + DialogRow("25") + DialogRow("7.5") + "Celkem\n");
+    EXPECT_NE(bare.messages.find("\nmevratc: tabulka: data radky 3-6, zapati radek 7\n"), std::string::npos)
+        << bare.messages;
+}
+
+// What comes after the last data row is held back until a row or the end tells what it is,
+// and only so much: a longer run of lines without a row goes out as it was, only counted.
+TEST(ProfileStream, LinesAfterTheLastRowAreHeldWithinABound) {
+    const std::string head = "P;Realny el. vykon [kW];V\xC3\xBDstupn\xC3\xAD teplota [st. C];Hmotnostn\xC3\xAD "
+                             "tok [kg/s];Energie ve spalinach [kW];Mimo rozsah\n";
+    const std::string row = "12,5;9,4125;229,35;0,208;53,3784;0\n";
+    const std::size_t bound = RowSource::kHeldLines;
+    struct Case {
+        std::size_t blanks;  // lines without a row after "n/a", before the next row
+        const char* mark;    // what "n/a" comes out as
+        std::size_t notNumbers, withoutData;
+    } cases[] = {
+        {3, "n/a;;;;;neni cislo\n", 1, 3},          // inside the table: a row that is no number
+        {bound + 5, "n/a\n", 0, bound + 6},         // past the bound: a line without a row
+    };
+    for (const Case& c : cases) {
+        const std::string blanks(c.blanks, '\n');
+        const StreamRun run = Stream("P\n12,5\nn/a\n" + blanks + "12,5\nCelkem\n\n");
+        EXPECT_EQ(run.out, head + row + c.mark + blanks + row + "Celkem\n\n") << c.blanks;
+        const std::string last = std::to_string(c.blanks + 4);
+        EXPECT_NE(run.messages.find("data radky 2-" + last + ", zapati radky " + last.substr(0, 0) +
+                                    std::to_string(c.blanks + 5) + "-" + std::to_string(c.blanks + 6) +
+                                    ", radky bez dat uvnitr " + std::to_string(c.withoutData)),
+                  std::string::npos) << c.blanks << run.messages;
+        EXPECT_NE(run.messages.find("neni cislo " + std::to_string(c.notNumbers) + ","), std::string::npos)
+            << c.blanks << run.messages;
+    }
+}
+
+// A power in another unit than kW is turned into kW in double, then stored as a float, and
+// shown in kW before the results: the row of 12 500 W is the row of 12,5 kW, and the energy
+// of a quarter hour, 3,125 kWh, is the mean power of 12,5 kW.
+TEST(ProfileStream, OtherUnitsBecomeKilowatts) {
+    const std::string results = ";12,5;9,4125;229,35;0,208;53,3784;0";
+    const std::string headings = ";V\xC3\xBDkon [kW];Realny el. vykon [kW];V\xC3\xBDstupn\xC3\xAD teplota [st. C];"
+                                 "Hmotnostn\xC3\xAD tok [kg/s];Energie ve spalinach [kW];Mimo rozsah";
+    struct Case {
+        std::string heading, cell, unitOption;
+        const char* said;
+    } cases[] = {
+        {"P [W]", "12 500", "", "jednotka W (ze zahlavi), na kW: W / 1000"},
+        {"P [MW]", "0,0125", "", "jednotka MW (ze zahlavi), na kW: MW * 1000"},
+        {"Energie [kWh]", "3,125", "", "jednotka kWh (ze zahlavi), na kW: kWh * 60 / 15 min"},
+        {"E [Wh]", "3125", "", "jednotka Wh (ze zahlavi), na kW: Wh * 60 / (1000 * 15 min)"},
+        {"Vykon", "12500", "W", "jednotka W (--unit), na kW: W / 1000"},
+        {"Vykon", "12 500 W", "", "jednotka W (z bunek), na kW: W / 1000"},
+    };
+    for (const Case& c : cases) {
+        std::string input = "Datum;" + c.heading + "\n", want = "Datum;" + c.heading + headings + "\n";
+        for (int i = 0; i < 4; ++i) {
+            const std::string row = "1.1.2025 0:" + std::to_string(10 + 15 * i) + ";" + c.cell;
+            input += row + "\n";
+            want += row + results + "\n";
+        }
+        ProfileOptions options;
+        options.unit = c.unitOption;
+        const StreamRun run = Stream(input, 1000, options);
+        EXPECT_EQ(run.out, want) << c.heading;
+        EXPECT_NE(run.messages.find(c.said), std::string::npos) << run.messages;
+        EXPECT_NE(run.messages.find("el. energie 9.413 kWh,"), std::string::npos) << run.messages;
+    }
+    // An energy turned into power over the step of the first rows, which the profile does not
+    // keep: the output says it is not to be used.
+    std::string input = "Datum;E [kWh]\n";
+    for (int i = 0; i < 250; ++i)
+        input += std::to_string(1 + i / 96) + ".1.2025 " + std::to_string(i % 96 / 4) + ":" +
+                 std::to_string(10 + i % 4 * 15) + ";3\n";
+    for (int i = 0; i < 300; ++i) input += std::to_string(5 + i / 24) + ".1.2025 " + std::to_string(i % 24) + ":00;3\n";
+    const StreamRun changed = Stream(input);
+    EXPECT_EQ(changed.status, kExitFailed);
+    EXPECT_EQ(changed.messages, "mevratc: energie byly prevedeny na vykon za krok 15 min z prvnich radku, "
+                                "ale nejcastejsi krok profilu je 60 min: zadejte --interval MINUTY\n");
+    EXPECT_NE(changed.out.find("\n# mevratc: energie byly"), std::string::npos);
+}
+
+// Line ends of CR alone are lines, and the output keeps them; a quoted cell that holds line
+// breaks keeps its record on as many lines, the results after its last.
+TEST(ProfileStream, LineEndsAndLineBreaksInCellsStayAsTheyWere) {
+    const StreamRun cr = Stream("Datum;P\r1.1.2025 0:00;12,5\r1.1.2025 0:15;\"1\n2\"\r1.1.2025 0:30;12,5\r");
+    ASSERT_NE(cr.out.find('\r'), std::string::npos) << cr.messages;
+    EXPECT_EQ(cr.out.substr(cr.out.find('\r')),
+              "\r1.1.2025 0:00;12,5;9,4125;229,35;0,208;53,3784;0\r1.1.2025 0:15;\"1\n2\";;;;;neni cislo\r"
+              "1.1.2025 0:30;12,5;9,4125;229,35;0,208;53,3784;0\r");
+    EXPECT_NE(cr.messages.find("konce radku CR,"), std::string::npos) << cr.messages;
+    const StreamRun breaks = Stream("Datum;\"Vykon\r\n[kW]\";Poznamka\r\n1.1.2025 0:00;12,5;\"a\r\nb;\"\"c\"\"\"\r\n"
+                                    "1.1.2025 0:15;12,5;\r\n");
+    EXPECT_EQ(breaks.out, "Datum;\"Vykon\r\n[kW]\";Poznamka;Realny el. vykon [kW];V\xC3\xBDstupn\xC3\xAD teplota "
+                          "[st. C];Hmotnostn\xC3\xAD tok [kg/s];Energie ve spalinach [kW];Mimo rozsah\r\n"
+                          "1.1.2025 0:00;12,5;\"a\r\nb;\"\"c\"\"\";9,4125;229,35;0,208;53,3784;0\r\n"
+                          "1.1.2025 0:15;12,5;;9,4125;229,35;0,208;53,3784;0\r\n");
+    EXPECT_NE(breaks.messages.find("vykon ve sloupci 2 (Vykon [kW])"), std::string::npos) << breaks.messages;
+    EXPECT_NE(breaks.messages.find("tabulka: zahlavi radky 1-2, data radky 3-5\n"), std::string::npos)
+        << breaks.messages;
 }
 
 // A line of up to the capacity is whole, whatever its line end; a longer row of cells is
@@ -241,7 +403,8 @@ TEST(ProfileStream, AGapAsTheFirstStepIsCountedNotTakenForTheStep) {
     const StreamRun run = Stream("cas;P\n1.1.2025 0:00;1\n1.1.2025 2:00;2\n1.1.2025 2:15;3\n"
                                  "1.1.2025 2:30;4\n1.1.2025 2:45;5\n");
     EXPECT_NE(run.messages.find("mevratc: interval 15 min (nejcastejsi krok casu), mezery 1 "
-                                "(chybi kroku 7), navraty casu 0, kratsi kroky 0, zmeny casu 0\n"),
+                                "(chybi kroku 7), navraty casu 0, kratsi kroky 0, zmeny casu 0, od "
+                                "2025-01-01 00:00 do 2025-01-01 02:45\n"),
               std::string::npos) << run.messages;
 }
 
