@@ -17,14 +17,15 @@ char SepLineDelimiter(const std::string& line) {
     return text[4];
 }
 
-// How many cells the delimiter splits a line into; 1 when all but the first are empty (a
-// blank after a value, "30\t", is no second column).
-std::size_t CellCount(const std::string& line, char delimiter) {
+// How many cells the delimiter splits a line into, and whether any but the first holds
+// anything (a blank after a value, "30\t", makes no second column).
+std::size_t CellCount(const std::string& line, char delimiter, bool& beyondFirst) {
     std::size_t count;
     const std::vector<Cell> cells = SplitCells(line.data(), line.size(), delimiter, count);
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        if (!IsEmptyCell(cells[i].text, cells[i].length)) return count;
-    return 1;
+    beyondFirst = false;
+    for (std::size_t i = 1; i < cells.size() && !beyondFirst; ++i)
+        beyondFirst = !IsEmptyCell(cells[i].text, cells[i].length);
+    return count;
 }
 
 // A line that tells nothing of the delimiter: blank, a comment, only delimiters.
@@ -35,40 +36,45 @@ bool IsNeutral(const std::string& line) {
     return true;
 }
 
-// A line of one column: no candidate splits it, but a comma within one decimal number.
+// A comma within one decimal number ("12,5" whole) splits nothing.
+bool IsOneDecimalNumber(const std::string& line, bool windows1250) {
+    return ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber;
+}
+
+// A line of one column: no candidate splits it into cells that hold anything past the first.
 bool IsOneCell(const std::string& line, bool windows1250) {
     for (char candidate : kCandidates) {
-        if (CellCount(line, candidate) == 1) continue;
-        if (candidate == ',' &&
-            ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber)
-            continue;
-        return false;
+        bool beyondFirst;
+        CellCount(line, candidate, beyondFirst);
+        if (beyondFirst && !(candidate == ',' && IsOneDecimalNumber(line, windows1250))) return false;
     }
     return true;
 }
 
-// The most lines in one run of lines that a test keeps apart from the others: for a
-// delimiter, lines it splits into the same number of cells; for one column, lines of one
-// cell. A comma that splits only decimal numbers gives no run.
+// The most lines in one run of lines that a test keeps together: for a delimiter, lines it
+// splits into the same number of cells, two or more, some of them holding anything past the
+// first; for one column, lines of one cell.
 std::size_t LongestRun(const std::vector<std::string>& lines, char delimiter, bool windows1250) {
     std::size_t best = 0, current = 0, cells = 0;
+    bool filled = false;  // the current run has a line with a cell past the first
     for (const std::string& line : lines) {
         if (IsNeutral(line)) continue;
+        bool beyondFirst = false;
         std::size_t count = 1;
         if (delimiter) {
-            count = CellCount(line, delimiter);
-            if (delimiter == ',' && count > 1 &&
-                ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber)
-                count = 1;
+            count = CellCount(line, delimiter, beyondFirst);
+            if (delimiter == ',' && count > 1 && IsOneDecimalNumber(line, windows1250)) count = 1;
         }
         const bool member = delimiter ? count > 1 : IsOneCell(line, windows1250);
-        if (!member) {
+        if (!member || count != cells) {
             current = 0;
-            continue;
+            filled = false;
         }
-        if (current == 0 || count != cells) current = 0;
+        if (!member) continue;
         cells = count;
-        if (++current > best) best = current;
+        ++current;
+        filled = filled || beyondFirst || !delimiter;
+        if (filled && current > best) best = current;
     }
     return best;
 }

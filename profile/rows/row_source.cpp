@@ -107,8 +107,9 @@ inline bool RowSource::ReadBare(SourceRow& row, bool& isData, Held& held, bool& 
     if (isData) return true;
     skip = IsSkippedLine(row.text, row.length);
     if (skip) return true;
-    // A number that does not read is a row that is no number; words may be a footer.
-    isData = StartsWithDigit(cell, true);
+    // A number that does not read, or a mark where a value is not (#N/A, -), is a row that
+    // is no number; words may be a footer.
+    isData = StartsWithDigit(cell, true) || IsNoValueMark(cell.text, cell.length);
     held = Held::kWords;
     return CheckText(row);
 }
@@ -159,7 +160,9 @@ bool RowSource::ReadWithoutTime(SourceRow& row, const Cell& power, bool& isData,
         if (!CheckText(row)) return false;
         if (IsNoRowLine(row)) return true;
     }
-    if (row.kind == RowKind::kNotNumber && !StartsWithDigit(power, true)) held = Held::kWords;
+    if (row.kind == RowKind::kNotNumber && !StartsWithDigit(power, true) &&
+        !IsNoValueMark(power.text, power.length))
+        held = Held::kWords;
     else isData = !(row.kind == RowKind::kPower && IsTotalsRow(row));
     return true;
 }

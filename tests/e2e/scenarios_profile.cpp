@@ -142,7 +142,7 @@ void BadProfileFromDialog(Session& s) {
     Program& p = s.Start();
     LoadData(s, p);
     ChooseFile(s, p, OpenProfileDialog(s, p), s.WorkDir() + L"\\spatny.csv");
-    ExpectMessage(s, p, L"radek 8, sloupec 2, znak 6: Please enter a number.");
+    ExpectMessage(s, p, L"radek 8, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)");
     ExpectNothingWritten(s, s.WorkDir(), L"spatny");
     ExpectProgramStaysOpen(s, p, "a profile that cannot be read");
 }
@@ -169,7 +169,7 @@ void BadProfileDroppedOnMevratc(Session& s) {
     const MessageBoxView view = ReadMessageBox(box);
     s.ExpectText(view.text,
                  L"charakteristika: data.txt (pracovni adresar)\n"
-                 L"radek 8, sloupec 2, znak 6: Please enter a number.",
+                 L"radek 8, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)",
                  "message text");
     s.ExpectText(view.caption, L"mevratc", "message caption");
     s.Expect(view.buttons.size() == 1 && view.okButton, "one button, OK");

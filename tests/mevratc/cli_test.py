@@ -45,9 +45,10 @@ def put(path, data):
         f.write(data)
 
 
-SUMMARY_OF_25_30_75 = (b"mevratc: vstup: vykon na radek\n"
-                       b"mevratc: interval 60 min (bez casu, radek je hodina)\n"
-                       b"mevratc: radku 3, mimo rozsah 0, chybi 0, hodin 3.000, hodin mimo rozsah 0.000, "
+SUMMARY_OF_25_30_75 = (b"mevratc: vstup: vykon na radek, jednotka kW (neuvedena)\n"
+                       b"mevratc: interval 60 min (predpoklad: bez casu, radek je hodina)\n"
+                       b"mevratc: radku 3, mimo rozsah 0, chybi 0, neni cislo 0, hodin 3.000, hodin mimo "
+                       b"rozsah 0.000, "
                        b"el. energie 52.362 kWh, energie ve spalinach 204.889 kWh, nejvyssi energie ve "
                        b"spalinach 86.7815 kW\n")
 
@@ -199,7 +200,9 @@ class ExitStatuses(unittest.TestCase):
             (header + b"1.1.2025 0:00;25\r\n1.1.2025 0:15;\r\n", [], 1),  # a row without a power
             # No row with a power: the column must be named.
             (header + b"1.1.2025 0:00;\r\n1.1.2025 0:15;\r\n", ["--column", "Výkon [kW]"], 1),
-            (b"25\n7,5\n", [], 2),  # a line that is no number
+            (b"25\n#N/A\n", [], 1),  # a cell that is no number: its row without a result
+            (b"25\n7,5\n", [], 0),  # a decimal comma, read as one
+            (b"25\n7\x005\n", [], 2),  # not text
         ]
         for profile, column, status in cases:
             with self.subTest(profile=profile):
@@ -350,12 +353,20 @@ class LongProfiles(unittest.TestCase):
 
     def test_bad_line_deep_in_a_stream(self):
         block = block_of_powers(50000)
+        # A cell that is no number deep in the stream is a row without a result, named ...
         s, lines, last, err, _ = run_measured(["-d", DATA, "--csv"], [block] * 20 + [b"12,5\n30\n"])
+        self.assertEqual(s, 1, "no number: status")
+        self.assertEqual(lines, 1000003, "no number: header and every row")
+        self.assertIn(b"radku 1000002, mimo rozsah 0, chybi 0, neni cislo 1,", err)
+        self.assertTrue(err.endswith(b'\nmevratc: neni cislo: radek 1000001 "12,5"\n'), err)
+        self.assertTrue(last.endswith(b'\n"12,5",,,,,neni cislo\n30,26.3,275,0.31,86.7815,0\n'), last)
+        # ... a line that is no text stops it: the rows before it, then the mark.
+        s, lines, last, err, _ = run_measured(["-d", DATA, "--csv"], [block] * 20 + [b"1\x002,5\n30\n"])
         self.assertEqual(s, 2, "bad line: status")
-        self.assertEqual(err, b"mevratc: radek 1000001, sloupec 3: Please enter a number.\n")
+        self.assertEqual(err, b"mevratc: radek 1000001 obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)\n")
         self.assertEqual(lines, 1000002, "bad line: header, the rows before it, the last line")
-        self.assertTrue(last.endswith(b"\n# mevratc: radek 1000001, sloupec 3: Please enter a number., "
-                                      b"vystup je neuplny\n"), "bad line: output marked incomplete: %r" % last)
+        self.assertTrue(last.endswith(b"\n# mevratc: radek 1000001 obsahuje bajt NUL: soubor neni text (ulozte ho "
+                                      b"jako CSV), vystup je neuplny\n"), "bad line: output marked incomplete: %r" % last)
 
 
 def png_pixels(path):

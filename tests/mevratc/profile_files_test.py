@@ -42,29 +42,34 @@ Fixture = collections.namedtuple(
 FIXTURES = [
     Fixture("excel-windows-1250.csv", "cp1250", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
             "Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
-            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
+            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW]), jednotka kW (ze zahlavi)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 1"),
     Fixture("excel-utf8-bom.csv", "utf-8-sig", ";", ",", [0], "%d.%m.%Y %H:%M", 1, [],
             "UTF-8 s BOM, oddelovac strednik, desetinna carka, konce radku CR LF, zahlavi, "
-            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW])",
+            "cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW]), jednotka kW (ze zahlavi)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 1"),
     Fixture("portal-date-and-time.csv", "utf-8", ";", ",", [0, 1], "%d.%m.%Y %H:%M:%S", 2, [],
             "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve "
-            "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (Činný výkon [kW])",
+            "sloupci 1 a cas ve sloupci 2 (d.m.rrrr h:mm), vykon ve sloupci 3 (Činný výkon [kW]), "
+            "jednotka kW (ze zahlavi)",
             "mezery 1 (chybi kroku 8), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("iso-with-zone.csv", "utf-8", ",", ".", [0], "iso", 2, [],
             "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 "
-            "(ISO 8601), vykon ve sloupci 3 (vykon_kw)",
+            "(ISO 8601, s pasmem), vykon ve sloupci 3 (vykon_kw), jednotka kW (ze zahlavi)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
-    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 1,
-            ["--column", "P [kW]"],
+    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 1, [],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
-            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (P [kW])",
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (P [kW]), jednotka kW (ze zahlavi)",
+            "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
+    # --column by the start of a heading, whatever its case.
+    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 2, ["--column", "q"],
+            "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 3 (Q [kvar]), jednotka kW (neuvedena)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 3,
             ["--column", "4", "--interval", "30"],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
-            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C])",
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C]), jednotka kW (neuvedena)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
 ]
 
@@ -73,6 +78,8 @@ def timestamp(fixture, cells):
     text = " ".join(cells[c] for c in fixture.time_columns)
     if fixture.time_format == "iso":
         return datetime.datetime.fromisoformat(text).timestamp()
+    if fixture.time_format.endswith("%S") and len(text) == len("1.1.2025 0:00"):
+        text += ":00"
     # Wall-clock time as written: the clocks' changes are single odd steps among many
     # regular ones, so the most common step is the same either way.
     return datetime.datetime.strptime(text, fixture.time_format).replace(
@@ -120,15 +127,20 @@ def expected(fixture, raw):
         minutes = float(fixture.args[fixture.args.index("--interval") + 1])
     hours = minutes / 60
     source = "(--interval)" if "--interval" in fixture.args else "(nejcastejsi krok casu)"
-    interval = "mevratc: interval %s min %s, %s" % (
-        ("%g" % minutes), source, fixture.steps)
-    totals = ("mevratc: radku %d, mimo rozsah %d, chybi %d, hodin %.3f, hodin mimo rozsah %.3f, "
+    # The period as the summary writes it: wall clocks, or UTC's for times with a zone.
+    zone = " UTC" if fixture.time_format == "iso" else ""
+    period = ["%s%s" % (datetime.datetime.fromtimestamp(t, datetime.timezone.utc).strftime("%Y-%m-%d %H:%M"),
+                        zone) for t in (times[0], times[-1])]
+    interval = "mevratc: interval %s min %s, %s, od %s do %s" % (
+        ("%g" % minutes), source, fixture.steps, period[0], period[1])
+    table = "mevratc: tabulka: zahlavi radek 1, data radky 2-%d" % len(raw_lines)
+    totals = ("mevratc: radku %d, mimo rozsah %d, chybi %d, neni cislo 0, hodin %.3f, hodin mimo rozsah %.3f, "
               "el. energie %.3f kWh, energie ve spalinach %.3f kWh, nejvyssi energie ve spalinach "
               "%s kW" % (sums["rows"], sums["out"], sums["missing"],
                          (sums["rows"] - sums["missing"]) * hours, sums["out"] * hours,
                          sums["real"] * hours, sums["flue"] * hours, g6(highest)))
     return (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out), \
-        interval, totals, sums["out"] + sums["missing"] > 0
+        table + "\n" + interval, totals, sums["out"] + sums["missing"] > 0
 
 
 class ProfileFiles(unittest.TestCase):
@@ -156,23 +168,29 @@ class ProfileFiles(unittest.TestCase):
 
     def test_edge_files_and_refusals(self):
         p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
-        summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, hodin 0.000, hodin mimo rozsah "
+        summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, neni cislo 0, hodin 0.000, hodin mimo rozsah "
                         "0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, nejvyssi "
                         "energie ve spalinach 0 kW\n")
         header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n").encode("cp1250")
         cases = [
             # args, status, standard output, standard error
             (["--csv", p("empty.csv")], 0, None,
-             "mevratc: vstup: vykon na radek\nmevratc: interval 60 min (bez casu, radek je hodina)\n"
-             + summary_zero),
+             "mevratc: vstup: vykon na radek, jednotka kW (neuvedena)\nmevratc: interval 60 min "
+             "(predpoklad: bez casu, radek je hodina)\n" + summary_zero),
             (["--csv", p("header-only.csv")], 0, header_only,
              "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
-             "zahlavi, bez casu\nmevratc: interval 60 min (bez casu, radek je hodina)\n" + summary_zero),
-            (["--csv", p("not-a-number.csv")], 2, None,
-             "mevratc: radek 3, sloupec 2, znak 3: Please enter a number.\n"),
-            (["--csv", p("several-columns.tsv")], 2, b"",
-             "mevratc: vic ciselnych sloupcu: 2 (P [kW]), 3 (Q [kvar]), 4 (teplota [°C]); vyberte "
-             "jeden volbou --column CISLO|NAZEV\n"),
+             "zahlavi, bez casu\nmevratc: tabulka: zahlavi radek 1, zadna data\nmevratc: interval 60 min "
+             "(predpoklad: bez casu, radek je hodina)\n" + summary_zero),
+            # A point in a file of decimal commas: the cell is no number, its row kept and named.
+            (["--csv", p("not-a-number.csv")], 1, None,
+             "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
+             "zahlavi, cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2 (Výkon [kW]), jednotka kW "
+             "(ze zahlavi)\nmevratc: tabulka: zahlavi radek 1, data radky 2-4\nmevratc: interval 15 min "
+             "(nejcastejsi krok casu), mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny "
+             "casu 0, od 2025-06-01 00:00 do 2025-06-01 00:30\nmevratc: radku 3, mimo rozsah 0, chybi 0, "
+             "neni cislo 1, hodin 0.500, hodin mimo rozsah 0.000, el. energie 4.827 kWh, energie ve "
+             "spalinach 26.958 kWh, nejvyssi energie ve spalinach 54.4548 kW\n"
+             "mevratc: neni cislo: radek 3 \"12.5\"\n"),
             (["--csv", p("several-columns.tsv"), "--column", "9"], 2, b"",
              "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
             (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",
@@ -187,10 +205,11 @@ class ProfileFiles(unittest.TestCase):
             if out is not None:
                 self.check(o == out, "%s: output %r" % (args, o[:300]))
             self.check(e.decode() == err, "%s: message %r" % (args, e.decode()))
-        # A bad row stops the run: the rows before it, then the mark, in the input's line ends.
+        # A cell that is no number: its row with the mark, the rows after it, in the input's
+        # line ends.
         s, o, e = run(["--csv", p("not-a-number.csv")])
-        self.check(o.endswith(b";0\r\n# mevratc: radek 3, sloupec 2, znak 3: Please enter a number., "
-                         b"vystup je neuplny\r\n") and o.count(b"\r\n") == 3, "bad row output %r" % o)
+        self.check(o.endswith(b"\r\n1.6.2025 0:15;12.5;;;;;neni cislo\r\n1.6.2025 0:30;13;9,895;231;0,2115;"
+                              b"54,4548;0\r\n") and o.count(b"\r\n") == 4, "no number output %r" % o)
 
     def test_hostile_profiles_end_clearly_in_bounded_time_and_memory(self):
         head = "Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n".encode()

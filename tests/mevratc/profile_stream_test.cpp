@@ -281,16 +281,16 @@ TEST(ProfileStream, LinesAfterTheLastRowAreHeldWithinABound) {
     const std::string row = "12,5;9,4125;229,35;0,208;53,3784;0\n";
     const std::size_t bound = RowSource::kHeldLines;
     struct Case {
-        std::size_t blanks;  // lines without a row after "n/a", before the next row
-        const char* mark;    // what "n/a" comes out as
+        std::size_t blanks;  // lines without a row after the words, before the next row
+        const char* mark;    // what the words come out as
         std::size_t notNumbers, withoutData;
     } cases[] = {
-        {3, "n/a;;;;;neni cislo\n", 1, 3},          // inside the table: a row that is no number
-        {bound + 5, "n/a\n", 0, bound + 6},         // past the bound: a line without a row
+        {3, "viz poznamka;;;;;neni cislo\n", 1, 3},  // inside the table: a row that is no number
+        {bound + 5, "viz poznamka\n", 0, bound + 6}, // past the bound: a line without a row
     };
     for (const Case& c : cases) {
         const std::string blanks(c.blanks, '\n');
-        const StreamRun run = Stream("P\n12,5\nn/a\n" + blanks + "12,5\nCelkem\n\n");
+        const StreamRun run = Stream("P\n12,5\nviz poznamka\n" + blanks + "12,5\nCelkem\n\n");
         EXPECT_EQ(run.out, head + row + c.mark + blanks + row + "Celkem\n\n") << c.blanks;
         const std::string last = std::to_string(c.blanks + 4);
         EXPECT_NE(run.messages.find("data radky 2-" + last + ", zapati radky " + last.substr(0, 0) +

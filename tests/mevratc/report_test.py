@@ -51,11 +51,11 @@ def real_power(text):
 
 SUMMARY_TOTALS = re.compile(
     rb"mevratc: radku (?P<rows>\d+), mimo rozsah (?P<out>\d+), chybi (?P<missing>\d+), "
-    rb"hodin (?P<hours>\S+), hodin mimo rozsah (?P<hours_out>\S+), el\. energie (?P<el>\S+) kWh, "
+    rb"neni cislo (?P<not_numbers>\d+), hodin (?P<hours>\S+), hodin mimo rozsah (?P<hours_out>\S+), el\. energie (?P<el>\S+) kWh, "
     rb"energie ve spalinach (?P<energy>\S+) kWh, nejvyssi energie ve spalinach (?P<max>\S+) kW\n")
 SUMMARY_STEPS = re.compile(
     rb"mezery (?P<gaps>\d+) \(chybi kroku (?P<skipped>\d+)\), navraty casu (?P<backwards>\d+), "
-    rb"kratsi kroky (?P<shorter>\d+)")
+    rb"kratsi kroky (?P<shorter>\d+), zmeny casu (?P<changes>\d+)")
 
 
 def summary_numbers(stderr):
@@ -65,6 +65,7 @@ def summary_numbers(stderr):
     totals = SUMMARY_TOTALS.search(stderr)
     assert interval and totals, stderr
     names = {"rows": "rows", "out": "out-of-range-rows", "missing": "missing-rows",
+             "not_numbers": "not-number-rows",
              "hours": "hours-covered", "hours_out": "hours-out-of-range",
              "el": "electrical-energy-kwh", "energy": "flue-gas-energy-kwh",
              "max": "max-flue-gas-energy"}
@@ -73,6 +74,12 @@ def summary_numbers(stderr):
     steps = SUMMARY_STEPS.search(stderr)
     numbers["steps"] = {k: int(v) for k, v in steps.groupdict().items()} if steps else None
     numbers["interval-source"] = interval[2].decode()
+    # What the reading found: a unit that is not kW, lines above and below the table.
+    unit = re.search(rb", jednotka (\S+) \((?!neuvedena)", stderr)
+    numbers["unit"] = unit[1].decode() if unit else None
+    table = re.search(rb"^mevratc: tabulka: (.*)$", stderr, re.M)
+    numbers["preamble"] = bool(table) and b"uvod " in table[1]
+    numbers["footer"] = bool(table) and b"zapati " in table[1]
     return numbers
 
 
@@ -401,16 +408,22 @@ class HeadAndBox(unittest.TestCase):
         ] + [("profile " + name, [os.path.join(PROFILES, name)], b"")
              for name in sorted(os.listdir(PROFILES))
              if os.path.isfile(os.path.join(PROFILES, name))
-             and name not in ("empty.csv", "not-a-number.csv", "several-columns.tsv")]
+             and name not in ("empty.csv", "not-a-number.csv", "several-columns.tsv")
+             ] + [("real profile " + name, [os.path.join(PROFILES, "real", name)], b"")
+                  for name in sorted(os.listdir(os.path.join(PROFILES, "real"))) if name.endswith(".csv")]
         seen = set()
         for name, args, stdin in fixtures:
             with self.subTest(name):
                 page, summary = self.report(args, stdin)
-                steps = summary["steps"] or {"gaps": 0, "skipped": 0, "backwards": 0, "shorter": 0}
-                assumed = summary["interval-source"] in ("bez casu, radek je hodina", "casy bez kroku, jako hodina")
+                steps = summary["steps"] or {"gaps": 0, "skipped": 0, "backwards": 0, "shorter": 0,
+                                             "changes": 0}
+                assumed = summary["interval-source"].startswith("predpoklad")
                 want = {"interval": assumed, "gaps": steps["gaps"] > 0, "backwards": steps["backwards"] > 0,
-                        "shorter": steps["shorter"] > 0, "out-of-range": summary["out-of-range-rows"] > 0,
-                        "missing": summary["missing-rows"] > 0}
+                        "shorter": steps["shorter"] > 0, "clock-changes": steps["changes"] > 0,
+                        "out-of-range": summary["out-of-range-rows"] > 0,
+                        "missing": summary["missing-rows"] > 0, "not-number": summary["not-number-rows"] > 0,
+                        "unit": summary["unit"] not in (None, "kW"), "preamble": summary["preamble"],
+                        "footer": summary["footer"]}
                 want = [k for k, v in want.items() if v]
                 notes = [e.get("id")[5:] for e in page.iter(XHTML + "li") if (e.get("id") or "").startswith("note-")]
                 self.assertEqual(notes, want)
@@ -431,8 +444,9 @@ class HeadAndBox(unittest.TestCase):
                 self.assertEqual(head["head-profile"], args[0] if args and not args[0].startswith("--")
                                  else "standardní vstup")
                 self.assertTrue(head["head-characteristic"].startswith(DATA + ", "))
-                self.assertTrue(head["head-interval"].startswith(
-                    g6(summary["interval-minutes"]).replace(".", ",") + " min ("))
+                minutes, _, rest = head["head-interval"].partition(" min (")
+                self.assertEqual(number(minutes)[0], summary["interval-minutes"], head["head-interval"])
+                self.assertTrue(rest, head["head-interval"])
         self.assertEqual(seen, {True, False}, "both kinds among the fixtures")
 
     def test_the_time_made_is_source_date_epoch_or_now(self):
