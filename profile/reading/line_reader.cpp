@@ -24,8 +24,8 @@ bool LineReader::Next(const char*& text, std::size_t& length, std::uint64_t& num
             const std::size_t lineEnd = newLine ? std::size_t(newLine - data) : end_;
             text = data + begin_;
             length = lineEnd - begin_;
-            if (length > 0 && text[length - 1] == '\r' && endByte_ == '\n') --length;
-            lineEndAt_ = text + length;
+            crDropped_ = length > 0 && text[length - 1] == '\r' && endByte_ == '\n';
+            length -= crDropped_;
             endFound_ = newLine != nullptr;
             begin_ = newLine ? lineEnd + 1 : end_;
             number = ++number_;

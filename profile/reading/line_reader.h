@@ -30,10 +30,8 @@ public:
     // The line end that followed the line last given, as it was: "\r\n", "\n", "\r", or ""
     // at the end of the input.
     const char* LineEnd() const {
-        // The bytes after the line are still in the buffer: a '\r' there is the line end's.
-        const bool cr = *lineEndAt_ == '\r';
-        if (!endFound_) return cr ? "\r" : "";
-        return endByte_ == '\r' ? "\r" : cr ? "\r\n" : "\n";
+        if (!endFound_) return crDropped_ ? "\r" : "";
+        return endByte_ == '\r' ? "\r" : crDropped_ ? "\r\n" : "\n";
     }
 
 private:
@@ -47,6 +45,6 @@ private:
     std::uint64_t number_ = 0;
     bool atEnd_ = false, readFailed_ = false;
     bool shortening_ = false, shortened_ = false;
-    const char* lineEndAt_ = "";  // the end of the line last given, before its line end
-    bool endFound_ = false;       // it ended at a line end
+    bool endFound_ = false;   // the line last given ended at a line end,
+    bool crDropped_ = false;  // and a '\r' before it (or at the end of the input) was dropped
 };

@@ -1,13 +1,16 @@
 // Fuzz target: any bytes as a load profile for mevratc --csv. The first byte chooses how the
 // input arrives (the size of each read), the rest is the profile; the line buffer is small, so
-// that long lines take the shortening path. The run must end with a status, the same bytes
-// whatever the reads, and, when it succeeds on a delimited profile, each line that holds a
-// row (not blank, not a comment) must give one output row that starts with it.
+// that long lines take the shortening path and quoted cells run past it. The run must end
+// with a status, the same bytes whatever the reads, and, when it succeeds on a table (a
+// delimited profile or one column that is not bare powers), every line of the input (above,
+// inside and below the table, each line of a record that a quoted cell holds over lines) must
+// be the output's line of the same number or its start, and no output line more.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mevratc/exit_status.h"
 #include "model/characteristic_loader.h"
@@ -50,6 +53,22 @@ Run Stream(const PerformanceTable& table, const std::string& input, std::size_t 
     return run;
 }
 
+// The lines of a text as a line reader gives them: split at `end`, a '\r' before a '\n' or
+// the end dropped, no line after a last line end.
+std::vector<std::string> Lines(const std::string& text, char end) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t next = text.find(end, at);
+        if (next == std::string::npos) next = text.size();
+        std::size_t length = next - at;
+        if (end == '\n' && length > 0 && text[at + length - 1] == '\r') --length;  // CR LF, or CR last
+        lines.push_back(text.substr(at, length));
+        at = next + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,26 +83,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run whole = Stream(table, input, input.size() + 1);
     Check(whole.status == run.status && whole.out == run.out && whole.messages == run.messages);
 
-    if (run.status == kExitFailed || run.messages.find("oddelovac") == std::string::npos) return 0;
+    // The summary's first line says what the input is, its own words before any of the file's
+    // (a heading, a cell's text), which may say anything.
+    const std::string said = run.messages.substr(0, run.messages.find('\n'));
+    const bool isTable = said.rfind("mevratc: vstup: ", 0) == 0 &&
+                         said.rfind("mevratc: vstup: vykon na radek", 0) != 0;
+    if (run.status == kExitFailed || !isTable) return 0;
     const std::size_t bom = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     Check(run.out.compare(0, bom, input, 0, bom) == 0);
-    std::size_t in = bom, out = bom;
-    while (in < input.size()) {
-        std::size_t end = input.find('\n', in);
-        if (end == std::string::npos) end = input.size();
-        std::size_t length = end - in;
-        if (length > 0 && input[in + length - 1] == '\r') --length;
-        const std::string line = input.substr(in, length);
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
-            in = end + 1;  // a blank or comment line holds no row
-            continue;
-        }
-        Check(run.out.compare(out, length, input, in, length) == 0);
-        const std::size_t outEnd = run.out.find('\n', out + length);
-        Check(outEnd != std::string::npos);
-        in = end + 1;
-        out = outEnd + 1;
-    }
-    Check(out == run.out.size());
+    // The lines end in '\r' alone in a file of old Macs, else in '\n' (a '\r' before it is part
+    // of the line end).
+    const std::size_t ends = said.find(", konce radku ");
+    Check(ends != std::string::npos);
+    const char end = said.compare(ends, 17, ", konce radku CR,") == 0 ? '\r' : '\n';
+    const std::vector<std::string> in = Lines(input.substr(bom), end);
+    const std::vector<std::string> out = Lines(run.out.substr(bom), end);
+    Check(out.size() == in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) Check(out[i].compare(0, in[i].size(), in[i]) == 0);
     return 0;
 }

@@ -48,6 +48,37 @@ TEST(LineReader, SplitsAtNewLinesWhateverTheReads) {
     }
 }
 
+// Lines of old Macs end in CR alone; each line's end is told as it was, for a record that
+// goes on past it.
+TEST(LineReader, ReadsCrAloneAndTellsEachLineEnd) {
+    struct Case {
+        std::string text;
+        LineReader::Ends ends;
+        std::vector<std::string> lines, lineEnds;
+    } cases[] = {
+        {"1\r2\r", LineReader::Ends::kCr, {"1", "2"}, {"\r", "\r"}},
+        {"1\r2", LineReader::Ends::kCr, {"1", "2"}, {"\r", ""}},
+        {"a\nb\rc\r", LineReader::Ends::kCr, {"a\nb", "c"}, {"\r", "\r"}},
+        {"1\r\n2\n3\r", LineReader::Ends::kLf, {"1", "2", "3"}, {"\r\n", "\n", "\r"}},
+        {"1\n\n", LineReader::Ends::kLf, {"1", ""}, {"\n", "\n"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece : {1, 2, 4096}) {
+            LineReader reader(PiecesOf(c.text, piece), 4096, c.ends);
+            std::vector<std::string> lines, ends;
+            const char* text;
+            std::size_t length;
+            std::uint64_t number;
+            while (reader.Next(text, length, number)) {
+                lines.emplace_back(text, length);
+                ends.emplace_back(reader.LineEnd());
+            }
+            EXPECT_EQ(lines, c.lines) << c.text << " in pieces of " << piece;
+            EXPECT_EQ(ends, c.lineEnds) << c.text << " in pieces of " << piece;
+        }
+    }
+}
+
 // What the profile makes of a line: skipped, a power, or rejected.
 std::string Meaning(const std::string& line) {
     if (line.find_first_not_of(" \t") == std::string::npos) return "blank";

@@ -3,6 +3,9 @@
 
 #include "profile/reading/timestamp_column.h"
 
+#include "profile/reading/power_column.h"
+#include "profile/reading/time_columns.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +101,24 @@ TEST(TimestampColumn, HeadingWordsIgnoreCaseDiacriticsAndPunctuation) {
         {"\xE8\x61s", {"eas"}},  // not UTF-8: the byte stands for itself
     };
     for (const Case& c : cases) EXPECT_EQ(HeadingWords(c.heading), c.words) << c.heading;
+    // The whole text folded, the other characters as they were, for matching --column.
+    EXPECT_EQ(FoldedText("Výkon [kW]"), "vykon [kw]");
+    EXPECT_EQ(FoldedText("P_TOTAL (W)"), "p_total (w)");
+}
+
+// The words that tell a heading's column: an hour, a power's name; a row's label that sums up.
+TEST(TimestampColumn, HeadingsThatNameAnHourAPowerOrATotal) {
+    for (const char* heading : {"Hodina", "hod.", "Hour", "Stunde", "h"}) EXPECT_TRUE(HeaderSaysHour(heading)) << heading;
+    for (const char* heading : {"Datum", "Hodnota", "Hodinovy prumer"}) EXPECT_FALSE(HeaderSaysHour(heading)) << heading;
+    for (const char* heading : {"Výkon", "P [kW]", "Power", "Wirkleistung", "Wert", "Hodnota", "E [kWh]", "W"})
+        EXPECT_TRUE(NamesPower(heading, "")) << heading;
+    for (const char* heading : {"Q [kvar]", "U [V]", "teplota [°C]", "Poznámka", "Pole"})
+        EXPECT_FALSE(NamesPower(heading, "")) << heading;
+    EXPECT_TRUE(NamesPower("P", "kW"));
+    EXPECT_TRUE(NamesPower("X", "[MW]"));
+    for (const char* label : {"Celkem", "CELKEM:", "Součet", "Průměr za den", "Total", "Summe", "max"})
+        EXPECT_TRUE(IsTotalsLabel(label)) << label;
+    for (const char* label : {"1.1.2025", "Poznámka celkem", "", "Maximilian"}) EXPECT_FALSE(IsTotalsLabel(label)) << label;
 }
 
 }  // namespace
