@@ -116,9 +116,12 @@ inline bool RowSource::ReadBare(SourceRow& row, bool& isData, Held& held, bool& 
 
 // A row of a table: its time, then its power; what does not read so goes the slow way.
 inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn) {
-    const Cells cells = Split(row);
     isData = false;
     held = Held::kNoRow;
+    // The head had no row to tell the power column by: a row now cannot be read.
+    if (dialect_.powerColumn < 0)
+        return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
+    const Cells cells = Split(row);
     if (dialect_.time.layout == TimeLayout::kNone) return ReadWithoutTime(row, cells.power, isData, held);
     Timestamp timestamp;
     if (!time_.Read(cells.first, cells.second, timestamp, badColumn))

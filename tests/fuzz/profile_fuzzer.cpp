@@ -53,16 +53,16 @@ Run Stream(const PerformanceTable& table, const std::string& input, std::size_t 
     return run;
 }
 
-// The lines of a text as a line reader gives them: split at `end`, a '\r' before a '\n' or
-// the end dropped, no line after a last line end.
-std::vector<std::string> Lines(const std::string& text, char end) {
+// The lines of a text: split at `end`, with dropCr a '\r' before a '\n' or the end dropped
+// (as a line reader gives them, and as the output's CR LF ends), no line after a last line end.
+std::vector<std::string> Lines(const std::string& text, char end, bool dropCr) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t next = text.find(end, at);
         if (next == std::string::npos) next = text.size();
         std::size_t length = next - at;
-        if (end == '\n' && length > 0 && text[at + length - 1] == '\r') --length;  // CR LF, or CR last
+        if (dropCr && length > 0 && text[at + length - 1] == '\r') --length;
         lines.push_back(text.substr(at, length));
         at = next + 1;
     }
@@ -92,12 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bom = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     Check(run.out.compare(0, bom, input, 0, bom) == 0);
     // The lines end in '\r' alone in a file of old Macs, else in '\n' (a '\r' before it is part
-    // of the line end).
+    // of the input's line end, and of the output's when the first line ended so: the rows
+    // end as it did).
     const std::size_t ends = said.find(", konce radku ");
     Check(ends != std::string::npos);
     const char end = said.compare(ends, 17, ", konce radku CR,") == 0 ? '\r' : '\n';
-    const std::vector<std::string> in = Lines(input.substr(bom), end);
-    const std::vector<std::string> out = Lines(run.out.substr(bom), end);
+    const bool crlf = said.compare(ends, 20, ", konce radku CR LF,") == 0;
+    const std::vector<std::string> in = Lines(input.substr(bom), end, end == '\n');
+    const std::vector<std::string> out = Lines(run.out.substr(bom), end, crlf);
     Check(out.size() == in.size());
     for (std::size_t i = 0; i < in.size(); ++i) Check(out[i].compare(0, in[i].size(), in[i]) == 0);
     return 0;

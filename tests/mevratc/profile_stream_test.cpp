@@ -169,6 +169,9 @@ TEST(ProfileStream, WhatCannotBeReadStopsWithItsLineAndNoSummary) {
         {table + "1.1.2025 0:30;\"13\n" + std::string(5000, 'x') + "\n", 2,
          "mevratc: radek 4: bunka v uvozovkach neni uzavrena do 4096 bajtu\n"},
         {table + "1.1.2025 0:30;13;" + std::string(5000, 'x') + "\n", 2, "mevratc: radek 4 je delsi nez 4096 bajtu\n"},
+        // No row in the start the detection looks at, to tell the power column by.
+        {"Datum;P\n" + Repeated("\n", 250) + "1.1.2025 0:00;12,5\n", 250,
+         "mevratc: radek 252: nevim, ktery sloupec je vykon (--column)\n"},
     };
     for (const Case& c : cases) {
         const StreamRun run = Stream(c.input);
