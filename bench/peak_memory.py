@@ -59,7 +59,10 @@ def peak_rss_kib(command, stdin, on_output=None):
 
     with tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        p = subprocess.Popen(command, stdin=subprocess.PIPE,
+        # Under AddressSanitizer freed blocks wait in its quarantine: without it the peak is the
+        # program's own, not the sanitizer's.
+        environment = dict(os.environ, ASAN_OPTIONS="quarantine_size_mb=0:" + os.environ.get("ASAN_OPTIONS", ""))
+        p = subprocess.Popen(command, stdin=subprocess.PIPE, env=environment,
                              stdout=subprocess.PIPE if on_output else subprocess.DEVNULL, stderr=err)
         threads = [threading.Thread(target=write, args=(p.stdin,))]
         if on_output:

@@ -65,16 +65,18 @@ std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
     return CellForMessage(text, encoding);
 }
 
-// The cells of a header or units row, all of them: --column may name one past those the
-// detection looks at.
+// The cells of a header or units row: those the detection looks at, and all of them when
+// --column names one (it may name one past those). A hostile header of a million cells costs
+// no more than the detection's share without it.
 std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
-                                  ProfileEncoding encoding, char delimiter) {
+                                  ProfileEncoding encoding, char delimiter, bool all) {
     std::vector<std::string> headings;
     if (record < 0) return headings;
     const std::string& text = records[record].text;
     CellSplitter cells(text.data(), text.size(), delimiter);
     Cell cell;
-    while (cells.Next(cell)) headings.push_back(HeadingOf(cell, encoding));
+    while ((all || headings.size() < kDetectedColumns) && cells.Next(cell))
+        headings.push_back(HeadingOf(cell, encoding));
     return headings;
 }
 
@@ -273,10 +275,11 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.decimalSeparator = DetectDecimalSeparator(
         NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
     dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
+    const bool allHeadings = !options.column.empty();
     const std::vector<std::string> headings =
-        Headings(records, table.headerRecord, dialect.encoding, delimiter.delimiter);
+        Headings(records, table.headerRecord, dialect.encoding, delimiter.delimiter, allHeadings);
     const std::vector<std::string> units =
-        Headings(records, table.unitsRecord, dialect.encoding, delimiter.delimiter);
+        Headings(records, table.unitsRecord, dialect.encoding, delimiter.delimiter, allHeadings);
 
     const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator);
     if (time.problem != TimeProblem::kNone) {
