@@ -13,7 +13,14 @@
 // row; what they were is then only counted. A line with a power but no time cannot be told
 // from a totals row until then: inside the table it stops the run, naming its cell. A line
 // longer than the reader's capacity is refused in a table, as its stand-in (line_reader.h)
-// no longer holds its cells; a bare power reads its stand-in, which keeps its meaning.
+// no longer holds its cells; a bare power reads its stand-in, which keeps its meaning. A
+// line that does not read as a data row is looked through for a NUL byte (binary data, which
+// stops the run); one that reads has any NUL in a cell it does not read.
+//
+// A data row is one whose time reads (in a profile with a time), else one whose power cell
+// holds a number, a number that does not read ("7,5x") or a mark where a value is not (#N/A,
+// -); a row labelled as a sum (Celkem, Průměr, ...) in its first cell is none. A time cell
+// that starts with a digit but does not read stops the run wherever it is.
 
 #include <cstddef>
 #include <cstdint>
