@@ -13,7 +13,7 @@
 #include "model/characteristic_loader.h"
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 #include "profile/rows/output_buffer.h"
 #include "profile/rows/row_writer.h"
 

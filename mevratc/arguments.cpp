@@ -8,7 +8,7 @@
 
 #include "field/field_text.h"
 #include "mevratc/messages.h"
-#include "profile/reading/power_unit.h"
+#include "profile/cells/power_unit.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "field/field_text.h"
 #include "model/operating_point_search.h"
+#include "profile/dialect/dialect.h"
 #include "profile/messages.h"
-#include "profile/reading/dialect.h"
 #include "profile/reading/input.h"
-#include "profile/reading/time_steps.h"
 #include "profile/rows/row_batch.h"
 #include "profile/rows/row_source.h"
 #include "profile/rows/row_writer.h"
+#include "profile/time/time_steps.h"
 
 namespace {
 

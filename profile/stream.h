@@ -6,13 +6,13 @@
 #include <string>
 
 #include "model/performance_table.h"
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
+#include "profile/dialect/reading_facts.h"
 #include "profile/reading/line_reader.h"
-#include "profile/reading/reading_facts.h"
-#include "profile/reading/time_steps.h"
 #include "profile/rows/output_buffer.h"
 #include "profile/stats/statistics.h"
 #include "profile/stats/summary.h"
+#include "profile/time/time_steps.h"
 
 struct ProfileOptions {
     double intervalMinutes = 0;  // --interval; 0: from the timestamps, else an hour

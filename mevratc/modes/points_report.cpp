@@ -4,7 +4,7 @@
 #include "mevratc/modes/text_table.h"
 #include "model/messages.h"
 #include "model/operating_point.h"
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/rows/headings.h"
 #include "profile/rows/row_format.h"
 

@@ -5,7 +5,7 @@
 #include "field/field_text.h"
 #include "model/messages.h"
 #include "model/operating_point.h"
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/report/svg_elements.h"
 #include "profile/rows/headings.h"
 

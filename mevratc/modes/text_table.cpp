@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/text_encoding.h"
 
 std::string LayOutTable(const std::vector<std::vector<std::string>>& rows, std::size_t aligned) {
     std::vector<std::size_t> widths(aligned, 0);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 
 ProfileInput::ProfileInput(LineReader::Source source) : state_(std::make_shared<State>()) {
     state_->source = std::move(source);

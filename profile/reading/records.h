@@ -3,7 +3,7 @@
 // is open at the end of a line, that line, its line end and the lines after it up to the one
 // that closes the cell (a note or a heading wrapped over lines, as spreadsheets write them).
 // A quote opens a cell only at the cell's start, "" inside it is a quote, and what follows
-// its closing quote up to the delimiter is not part of it (profile/reading/cells.h).
+// its closing quote up to the delimiter is not part of it (profile/cells/cells.h).
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/reading/calendar.h"
+#include "profile/time/calendar.h"
 
 // The narrow no-break space (U+202F) that groups thousands, and the no-break space (U+00A0)
 // that holds a date or a number to its unit.

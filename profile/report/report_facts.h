@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/reading/reading_facts.h"
-#include "profile/reading/time_steps.h"
-#include "profile/stream.h"
+#include "profile/dialect/reading_facts.h"
 #include "profile/stats/summary.h"
+#include "profile/stream.h"
+#include "profile/time/time_steps.h"
 
 struct ReportFacts {
     std::string profileName;         // the profile's path as given, UTF-8; empty: standard input
@@ -31,7 +31,7 @@ struct ReportFacts {
     // Power cells that held something other than a number or nothing (a mark such as "n/a"):
     // rows without a result, beside the empty cells that the statistics count.
     std::uint64_t notNumberRows = 0;
-    LineRange preamble;  // lines above the header or the first row (profile/reading/reading_facts.h)
+    LineRange preamble;  // lines above the header or the first row (profile/dialect/reading_facts.h)
     LineRange footer;    // lines below the last row
 
     // When the report was made: seconds from 1.1.1970 UTC, and how far ahead of UTC the

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "field/field_text.h"
+#include "profile/cells/heading_words.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
-#include "profile/reading/heading_words.h"
-#include "profile/reading/text_encoding.h"
 
 namespace {
 

@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
-#include "profile/reading/cells.h"
-#include "profile/reading/dialect.h"
+#include "profile/cells/cells.h"
+#include "profile/cells/power_cell.h"
+#include "profile/dialect/dialect.h"
+#include "profile/dialect/reading_facts.h"
 #include "profile/reading/line_reader.h"
-#include "profile/reading/power_cell.h"
-#include "profile/reading/reading_facts.h"
 #include "profile/reading/records.h"
-#include "profile/reading/row_time.h"
-#include "profile/reading/time_steps.h"
+#include "profile/time/row_time.h"
+#include "profile/time/time_steps.h"
 
 enum class RowKind {
     kHeader,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "profile/reading/cells.h"
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/cells.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/rows/headings.h"
 
 const char kMissingMark[] = "chybi";

@@ -19,7 +19,7 @@
 #include "decimal/format_g.h"
 
 #include "model/operating_point.h"
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 #include "profile/rows/output_buffer.h"
 
 // A row without a power gets empty results and one of these marks in place of the flag: the

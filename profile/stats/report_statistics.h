@@ -11,9 +11,9 @@
 
 #include "model/operating_point.h"
 #include "model/performance_table.h"
-#include "profile/reading/calendar.h"
 #include "profile/stats/histogram.h"
 #include "profile/stats/slot_window.h"
+#include "profile/time/calendar.h"
 
 
 // One day of the profile, weighed by the interval.

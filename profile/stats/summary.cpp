@@ -4,7 +4,7 @@
 
 #include "decimal/format_fixed.h"
 #include "field/field_text.h"
-#include "profile/reading/calendar.h"
+#include "profile/time/calendar.h"
 
 namespace {
 

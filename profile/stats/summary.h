@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/reading/dialect.h"
-#include "profile/reading/reading_facts.h"
-#include "profile/reading/time_steps.h"
+#include "profile/dialect/dialect.h"
+#include "profile/dialect/reading_facts.h"
 #include "profile/stats/statistics.h"
+#include "profile/time/time_steps.h"
 
 // A count of rows, in decimal.
 std::string CountText(std::uint64_t count);

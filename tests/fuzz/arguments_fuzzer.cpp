@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mevratc/arguments.h"
-#include "profile/reading/power_unit.h"
+#include "profile/cells/power_unit.h"
 
 namespace {
 

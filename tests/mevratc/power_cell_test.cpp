@@ -2,7 +2,7 @@
 // thousands in groups of three, a unit after the number, a negative zero; and everything
 // else that is not blank is no number.
 
-#include "profile/reading/power_cell.h"
+#include "profile/cells/power_cell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // What a profile is, told from its first lines; the cells of a line; a power cell with the
 // decimal separator found.
 
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "profile/reading/cells.h"
+#include "profile/cells/cells.h"
 
 namespace {
 

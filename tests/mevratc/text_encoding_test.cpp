@@ -1,6 +1,6 @@
 // The Windows-1250 messages in UTF-8, against glibc's iconv for every byte.
 
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/text_encoding.h"
 
 #include <gtest/gtest.h>
 

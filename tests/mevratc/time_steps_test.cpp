@@ -1,7 +1,7 @@
 // The regular step among a profile's timestamps, the steps out of line counted, and the
 // changes of Central European local time told from gaps and time going back.
 
-#include "profile/reading/time_steps.h"
+#include "profile/time/time_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "counted_calendar.h"
-#include "profile/reading/calendar.h"
-#include "profile/reading/clock_changes.h"
-#include "profile/reading/timestamp.h"
+#include "profile/time/calendar.h"
+#include "profile/time/clock_changes.h"
+#include "profile/time/timestamp.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // What a column's rows tell that one cell cannot: the order of slash dates, the numbering of
 // hours, and a heading that names a time.
 
-#include "profile/reading/timestamp_column.h"
+#include "profile/time/timestamp_column.h"
 
-#include "profile/reading/power_column.h"
-#include "profile/reading/time_columns.h"
+#include "profile/dialect/power_column.h"
+#include "profile/dialect/time_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/reading/heading_words.h"
+#include "profile/cells/heading_words.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Timestamps as exports write them: one cell at a time, in each form, and the reader that
 // keeps its last date.
 
-#include "profile/reading/timestamp.h"
+#include "profile/time/timestamp.h"
 
 #include <gtest/gtest.h>
 

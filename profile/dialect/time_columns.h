@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/reading/head.h"
-#include "profile/reading/row_time.h"
+#include "profile/dialect/head.h"
+#include "profile/time/row_time.h"
 
 enum class TimeProblem {
     kNone,

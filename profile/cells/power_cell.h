@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "field/field_text.h"
-#include "profile/reading/power_unit.h"
+#include "profile/cells/power_unit.h"
 
 struct NumberFormat {
     char decimalSeparator = '.';

@@ -1,4 +1,4 @@
-#include "profile/reading/cells.h"
+#include "profile/cells/cells.h"
 
 #include <cstring>
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "profile/cells/power_unit.h"
+#include "profile/dialect/time_columns.h"
 #include "profile/reading/line_reader.h"
-#include "profile/reading/power_unit.h"
-#include "profile/reading/row_time.h"
-#include "profile/reading/time_columns.h"
+#include "profile/time/row_time.h"
 
 enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
 

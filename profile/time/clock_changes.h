@@ -2,7 +2,7 @@
 // The changes of Central European local time: on the last Sunday of March the clocks go from
 // 2:00 to 3:00 (the hour between does not exist), on the last Sunday of October from 3:00
 // back to 2:00 (the hour between comes twice). Times here are of the wall clock, as seconds
-// from 1.1.1970 0:00 of the clock written (profile/reading/timestamp.h).
+// from 1.1.1970 0:00 of the clock written (profile/time/timestamp.h).
 
 #include <cstdint>
 

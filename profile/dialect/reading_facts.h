@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/reading/timestamp.h"
+#include "profile/time/timestamp.h"
 
 // Lines from 1; first 0: none.
 struct LineRange {

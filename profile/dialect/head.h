@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/reading/cells.h"
+#include "profile/cells/cells.h"
 #include "profile/reading/line_reader.h"
 
 struct HeadRecord {

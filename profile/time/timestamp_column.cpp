@@ -1,8 +1,8 @@
-#include "profile/reading/timestamp_column.h"
+#include "profile/time/timestamp_column.h"
 
-#include "profile/reading/calendar.h"
-#include "profile/reading/heading_words.h"
-#include "profile/reading/time_steps.h"
+#include "profile/cells/heading_words.h"
+#include "profile/time/calendar.h"
+#include "profile/time/time_steps.h"
 
 namespace {
 

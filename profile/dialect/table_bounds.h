@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "profile/reading/head.h"
+#include "profile/dialect/head.h"
 
 // What a cell holds, told without knowing the dialect yet: a number in either decimal
 // separator (grouped, with a unit), a date or a time in any form the readers take.

@@ -2,7 +2,7 @@
 // Timestamps of load profiles as spreadsheets and metering portals write them. Each reader
 // takes a whole cell (blanks around it allowed) and gives seconds on the scale of the clock
 // written: with a zone, UTC, on which the difference of two timestamps is the time between
-// them; without one, the local wall clock, whose changes profile/reading/time_steps.h knows.
+// them; without one, the local wall clock, whose changes profile/time/time_steps.h knows.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +35,7 @@ enum class TimestampForm {
 };
 
 // Which number of a slash date is the day: the cell alone cannot tell 06/02/2025, the rows
-// of its column can (DecideSlashOrder, profile/reading/timestamp_column.h).
+// of its column can (DecideSlashOrder, profile/time/timestamp_column.h).
 enum class SlashOrder {
     kNone,        // not slash dates: the readers do not take them
     kUnresolved,  // slash dates that read as well either way
@@ -70,7 +70,7 @@ bool ReadIntervalRange(const char* text, std::size_t length, std::int64_t& start
                        std::int64_t& duration);
 
 // The number of an hour of the day, 0 to 25, as digits alone. Which numbering a column uses
-// its rows tell (DecideHourNumbering, profile/reading/timestamp_column.h).
+// its rows tell (DecideHourNumbering, profile/time/timestamp_column.h).
 bool ReadHourNumber(const char* text, std::size_t length, int& number);
 
 enum class HourNumbering {

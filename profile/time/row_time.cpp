@@ -1,4 +1,4 @@
-#include "profile/reading/row_time.h"
+#include "profile/time/row_time.h"
 
 bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     std::int64_t seconds, duration;

@@ -1,4 +1,4 @@
-#include "profile/reading/calendar.h"
+#include "profile/time/calendar.h"
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/reading/timestamp.h"
+#include "profile/time/timestamp.h"
 
 // From the cells of a column (its first rows), those that are slash dates in either order
 // (dates alone, or with a time): kDayFirst when one reads only day first (its first number

@@ -1,4 +1,4 @@
-#include "profile/reading/power_cell.h"
+#include "profile/cells/power_cell.h"
 
 #include <cstring>
 #include <string>

@@ -1,10 +1,10 @@
-#include "profile/reading/time_columns.h"
+#include "profile/dialect/time_columns.h"
 
 #include <string_view>
 
-#include "profile/reading/heading_words.h"
-#include "profile/reading/time_steps.h"
-#include "profile/reading/timestamp_column.h"
+#include "profile/cells/heading_words.h"
+#include "profile/time/time_steps.h"
+#include "profile/time/timestamp_column.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "profile/cells/cells.h"
+#include "profile/cells/power_cell.h"
+#include "profile/cells/text_encoding.h"
+#include "profile/dialect/decimal_separator.h"
+#include "profile/dialect/delimiter.h"
+#include "profile/dialect/head.h"
+#include "profile/dialect/power_column.h"
+#include "profile/dialect/table_bounds.h"
 #include "profile/messages.h"
-#include "profile/reading/cells.h"
-#include "profile/reading/decimal_separator.h"
-#include "profile/reading/delimiter.h"
-#include "profile/reading/head.h"
-#include "profile/reading/power_cell.h"
-#include "profile/reading/power_column.h"
-#include "profile/reading/table_bounds.h"
-#include "profile/reading/text_encoding.h"
 
 // The detection runs as steps, each deciding one thing from the head and writing what it
 // found into the dialect: the encoding, the line ends, the delimiter (or one column), the

@@ -1,14 +1,14 @@
-#include "profile/reading/table_bounds.h"
+#include "profile/dialect/table_bounds.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
-#include "profile/reading/heading_words.h"
-#include "profile/reading/power_cell.h"
-#include "profile/reading/text_encoding.h"
-#include "profile/reading/timestamp.h"
+#include "profile/cells/heading_words.h"
+#include "profile/cells/power_cell.h"
+#include "profile/cells/text_encoding.h"
+#include "profile/time/timestamp.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "profile/reading/timestamp.h"
+#include "profile/time/timestamp.h"
 
 #include <cstring>
 
 #include "field/field_text.h"
-#include "profile/reading/calendar.h"
-#include "profile/reading/clock_changes.h"
+#include "profile/time/calendar.h"
+#include "profile/time/clock_changes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ struct TimeSteps {
 
 class TimeStepCounter {
 public:
-    // seconds: of the wall clock of Central European local time (profile/reading/clock_changes.h);
+    // seconds: of the wall clock of Central European local time (profile/time/clock_changes.h);
     // zoned: of UTC, written with a zone, on which the time is linear and nothing is recognised.
     void Add(std::int64_t seconds, bool zoned = false) {
         if (any_) Count(seconds, zoned);

@@ -1,10 +1,10 @@
-#include "profile/reading/power_column.h"
+#include "profile/dialect/power_column.h"
 
 #include <cstdlib>
 
+#include "profile/cells/heading_words.h"
+#include "profile/cells/power_unit.h"
 #include "profile/messages.h"
-#include "profile/reading/heading_words.h"
-#include "profile/reading/power_unit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "profile/reading/delimiter.h"
+#include "profile/dialect/delimiter.h"
 
-#include "profile/reading/head.h"
-#include "profile/reading/power_cell.h"
+#include "profile/cells/power_cell.h"
+#include "profile/dialect/head.h"
 
 namespace {
 

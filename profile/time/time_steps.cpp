@@ -1,8 +1,8 @@
-#include "profile/reading/time_steps.h"
+#include "profile/time/time_steps.h"
 
 #include <utility>
 
-#include "profile/reading/clock_changes.h"
+#include "profile/time/clock_changes.h"
 
 std::int64_t TimeStepCounter::ElapsedOnTheClock(std::int64_t seconds) {
     const std::int64_t difference = seconds - last_;

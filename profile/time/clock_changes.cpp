@@ -1,6 +1,6 @@
-#include "profile/reading/clock_changes.h"
+#include "profile/time/clock_changes.h"
 
-#include "profile/reading/calendar.h"
+#include "profile/time/calendar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "profile/reading/power_unit.h"
+#include "profile/cells/power_unit.h"
 
 #include "field/field_text.h"
-#include "profile/reading/heading_words.h"
+#include "profile/cells/heading_words.h"
 
 namespace {
 

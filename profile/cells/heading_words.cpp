@@ -1,4 +1,4 @@
-#include "profile/reading/heading_words.h"
+#include "profile/cells/heading_words.h"
 
 namespace {
 

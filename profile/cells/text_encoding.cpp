@@ -1,4 +1,4 @@
-#include "profile/reading/text_encoding.h"
+#include "profile/cells/text_encoding.h"
 
 #include <cstdint>
 

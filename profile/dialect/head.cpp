@@ -1,8 +1,8 @@
-#include "profile/reading/head.h"
+#include "profile/dialect/head.h"
 
 #include <cstring>
 
-#include "profile/reading/dialect.h"
+#include "profile/dialect/dialect.h"
 #include "profile/reading/records.h"
 
 namespace {

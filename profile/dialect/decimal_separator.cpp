@@ -1,4 +1,4 @@
-#include "profile/reading/decimal_separator.h"
+#include "profile/dialect/decimal_separator.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "profile/reading/cells.h"
-#include "profile/reading/timestamp.h"
+#include "profile/cells/cells.h"
+#include "profile/time/timestamp.h"
 
 enum class TimeLayout { kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial };
 
@@ -56,5 +56,5 @@ private:
     TimestampReader dates_;
 };
 
-// The form the summary names for the columns (profile/reading/timestamp.h).
+// The form the summary names for the columns (profile/time/timestamp.h).
 TimestampForm FormOfColumns(const TimeColumns& columns);
