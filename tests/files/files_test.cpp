@@ -16,49 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
-// A folder of its own for each test, removed with what is left in it.
-class Folder {
-public:
-    Folder() {
-        char name[] = "/tmp/files-test-XXXXXX";
-        path_ = mkdtemp(name);
-    }
-    ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        DIR* dir = opendir(path_.c_str());
-        while (dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        closedir(dir);
-        return names;
-    }
-
-private:
-    std::string path_;
-};
-
-std::string Content(const std::string& path) {
-    std::FILE* file = OpenForReading(path);
-    if (!file) return "<cannot open>";
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
-void Put(const std::string& path, const std::string& content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
-}
+using Folder = TestFolder;
 
 // A file-size limit for the process while it lives, with SIGXFSZ ignored so that a write
 // beyond it fails instead of ending the tests.

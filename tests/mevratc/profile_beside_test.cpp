@@ -15,38 +15,11 @@
 #include "profile/rows/output_buffer.h"
 #include "profile/stream.h"
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        char name[] = "/tmp/profile-beside-test-XXXXXX";
-        path_ = mkdtemp(name);
-    }
-    ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::string Content(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "<missing>";
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
-void Put(const std::string& path, const std::string& content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
-}
+using Folder = TestFolder;
 
 PerformanceTable SampleTable() {
     PerformanceTable table{};
