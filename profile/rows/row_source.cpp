@@ -323,41 +323,52 @@ bool RowSource::End(SourceRow& row) {
 // One loop for each form, so that each keeps to what its rows need.
 bool RowSource::ReadNext(SourceRow& row) { return dialect_.delimited ? ReadNextInTable(row) : ReadNextBare(row); }
 
+// The next record as a fresh row; false when the loop ends with result (the input's end, or a
+// line that cannot be read).
+inline bool RowSource::TakeRecord(SourceRow& row, bool& result) {
+    if (!records_.Next(row.text, row.length)) {
+        result = End(row);
+        return false;
+    }
+    if (!CheckLine(row)) {
+        result = false;
+        return false;
+    }
+    row.month = -1;
+    row.seconds = 0;
+    return true;
+}
+
+// A row read goes out (true, with result) or is held back (false: the loop reads on).
+inline bool RowSource::HandOut(SourceRow& row, bool isData, Held held, int badColumn, bool& result) {
+    if (isData && runFirstLine_ == 0) {  // the common case, the row after a row
+        CountData(row);
+        result = true;
+        return true;
+    }
+    const Placed placed = Place(row, isData, held, badColumn);
+    result = placed == Placed::kOut;
+    return placed != Placed::kHeld;
+}
+
 bool RowSource::ReadNextBare(SourceRow& row) {
-    for (;;) {
-        if (!records_.Next(row.text, row.length)) return End(row);
-        if (!CheckLine(row)) return false;
-        row.month = -1;
-        row.seconds = 0;
+    for (bool result;;) {
+        if (!TakeRecord(row, result)) return result;
         bool isData = false, skip = false;
         Held held = Held::kNoRow;
         if (!ReadBare(row, isData, held, skip)) return false;
-        if (isData && runFirstLine_ == 0) {  // the common case, the row after a row
-            CountData(row);
-            return true;
-        }
-        if (skip) continue;
-        const Placed placed = Place(row, isData, held, -1);
-        if (placed != Placed::kHeld) return placed == Placed::kOut;
+        if (!skip && HandOut(row, isData, held, -1, result)) return result;
     }
 }
 
 bool RowSource::ReadNextInTable(SourceRow& row) {
-    for (;;) {
-        if (!records_.Next(row.text, row.length)) return End(row);
-        if (!CheckLine(row)) return false;
-        row.month = -1;
-        row.seconds = 0;
+    for (bool result;;) {
+        if (!TakeRecord(row, result)) return result;
         if (++record_ < tableStart_ && ReadAboveTable(row)) return true;
         bool isData = false;
         Held held = Held::kNoRow;
         int badColumn = -1;
         if (!ReadTable(row, isData, held, badColumn)) return false;
-        if (isData && runFirstLine_ == 0) {
-            CountData(row);
-            return true;
-        }
-        const Placed placed = Place(row, isData, held, badColumn);
-        if (placed != Placed::kHeld) return placed == Placed::kOut;
+        if (HandOut(row, isData, held, badColumn, result)) return result;
     }
 }

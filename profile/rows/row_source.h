@@ -101,6 +101,8 @@ private:
     bool ReadNext(SourceRow& row);
     bool ReadNextBare(SourceRow& row);
     bool ReadNextInTable(SourceRow& row);
+    bool TakeRecord(SourceRow& row, bool& result);
+    bool HandOut(SourceRow& row, bool isData, Held held, int badColumn, bool& result);
     bool CheckLine(const SourceRow& row);
     bool CheckText(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
