@@ -173,15 +173,15 @@ void BadProfileDroppedOnMevratc(Session& s) {
                  "message text");
     s.ExpectText(view.caption, L"mevratc", "message caption");
     s.Expect(view.buttons.size() == 1 && view.okButton, "one button, OK");
-    s.Expect(view.icon && WaitUntil([&] {
-                 return StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION;
-             }, 2000),
-             "the exclamation icon");
     s.Expect(!p.HasExited(300), "mevratc waits until the message is read");
-    // The box has no owner of the program's: it is brought to the front itself, as the
-    // user's click on it would.
+    // The box has no owner of the program's (the new console may lie over it): it is brought
+    // to the front itself, as the user's click on it would, before its icon is looked at.
     SetForegroundWindow(box);
     s.Expect(WaitUntil([&] { return GetForegroundWindow() == box; }), "the message box comes to the front");
+    s.Expect(view.icon && WaitUntil([&] {
+                 return StandardIconAt(ScreenRect(view.icon)) == IDI_EXCLAMATION;
+             }, kWaitMs),
+             "the exclamation icon");
     if (view.okButton) SendClick(CentreOf(ScreenRect(view.okButton)));
     s.Require(p.HasExited(kWaitMs), "mevratc ends once the message is closed");
     s.ExpectEqual(p.ExitCode(), DWORD(2), "exit status");
