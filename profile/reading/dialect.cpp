@@ -53,7 +53,10 @@ ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
     return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
 }
 
-bool IsComment(const HeadRecord& record) { return !record.text.empty() && record.text[0] == '#'; }
+// A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
+bool IsComment(const HeadRecord& record) {
+    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
+}
 
 // A header cell for the summary and the messages: UTF-8, each line break a space.
 std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {

@@ -317,7 +317,10 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
         facts_.preamble.last = lines.last;
         return true;
     }
-    if (record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) {
+    // The header and its units row come before any row, or they are rows like any other
+    // (written now, they would overtake the lines held back).
+    if ((record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) && !anyData_ &&
+        runFirstLine_ == 0) {
         row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
         (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
         return true;
