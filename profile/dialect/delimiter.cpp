@@ -8,9 +8,9 @@ namespace {
 constexpr char kCandidates[] = {';', '\t', ','};
 
 // "sep=X", also in quotes as some programs write it: X, or 0.
-char SepLineDelimiter(const std::string& line) {
-    const std::string text = line.size() == 7 && line.front() == '"' && line.back() == '"'
-                           ? line.substr(1, 5) : line;
+char SepLineDelimiter(std::string_view line) {
+    const std::string_view text = line.size() == 7 && line.front() == '"' && line.back() == '"'
+                                ? line.substr(1, 5) : line;
     if (text.size() != 5 || text[3] != '=') return 0;
     for (int i = 0; i < 3; ++i)
         if ((text[i] | 0x20) != "sep"[i]) return 0;
@@ -19,7 +19,7 @@ char SepLineDelimiter(const std::string& line) {
 
 // How many cells the delimiter splits a line into, and whether any but the first holds
 // anything (a blank after a value, "30\t", makes no second column).
-std::size_t CellCount(const std::string& line, char delimiter, bool& beyondFirst) {
+std::size_t CellCount(std::string_view line, char delimiter, bool& beyondFirst) {
     std::size_t count;
     const std::vector<Cell> cells = SplitCells(line.data(), line.size(), delimiter, count);
     beyondFirst = false;
@@ -29,7 +29,7 @@ std::size_t CellCount(const std::string& line, char delimiter, bool& beyondFirst
 }
 
 // A line that tells nothing of the delimiter: blank, a comment, only delimiters.
-bool IsNeutral(const std::string& line) {
+bool IsNeutral(std::string_view line) {
     if (IsSkippedLine(line.data(), line.size())) return true;
     for (char c : line)
         if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',') return false;
@@ -37,12 +37,12 @@ bool IsNeutral(const std::string& line) {
 }
 
 // A comma within one decimal number ("12,5" whole) splits nothing.
-bool IsOneDecimalNumber(const std::string& line, bool windows1250) {
+bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
     return ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber;
 }
 
 // A line of one column: no candidate splits it into cells that hold anything past the first.
-bool IsOneCell(const std::string& line, bool windows1250) {
+bool IsOneCell(std::string_view line, bool windows1250) {
     for (char candidate : kCandidates) {
         bool beyondFirst;
         CellCount(line, candidate, beyondFirst);
@@ -54,10 +54,10 @@ bool IsOneCell(const std::string& line, bool windows1250) {
 // The most lines in one run of lines that a test keeps together: for a delimiter, lines it
 // splits into the same number of cells, two or more, some of them holding anything past the
 // first; for one column, lines of one cell.
-std::size_t LongestRun(const std::vector<std::string>& lines, char delimiter, bool windows1250) {
+std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool windows1250) {
     std::size_t best = 0, current = 0, cells = 0;
     bool filled = false;  // the current run has a line with a cell past the first
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         if (IsNeutral(line)) continue;
         bool beyondFirst = false;
         std::size_t count = 1;
@@ -81,7 +81,7 @@ std::size_t LongestRun(const std::vector<std::string>& lines, char delimiter, bo
 
 }  // namespace
 
-DelimiterFound DetectDelimiter(const std::vector<std::string>& lines, bool windows1250) {
+DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool windows1250) {
     DelimiterFound found;
     if (!lines.empty() && SepLineDelimiter(lines[0])) {
         found.delimiter = SepLineDelimiter(lines[0]);

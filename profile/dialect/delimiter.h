@@ -5,7 +5,7 @@
 // lines of one cell (then the file is one column). A comma within one decimal number ("12,5"
 // whole) does not split its line, and a blank cell after a value ("30\t") is no column.
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 struct DelimiterFound {
@@ -14,4 +14,4 @@ struct DelimiterFound {
 };
 
 // lines: the head's lines (past a BOM); windows1250: how a no-break space is written.
-DelimiterFound DetectDelimiter(const std::vector<std::string>& lines, bool windows1250);
+DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool windows1250);

@@ -53,7 +53,10 @@ ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
     return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
 }
 
-bool IsComment(const HeadRecord& record) { return !record.text.empty() && record.text[0] == '#'; }
+// A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
+bool IsComment(const HeadRecord& record) {
+    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
+}
 
 // A header cell for the summary and the messages: UTF-8, each line break a space.
 std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
@@ -65,18 +68,12 @@ std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
     return CellForMessage(text, encoding);
 }
 
-// The cells of a header or units row: those the detection looks at, and all of them when
-// --column names one (it may name one past those). A hostile header of a million cells costs
-// no more than the detection's share without it.
+// The cells of a header or units row (the first kDetectedColumns), as headings.
 std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
-                                  ProfileEncoding encoding, char delimiter, bool all) {
+                                  ProfileEncoding encoding) {
     std::vector<std::string> headings;
     if (record < 0) return headings;
-    const std::string& text = records[record].text;
-    CellSplitter cells(text.data(), text.size(), delimiter);
-    Cell cell;
-    while ((all || headings.size() < kDetectedColumns) && cells.Next(cell))
-        headings.push_back(HeadingOf(cell, encoding));
+    for (const Cell& cell : records[record].cells) headings.push_back(HeadingOf(cell, encoding));
     return headings;
 }
 
@@ -256,12 +253,12 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const bool windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
     const std::string body = text.substr(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0);
     dialect.lineEnds = DetectLineEnds(body);
-    const LineReader::Ends ends = ReaderEnds(dialect);
+    const bool crAlone = dialect.lineEnds == LineEnds::kCr;
 
-    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, ends, wholeInput), windows1250);
+    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), windows1250);
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
-    const std::vector<HeadRecord> records = HeadRecords(body, ends, delimiter.delimiter, wholeInput);
+    const std::vector<HeadRecord> records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
     const std::vector<std::vector<CellKind>> kinds = KindsOf(records, windows1250);
     std::vector<bool> excluded(records.size());
     for (std::size_t r = 0; r < records.size(); ++r)
@@ -275,11 +272,8 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.decimalSeparator = DetectDecimalSeparator(
         NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
     dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
-    const bool allHeadings = !options.column.empty();
-    const std::vector<std::string> headings =
-        Headings(records, table.headerRecord, dialect.encoding, delimiter.delimiter, allHeadings);
-    const std::vector<std::string> units =
-        Headings(records, table.unitsRecord, dialect.encoding, delimiter.delimiter, allHeadings);
+    const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
+    const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
 
     const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator);
     if (time.problem != TimeProblem::kNone) {
@@ -297,15 +291,27 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
 
     std::size_t columns = 0;
     for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
-    const PowerColumnChoice choice{options.column, NumericColumns(records, kinds, table.dataRecords, dialect.time),
-                                   headings, units, columns, dialect.header, dialect.oneColumn};
+    PowerColumnChoice choice;
+    choice.option = options.column;
+    choice.numeric = NumericColumns(records, kinds, table.dataRecords, dialect.time);
+    choice.headings = headings;
+    choice.units = units;
+    choice.columns = columns;
+    choice.header = dialect.header;
+    choice.oneColumn = dialect.oneColumn;
+    if (dialect.header) choice.headerText = records[table.headerRecord].text;
+    choice.delimiter = delimiter.delimiter;
+    choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
     if (table.firstDataRecord < 0 && options.column.empty()) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;
     }
-    if (dialect.powerColumn >= 0 && dialect.powerColumn < int(headings.size()))
-        dialect.powerName = headings[dialect.powerColumn];
+    if (dialect.powerColumn >= 0 && dialect.header) {
+        const Cell cell = CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter,
+                                 dialect.powerColumn);
+        dialect.powerName = HeadingOf(cell, dialect.encoding);
+    }
     if (dialect.powerColumn >= 0 &&
         !DecideUnit(options, records, table.dataRecords, headings, units, dialect, error))
         return false;

@@ -7,16 +7,23 @@
 
 namespace {
 
-// The head as a line reader's source, in one read.
-LineReader::Source WholeText(const std::string& text) {
-    bool given = false;
-    return [&text, given](char* buffer, std::size_t capacity) mutable -> long {
-        if (given) return 0;
-        given = true;
-        const std::size_t n = std::min(capacity, text.size());
-        std::memcpy(buffer, text.data(), n);
-        return long(n);
-    };
+struct HeadLine {
+    std::size_t start, length;  // in the text
+    bool ended;                 // by a line end, not by the end of the head
+};
+
+std::vector<HeadLine> LinesOf(const std::string& text, bool crAlone) {
+    std::vector<HeadLine> lines;
+    const char end = crAlone ? '\r' : '\n';
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = text.find(end, at);
+        const bool ended = next != std::string::npos;
+        std::size_t length = (ended ? next : text.size()) - at;
+        if (!crAlone && length > 0 && text[at + length - 1] == '\r') --length;
+        lines.push_back({at, length, ended});
+        at = ended ? next + 1 : text.size();
+    }
+    return lines;
 }
 
 }  // namespace
@@ -33,35 +40,37 @@ std::vector<Cell> SplitCells(const char* text, std::size_t length, char delimite
     return cells;
 }
 
-std::vector<std::string> HeadLines(const std::string& text, LineReader::Ends ends, bool wholeInput) {
-    std::vector<std::string> lines;
-    LineReader reader(WholeText(text), text.size() + 1, ends);
-    const char* line;
-    std::size_t length;
-    std::uint64_t number;
-    while (reader.Next(line, length, number)) {
-        if (!*reader.LineEnd() && !wholeInput && !lines.empty()) break;
-        lines.emplace_back(line, length);
+std::vector<std::string_view> HeadLines(const std::string& text, bool crAlone, bool wholeInput) {
+    std::vector<std::string_view> lines;
+    for (const HeadLine& line : LinesOf(text, crAlone)) {
+        if (!line.ended && !wholeInput && !lines.empty()) break;
+        lines.emplace_back(text.data() + line.start, line.length);
     }
     return lines;
 }
 
-std::vector<HeadRecord> HeadRecords(const std::string& text, LineReader::Ends ends, char delimiter,
+std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char delimiter,
                                     bool wholeInput) {
+    const std::vector<HeadLine> lines = LinesOf(text, crAlone);
     std::vector<HeadRecord> records;
-    LineReader lines(WholeText(text), text.size() + 1, ends);
-    RecordReader reader(lines, delimiter);
-    const char* record;
-    std::size_t length;
-    while (reader.Next(record, length)) {
-        if (!*reader.LineEnd() && !wholeInput && !records.empty()) break;
-        HeadRecord r;
-        r.text.assign(record, length);
-        r.firstLine = reader.FirstLine();
-        r.lastLine = reader.LastLine();
-        records.push_back(std::move(r));
+    for (std::size_t i = 0; i < lines.size();) {
+        // The record runs on while a quoted cell is open: its text is the lines and the line
+        // ends between them, as the head holds them.
+        const std::size_t first = i;
+        bool open = QuoteOpenAtEnd(text.data() + lines[i].start, lines[i].length, delimiter, false);
+        while (open && i + 1 < lines.size()) {
+            ++i;
+            open = QuoteOpenAtEnd(text.data() + lines[i].start, lines[i].length, delimiter, true);
+        }
+        const HeadLine& last = lines[i++];
+        if (!last.ended && !wholeInput && !records.empty()) break;
+        HeadRecord record;
+        record.text = std::string_view(text.data() + lines[first].start,
+                                       last.start + last.length - lines[first].start);
+        record.firstLine = first + 1;
+        record.lastLine = i;
+        record.cells = SplitCells(record.text.data(), record.text.size(), delimiter, record.columns);
+        records.push_back(std::move(record));
     }
-    // The cells point into the texts, which stay where they are from here on.
-    for (HeadRecord& r : records) r.cells = SplitCells(r.text.data(), r.text.size(), delimiter, r.columns);
     return records;
 }

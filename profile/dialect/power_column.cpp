@@ -25,17 +25,27 @@ bool Fail(std::string message, std::string& error) {
     return false;
 }
 
-// --column NAME: the heading of that name, else the only one it starts.
+// --column NAME: the heading of that name, else the only one it starts (the header's cells
+// looked at one by one, whatever their number).
 bool ChooseByName(const PowerColumnChoice& choice, int& column, std::string& error) {
     if (!choice.header) return Fail(NameWithoutHeaderMessage(choice.option), error);
+    constexpr std::size_t kNamed = 10;  // of the headings it starts, named in the message
     const std::string wanted = FoldedText(Trimmed(choice.option));
     std::vector<int> same, starting;
-    for (int i = 0; i < int(choice.headings.size()); ++i) {
-        const std::string heading = FoldedText(Trimmed(choice.headings[i]));
-        if (heading == wanted) same.push_back(i);
-        else if (!wanted.empty() && heading.compare(0, wanted.size(), wanted) == 0) starting.push_back(i);
+    std::vector<std::string> labels;
+    CellSplitter cells(choice.headerText.data(), choice.headerText.size(), choice.delimiter);
+    Cell cell;
+    for (int i = 0; cells.Next(cell); ++i) {
+        const std::string heading = choice.headingOf(cell);
+        const std::string folded = FoldedText(Trimmed(heading));
+        if (folded == wanted) {
+            same.push_back(i);
+            if (same.size() == 2) return Fail(NameTwiceMessage(choice.option, same[0], same[1]), error);
+        } else if (!wanted.empty() && folded.compare(0, wanted.size(), wanted) == 0) {
+            starting.push_back(i);
+            if (labels.size() < kNamed) labels.push_back(std::to_string(i + 1) + " (" + heading + ")");
+        }
     }
-    if (same.size() > 1) return Fail(NameTwiceMessage(choice.option, same[0], same[1]), error);
     if (same.size() == 1) {
         column = same[0];
         return true;
@@ -45,8 +55,6 @@ bool ChooseByName(const PowerColumnChoice& choice, int& column, std::string& err
         return true;
     }
     if (starting.empty()) return Fail(NameNotInHeaderMessage(choice.option), error);
-    std::vector<std::string> labels;
-    for (int i : starting) labels.push_back(Label(choice, i));
     return Fail(NameStartsSeveralMessage(choice.option, labels), error);
 }
 

@@ -28,12 +28,15 @@ public:
         if (!lines_.Next(text, length, number)) return false;
         first_ = last_ = number;
         // Without a delimiter, only a quote at the start opens a cell.
-        const bool quote = delimiter_ ? std::char_traits<char>::find(text, length, '"') != nullptr
-                                      : length > 0 && text[0] == '"';
-        if (lines_.Shortened() || !quote || !QuoteOpenAtEnd(text, length, delimiter_, false)) return true;
+        quoted_ = delimiter_ ? std::char_traits<char>::find(text, length, '"') != nullptr
+                             : length > 0 && text[0] == '"';
+        if (lines_.Shortened() || !quoted_ || !QuoteOpenAtEnd(text, length, delimiter_, false)) return true;
         return Join(text, length);
     }
 
+    // The record last given holds a quote (without a delimiter: starts with one); one that
+    // does not is its cells between the delimiters, nothing more to undo.
+    bool Quoted() const { return quoted_; }
     // The lines of the record last given, from 1.
     std::uint64_t FirstLine() const { return first_; }
     std::uint64_t LastLine() const { return last_; }
@@ -53,4 +56,5 @@ private:
     std::string joined_;
     std::uint64_t first_ = 0, last_ = 0;
     bool tooLong_ = false;
+    bool quoted_ = false;
 };

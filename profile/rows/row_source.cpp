@@ -63,12 +63,33 @@ bool RowSource::CheckText(const SourceRow& row) {
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none};
-    CellSplitter splitter(row.text, row.length, delimiter_);
-    Cell cell;
-    for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
-        if (column == dialect_.powerColumn) cells.power = cell;
-        if (column == dialect_.time.column) cells.first = cell;
-        if (column == dialect_.time.second) cells.second = cell;
+    if (records_.Quoted()) {
+        CellSplitter splitter(row.text, row.length, delimiter_);
+        Cell cell;
+        for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
+            if (column == dialect_.powerColumn) cells.power = cell;
+            if (column == dialect_.time.column) cells.first = cell;
+            if (column == dialect_.time.second) cells.second = cell;
+        }
+        return cells;
+    }
+    // One column: the line is its cell, whatever bytes it holds.
+    if (delimiter_ == '\0') {
+        cells.power = {row.text, row.length};
+        return cells;
+    }
+    // Without quotes a cell is what lies between the delimiters; each cell built from its two
+    // parts here (a cell copied whole after its parts were stored apart waits on the store).
+    const char* p = row.text;
+    const char* const end = row.text + row.length;
+    for (int column = 0; column <= lastColumn_; ++column) {
+        const char* next = static_cast<const char*>(std::memchr(p, delimiter_, std::size_t(end - p)));
+        const std::size_t length = std::size_t((next ? next : end) - p);
+        if (column == dialect_.powerColumn) cells.power = {p, length};
+        if (column == dialect_.time.column) cells.first = {p, length};
+        if (column == dialect_.time.second) cells.second = {p, length};
+        if (!next) break;
+        p = next + 1;
     }
     return cells;
 }
@@ -296,7 +317,10 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
         facts_.preamble.last = lines.last;
         return true;
     }
-    if (record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) {
+    // The header and its units row come before any row, or they are rows like any other
+    // (written now, they would overtake the lines held back).
+    if ((record_ == dialect_.headerRecord || record_ == dialect_.unitsRecord) && !anyData_ &&
+        runFirstLine_ == 0) {
         row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
         (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
         return true;
