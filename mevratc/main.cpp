@@ -27,6 +27,7 @@
 #include "profile/beside/profile_beside.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/dialect/dialect.h"
+#include "profile/messages.h"
 #include "profile/reading/line_reader.h"
 #include "profile/report/html_report.h"
 #include "profile/rows/output_buffer.h"
@@ -56,7 +57,7 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
                              statistics);
     std::FILE* file = OpenForReading(options.path);
     if (!file) {
-        messages.Append(message::Say(message::ProfileCannotOpen(options.path)));
+        messages.Append(message::Say(ProfileCannotOpenMessage(options.path)));
         return {};
     }
     const ProfileRun run = StreamProfile(table, [file](char* buffer, std::size_t capacity) -> long {
@@ -117,7 +118,7 @@ int RunPointsTableOrPlot(const PerformanceTable& table, const Arguments& argumen
     const bool shown = out.Flush();
     const bool drawn =
         arguments.plotFile.empty() || WriteWholeFile(arguments.plotFile, PlotSvg(table, powers));
-    if (!shown) status = Fail(messages, message::kOutputFailed);
+    if (!shown) status = Fail(messages, WriteFailedMessage());
     if (!drawn)
         status = Fail(messages, message::PlotNotWritten(arguments.plotFile, shown ? delivered : nullptr));
     return status;
@@ -265,7 +266,7 @@ int main(int argc, char** argv) {
         return WriteStandard(StandardStream::kError, data, size);
     }, 4096);
     int status = RunCaught(argc, argv, out, messages);
-    if (!out.Flush() && status != kExitFailed) status = Fail(messages, message::kOutputFailed);
+    if (!out.Flush() && status != kExitFailed) status = Fail(messages, WriteFailedMessage());
     // Messages that cannot be written (the summary among them) are something not delivered.
     if (!messages.Flush()) status = kExitFailed;
     return status;

@@ -94,10 +94,6 @@ std::string DataFile(const std::string& path, const std::string& problem) {
     return path + ": " + problem;
 }
 
-std::string ProfileCannotOpen(const std::string& path) { return "profil nelze otevrit: " + path; }
-
-const char kOutputFailed[] = "zapis vystupu selhal";
-
 std::string CharacteristicInWorkingDirectory(const std::string& path) {
     return "charakteristika: " + path + " (pracovni adresar)";
 }

@@ -48,8 +48,6 @@ std::string OutputOverwrites(const std::string& output, const std::string& other
 
 // Reading and writing.
 std::string DataFile(const std::string& path, const std::string& problem);
-std::string ProfileCannotOpen(const std::string& path);
-extern const char kOutputFailed[];
 // The report or plot not written (the file at its path as it was); delivered: what was, or
 // nullptr when another message says so.
 std::string ReportNotWritten(const std::string& path);

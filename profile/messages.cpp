@@ -48,6 +48,16 @@ std::string Utf16Message() { return "profil je v UTF-16; ulozte ho jako CSV (UTF
 
 std::string WriteFailedMessage() { return "zapis vystupu selhal"; }
 
+std::string ProfileCannotOpenMessage(const std::string& path) { return "profil nelze otevrit: " + path; }
+
+std::string ReplacesInputMessage(const std::string& output, const char* what) {
+    return output + " je tentyz soubor jako " + what + ", nezapise se";
+}
+
+std::string RowsNotWrittenMessage(const std::string& path) { return "vysledky nelze zapsat: " + path; }
+
+std::string ReportNotWrittenMessage(const std::string& path) { return "zpravu nelze zapsat: " + path; }
+
 std::string IncompleteOutputLine(const std::string& message) {
     return "# mevratc: " + message + ", vystup je neuplny";
 }

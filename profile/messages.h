@@ -27,6 +27,12 @@ std::string NoPowerColumnMessage(std::uint64_t line);
 std::string ReadFailedMessage(const std::string& path);
 std::string Utf16Message();
 std::string WriteFailedMessage();
+std::string ProfileCannotOpenMessage(const std::string& path);
+// The files beside a profile: one that would replace an input (what: "profil",
+// "charakteristika"), and one that could not be written.
+std::string ReplacesInputMessage(const std::string& output, const char* what);
+std::string RowsNotWrittenMessage(const std::string& path);
+std::string ReportNotWrittenMessage(const std::string& path);
 // The last line of an output cut short by message (no line end).
 std::string IncompleteOutputLine(const std::string& message);
 

@@ -3,11 +3,15 @@
 #include <cstdio>
 
 #include "files/files.h"
+#include "profile/messages.h"
 #include "profile/report/html_report.h"
 #include "profile/rows/output_buffer.h"
 #include "profile/stats/statistics.h"
 
 namespace {
+
+// A message as a line of the job's: "mevratc: ..." and its new line.
+std::string Line(const std::string& message) { return "mevratc: " + message + "\n"; }
 
 // Large buffers: a year of quarter hours goes through in a few system calls.
 constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
@@ -24,7 +28,7 @@ std::size_t StemEnd(const std::string& path) {
 bool RefusesInput(const std::string& output, const std::string& input, const char* what,
                   std::string& messages) {
     if (!SameFile(output, input)) return false;
-    messages += "mevratc: " + output + " je tentyz soubor jako " + what + ", nezapise se\n";
+    messages += Line(ReplacesInputMessage(output, what));
     return true;
 }
 
@@ -46,13 +50,13 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
 
     std::FILE* profile = OpenForReading(profilePath);
     if (!profile) {
-        outcome.messages += "mevratc: profil nelze otevrit: " + profilePath + "\n";
+        outcome.messages += Line(ProfileCannotOpenMessage(profilePath));
         return outcome;
     }
     FileReplacement rows(outcome.paths.rows);
     if (!rows.IsOpen()) {
         std::fclose(profile);
-        outcome.messages += "mevratc: vysledky nelze zapsat: " + outcome.paths.rows + "\n";
+        outcome.messages += Line(RowsNotWrittenMessage(outcome.paths.rows));
         return outcome;
     }
     {
@@ -79,15 +83,15 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
         const std::string page = ReportHtml(
             table, statistics, FactsOfRun(outcome.run, profilePath, characteristicPath, stamp));
         if (!report.IsOpen() || !report.Write(page.data(), page.size())) {
-            outcome.messages += "mevratc: zpravu nelze zapsat: " + outcome.paths.report + "\n";
+            outcome.messages += Line(ReportNotWrittenMessage(outcome.paths.report));
             return outcome;
         }
         if (!out.Flush() || !rows.Commit()) {
-            outcome.messages += "mevratc: vysledky nelze zapsat: " + outcome.paths.rows + "\n";
+            outcome.messages += Line(RowsNotWrittenMessage(outcome.paths.rows));
             return outcome;
         }
         if (!report.Commit()) {
-            outcome.messages += "mevratc: zpravu nelze zapsat: " + outcome.paths.report + "\n";
+            outcome.messages += Line(ReportNotWrittenMessage(outcome.paths.report));
             return outcome;
         }
     }
