@@ -50,7 +50,8 @@ def colour_at(u, v):
 
 def shaded_at(u, v):
     """(red, green, blue) of the point in full colour: the 16-colour picture lit from the top
-    left, each colour lighter towards the light and darker away from it; None is transparent."""
+    left, each colour lighter towards the light and darker away from it (black starts as a dark
+    grey, so that the casing's rim shows the light too); None is transparent."""
     index = colour_at(u, v)
     if index is TRANSPARENT:
         return None
