@@ -45,9 +45,11 @@ fuzz:
 	cmake --build build/fuzz -j $(NPROC)
 	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
-# End-to-end tests of the Windows program: the real exe under Wine on a virtual X screen.
+# End-to-end tests of the Windows program: the real exe under Wine on a virtual X screen; then
+# its main dialog at 96 and at 144 DPI.
 e2e: win32
 	tests/e2e/run
+	tests/e2e/dpi_check
 
 # Checks of the Windows build: PE header and resources of mevrat.exe; mevrat.exe and mevratc.exe
 # stripped and importing only what Windows XP SP3 has; the model's results under Wine byte for

@@ -1,5 +1,7 @@
 #include "app/mevrat.h"
 
+#include <commctrl.h>  // after <windows.h>, which the framework brings
+
 #include "app/mevratDlg.h"
 
 BEGIN_MESSAGE_MAP(CMevratApp, CWinApp)
@@ -9,6 +11,9 @@ END_MESSAGE_MAP()
 CMevratApp theApp;
 
 BOOL CMevratApp::InitInstance() {
+    // The manifest asks for Common Controls 6; Windows XP creates its controls only once the
+    // program has loaded that library.
+    InitCommonControls();
     AfxEnableControlContainer();
     Enable3dControlsStatic();
 

@@ -4,6 +4,9 @@ namespace message {
 
 const char kUsage[] =
     "Pouziti:\n"
+    "  mevratc [-d SOUBOR] PROFIL.csv                      vysledky a zprava vedle profilu:\n"
+    "                                                      PROFIL-vysledky.csv a\n"
+    "                                                      PROFIL-zprava.html\n"
     "  mevratc [-d SOUBOR] [--plot OBRAZEK.svg] VYKON...   pracovni body pro zadane vykony\n"
     "  mevratc [-d SOUBOR] --csv [PROFIL] [--column N|NAZEV] [--interval MINUT]\n"
     "                      [--unit JEDNOTKA] [--report ZPRAVA.html]\n"
@@ -13,7 +16,8 @@ const char kUsage[] =
     "  mevratc [-d SOUBOR] --table [--plot OBRAZEK.svg]    nactena tabulka\n"
     "  mevratc [-d SOUBOR] --plot OBRAZEK.svg              obrazek charakteristiky (SVG)\n"
     "  mevratc --version                                   verze programu\n"
-    "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari.\n"
+    "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari (u PROFILU\n"
+    "samotneho jeste z data.txt vedle programu).\n"
     "Profil: vykon na radek, nebo CSV z tabulky ci portalu; kodovani, oddelovac, desetinnou\n"
     "carku, radky nad tabulkou a pod ni, zahlavi, casove znacky, sloupec s vykonem a jeho\n"
     "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
@@ -30,7 +34,7 @@ const char kUsage[] =
     "     profilu, zapis); hlaseni rika co, a co dodano bylo\n";
 
 const char kShortUsage[] =
-    "Pouziti: mevratc [-d SOUBOR] VYKON... | --csv [PROFIL] | --table | --plot OBRAZEK.svg"
+    "Pouziti: mevratc [-d SOUBOR] PROFIL.csv | VYKON... | --csv [PROFIL] | --table | --plot OBRAZEK.svg"
     " | --version (vse: mevratc --help)\n";
 
 std::string Say(const std::string& text) { return "mevratc: " + text + "\n"; }

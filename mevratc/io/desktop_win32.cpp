@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -41,6 +42,9 @@ bool OpenWithAssociatedProgram(const std::string& utf8Path) {
 }
 
 void ShowMessageBox(const std::string& utf8Text) {
+    // The manifest asks for Common Controls 6; Windows XP makes the box's buttons only once
+    // the program has loaded that library.
+    InitCommonControls();
     MessageBoxW(nullptr, WideOf(utf8Text).c_str(), L"mevratc", MB_OK | MB_ICONEXCLAMATION);
 }
 

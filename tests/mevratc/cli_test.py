@@ -145,7 +145,10 @@ class MessagesAndStatuses(unittest.TestCase):
         self.assertEqual(e.count(b"\n"), 2, "typo: %r" % e)
         s, o, e = run(["--help"])
         self.assertEqual((s, e), (0, b""), "help")
-        self.assertTrue(o.startswith(b"Pouziti:"), "help: %r" % o[:80])
+        # The form a user meets first, a profile named alone, comes first.
+        self.assertTrue(o.startswith(b"Pouziti:\n  mevratc [-d SOUBOR] PROFIL.csv "), "help: %r" % o[:80])
+        self.assertIn(b"PROFIL-vysledky.csv", o)
+        self.assertIn(b"PROFIL-zprava.html", o)
         s, o, e = run(["-d", DATA, "25", "1"])
         self.assertEqual(s, 1, "out of range row")
         self.assertIn("Hodnota Realneho el. vykonu mimo rozsah.".encode(), o)

@@ -15,6 +15,7 @@ import unittest
 import pefile
 
 import dialog_template
+import pe_resources
 import resource_script
 
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = (
@@ -74,19 +75,10 @@ FIELD_LABELS = {"IDC_POWER": "Výkon [kW]", "IDC_EXHAUST_TEMP": "Výstupní tepl
                 "IDC_FLUE_GAS_ENERGY": "Energie ve spalinach [kW]"}
 
 
-def resource_entries(image):
-    """(type, name, language, entry) of every resource; ids where they are numbers."""
-    for rtype in image.DIRECTORY_ENTRY_RESOURCE.entries:
-        for name in rtype.directory.entries:
-            for language in name.directory.entries:
-                yield rtype.id, name.id if name.name is None else str(name.name), language.id, language
-
-
 def setUpModule():
     global image, resources, strings, templates
     image = pefile.PE(EXE_PATH)
-    resources = {(rtype, name, lang): image.get_data(entry.data.struct.OffsetToData, entry.data.struct.Size)
-                 for rtype, name, lang, entry in resource_entries(image)}
+    resources = pe_resources.data(image)
     # {id: text} of every string block, as pefile reads them.
     strings = {sid: text for rtype in image.DIRECTORY_ENTRY_RESOURCE.entries if rtype.id == RT_STRING
                for block in rtype.directory.entries for sid, text in block.directory.strings.items()}
