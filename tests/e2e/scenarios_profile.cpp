@@ -268,6 +268,12 @@ void OpenDialogStartsWhereTheLastProfileWas(Session& s) {
     const std::wstring folder = s.WorkDir() + L"\\profily", report = folder + L"\\profil-zprava.html";
     ChooseFile(s, p, OpenProfileDialog(s, p), folder + L"\\profil.csv");
     ExpectReportOpened(s, folder, report);
+    ExpectNoMessage(s, p, "after the first profile");
+    // The report's program took the front: the user clicks the dialog's caption to come back.
+    const RECT frame = ScreenRect(p.Main());
+    SendClick({(frame.left + frame.right) / 2, frame.top + GetSystemMetrics(SM_CYFRAME) +
+                                                   GetSystemMetrics(SM_CYCAPTION) / 2});
+    s.Require(WaitUntil([&] { return GetForegroundWindow() == p.Main(); }), "the dialog comes to the front");
     ChooseFile(s, p, OpenProfileDialog(s, p), L"profil.csv");
     const std::wstring log = folder + L"\\opened.txt";
     s.Expect(WaitUntil([&] { return ReadBytes(log) == Utf8(report + L"\r\n" + report + L"\r\n"); }),
