@@ -66,7 +66,8 @@ CMevratDlg::CMevratDlg(CWnd* pParent)
       m_fRealPower(0),
       m_fFlueGasEnergy(0),
       // One handle of the standard size serves as both the big and the small icon.
-      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_strProfileFolder() {}
 
 void CMevratDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
