@@ -34,6 +34,13 @@ void ShowMessage(const std::string& text1250) {
     AfxMessageBox(text.c_str(), MB_OK, 0);
 }
 
+// The folder data.txt is read from; the Open dialog leaves it as it is.
+std::wstring WorkingDirectory() {
+    std::wstring strFolder(::GetCurrentDirectoryW(0, nullptr), L'\0');
+    strFolder.resize(::GetCurrentDirectoryW(DWORD(strFolder.size()), &strFolder[0]));
+    return strFolder;
+}
+
 }  // namespace
 
 /////////////////////////////////////////////////////////////////////////////
@@ -59,7 +66,8 @@ CMevratDlg::CMevratDlg(CWnd* pParent)
       m_fRealPower(0),
       m_fFlueGasEnergy(0),
       // One handle of the standard size serves as both the big and the small icon.
-      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_strProfileFolder() {}
 
 void CMevratDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -167,15 +175,20 @@ void CMevratDlg::OnCalculate() {
 }
 
 // "Profil zatížení...": a profile chosen in the Open dialog, computed on the loaded
-// characteristic into the two files beside it; its report opens.
+// characteristic into the two files beside it; its report opens. The Open dialog starts where
+// the last profile was, at first in the working directory, beside data.txt.
 void CMevratDlg::OnProfile() {
     if (!m_bDataLoaded) {
-        ShowMessage(kMsgNoData);
+        ShowMessage(kMsgLoadBeforeProfile);
         return;
     }
+    wchar_t strTitle[64] = L"";
     wchar_t strFilter[128] = L"";
+    ::LoadStringW(AfxGetInstanceHandle(), IDS_PROFILE_TITLE, strTitle, 64);
     ::LoadStringW(AfxGetInstanceHandle(), IDS_PROFILE_FILTER, strFilter, 128);
-    CFileDialog dlgFile(strFilter, this);
+    if (m_strProfileFolder.empty()) m_strProfileFolder = WorkingDirectory();
+    CFileDialog dlgFile(strTitle, strFilter, m_strProfileFolder.c_str(), this);
     if (dlgFile.DoModal() != IDOK) return;
+    m_strProfileFolder = dlgFile.GetFolderPath();
     ComputeProfileAndOpenReport(m_table, kCharacteristicFileName, dlgFile.GetPathName());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main dialog and the About box.
 
+#include <string>
+
 #include "framework/framework.h"
 #include "model/performance_table.h"
 
@@ -42,4 +44,5 @@ private:
     float m_fRealPower;
     float m_fFlueGasEnergy;
     HICON m_hIcon;
+    std::wstring m_strProfileFolder;  // where the last profile was chosen; empty: none yet
 };

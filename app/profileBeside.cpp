@@ -47,6 +47,9 @@ void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* char
     // ShellExecute's own failure values are 32 and below.
     const HINSTANCE hOpened = ::ShellExecuteW(AfxGetApp()->m_pMainWnd->m_hWnd, L"open",
                                               strReport.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Without the report in front of the user, the box tells what the job did and where the
+    // two files are.
     if (reinterpret_cast<INT_PTR>(hOpened) <= 32)
-        AfxMessageBox(WideOf(MessageBoxText(ReportNotOpenedMessage(outcome.paths.report))).c_str());
+        AfxMessageBox(
+            WideOf(MessageBoxText(outcome.messages + ReportNotOpenedMessage(outcome.paths.report))).c_str());
 }

@@ -7,7 +7,8 @@
 #include "model/performance_table.h"
 
 // Writes PROFIL-vysledky.csv and PROFIL-zprava.html beside the profile and opens the report
-// with the program that Windows associates with .html; a failure shows in a message box.
+// with the program that Windows associates with .html; a failure shows in a message box, and
+// so do the summary and both files' names when the report cannot be opened.
 // characteristicPath: the file the table was loaded from, which no output may replace.
 void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* characteristicPath,
                                  const std::wstring& strProfilePath);

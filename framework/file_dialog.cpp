@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-CFileDialog::CFileDialog(LPCWSTR lpszFilter, CWnd* pParentWnd)
-    : m_strFilter(lpszFilter), m_pParentWnd(pParentWnd) {
+CFileDialog::CFileDialog(LPCWSTR lpszTitle, LPCWSTR lpszFilter, LPCWSTR lpszInitialDir,
+                         CWnd* pParentWnd)
+    : m_strTitle(lpszTitle), m_strFilter(lpszFilter), m_strInitialDir(lpszInitialDir),
+      m_pParentWnd(pParentWnd) {
     std::replace(m_strFilter.begin(), m_strFilter.end(), L'|', L'\0');
 }
 
@@ -18,10 +20,17 @@ INT_PTR CFileDialog::DoModal() {
     ofn.lpstrFilter = m_strFilter.c_str();
     ofn.lpstrFile = &path[0];
     ofn.nMaxFile = DWORD(path.size());
+    ofn.lpstrInitialDir = m_strInitialDir.empty() ? nullptr : m_strInitialDir.c_str();
+    ofn.lpstrTitle = m_strTitle.empty() ? nullptr : m_strTitle.c_str();
     // The working directory stays: the program reads data.txt from it.
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER |
                 OFN_NOCHANGEDIR;
     if (!::GetOpenFileNameW(&ofn)) return IDCANCEL;
     m_strPathName = path.c_str();
     return IDOK;
+}
+
+std::wstring CFileDialog::GetFolderPath() const {
+    const std::size_t slash = m_strPathName.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : m_strPathName.substr(0, slash + 1);
 }

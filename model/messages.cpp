@@ -4,6 +4,11 @@
 const char kMsgCannotOpen[] = "Vstupn\xED soubor nelze otevrit.";
 const char kMsgLoaded[] = "Vstupn\xED soubor nacten.";
 const char kMsgNoData[] = "Nemam vstupni data.";
+// "Charakteristika není načtena: nejdříve ji načtěte tlačítkem "Nacti data z disku" (data.txt
+// v pracovním adresáři)."
+const char kMsgLoadBeforeProfile[] =
+    "Charakteristika nen\xED na\xE8tena: nejd\xF8\xEDve ji na\xE8t\xECte tla\xE8\xEDtkem "
+    "\"Nacti data z disku\" (data.txt v pracovn\xEDm adres\xE1\xF8i).";
 const char kMsgOutOfRange[] = "Hodnota Realneho el. vykonu mimo rozsah.";
 
 std::string LoadMessage(const LoadOutcome& outcome) {

@@ -40,6 +40,10 @@ std::string NoPowerColumnMessage(std::uint64_t line) {
     return Line(line) + ": nevim, ktery sloupec je vykon (--column)";
 }
 
+std::string NoDataRowMessage() {
+    return "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)";
+}
+
 std::string ReadFailedMessage(const std::string& path) {
     return path.empty() ? "cteni vstupu selhalo" : "profil " + path + " nelze cist";
 }

@@ -22,6 +22,7 @@ std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writ
 std::string BomInsideMessage(std::uint64_t line);
 std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
 std::string NoPowerColumnMessage(std::uint64_t line);
+std::string NoDataRowMessage();  // the whole input read, and no line of it a row
 
 // The input as a whole. path: the profile's file, empty for standard input.
 std::string ReadFailedMessage(const std::string& path);

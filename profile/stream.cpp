@@ -83,6 +83,8 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                                              FieldTextOf(float(run.interval.minutes))),
                     writer.LineEnd());
     if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
+    // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
+    if (rows.Facts().data.Empty()) return Stop(out, messages, NoDataRowMessage(), writer.LineEnd());
     run.totals = statistics.Totals(run.interval.minutes / 60);
     run.description = DescribeDialect(dialect);
     run.facts = rows.Facts();

@@ -41,8 +41,8 @@ struct ProfileRun {
 // (RowSource), writes them to out (RowWriter) and counts them in statistics, and at the end
 // writes the summary to messages. A row that cannot be read stops the run: a message naming
 // its line and column, and in out a last line "# ..." saying the output is incomplete; no
-// summary. Once out has failed (its reader went away), nothing more is read. lineCapacity:
-// the longest line kept whole.
+// summary. So does an input in which no line is a data row. Once out has failed (its reader
+// went away), nothing more is read. lineCapacity: the longest line kept whole.
 ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source source,
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics);

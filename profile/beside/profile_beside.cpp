@@ -102,7 +102,7 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
 }
 
 std::string ReportNotOpenedMessage(const std::string& reportPath) {
-    return "mevratc: zpravu nelze otevrit: " + reportPath + "\n";
+    return "mevratc: zpravu nelze otevrit: " + reportPath + " (vysledky i zprava jsou zapsany)\n";
 }
 
 std::string MessageBoxText(const std::string& lines) {

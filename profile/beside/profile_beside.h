@@ -32,7 +32,8 @@ struct BesideOutcome {
 BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::string& profilePath,
                                    const std::string& characteristicPath, const ReportStamp& stamp);
 
-// "mevratc: zpravu nelze otevrit: PATH\n": the report is written, but no program opened it.
+// "mevratc: zpravu nelze otevrit: PATH (vysledky i zprava jsou zapsany)\n": both files are
+// written, but no program opened the report.
 std::string ReportNotOpenedMessage(const std::string& reportPath);
 
 // The lines for a window whose caption names the program: without the "mevratc: " that

@@ -4,7 +4,7 @@
 // beside the profile, byte for byte what `mevratc --csv PROFIL.csv --report` writes (the run
 // script keeps that as expected-vysledky.csv and expected-zprava.html); the report opens with
 // the program the prefix associates with .html, a recorder that notes each document in
-// opened.txt beside it.
+// opened.txt beside it; without that association a box names both files.
 
 #include <fstream>
 #include <iterator>
@@ -32,6 +32,13 @@ std::string ReadBytes(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
     if (!file) return "<missing>";
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring text(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &text[0], length);
+    return text;
 }
 
 bool Exists(const std::wstring& path) {
@@ -78,6 +85,63 @@ void ExpectNothingWritten(Session& s, const std::wstring& folder, const std::wst
     s.Expect(!Exists(folder + L"\\opened.txt"), "nothing opened");
 }
 
+// The profile job's texts, as the user reads them.
+const wchar_t kMsgLoadFirst[] =
+    L"Charakteristika nen\u00ed na\u010dtena: nejd\u0159\u00edve ji na\u010dt\u011bte "
+    L"tla\u010d\u00edtkem \"Nacti data z disku\" (data.txt v pracovn\u00edm adres\u00e1\u0159i).";
+const wchar_t kMsgNoDataRow[] = L"v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)";
+
+// While it lives, the prefix associates no program with .html (as a Windows without a
+// browser set for it); then the association is as it was.
+class WithoutHtmlAssociation {
+public:
+    WithoutHtmlAssociation() {
+        for (Saved& key : keys_) {
+            if (RegOpenKeyExW(key.root, L"Software\\Classes\\.html", 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                              &key.handle) != ERROR_SUCCESS) {
+                key.handle = nullptr;
+                continue;
+            }
+            wchar_t value[256] = L"";
+            DWORD size = sizeof value - sizeof(wchar_t);
+            key.had = RegQueryValueExW(key.handle, nullptr, nullptr, nullptr,
+                                       reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
+            key.value = value;
+            RegDeleteValueW(key.handle, nullptr);
+        }
+    }
+    ~WithoutHtmlAssociation() {
+        for (Saved& key : keys_) {
+            if (!key.handle) continue;
+            if (key.had)
+                RegSetValueExW(key.handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(key.value.c_str()),
+                               DWORD((key.value.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(key.handle);
+        }
+    }
+    WithoutHtmlAssociation(const WithoutHtmlAssociation&) = delete;
+    WithoutHtmlAssociation& operator=(const WithoutHtmlAssociation&) = delete;
+
+private:
+    struct Saved {
+        HKEY root;
+        HKEY handle = nullptr;
+        bool had = false;
+        std::wstring value;
+    };
+    Saved keys_[2] = {{HKEY_CURRENT_USER, nullptr, false, {}}, {HKEY_LOCAL_MACHINE, nullptr, false, {}}};
+};
+
+// An item of a combo box in another process (the system marshals its text).
+std::wstring ComboItem(HWND combo, int index) {
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(index), 0);
+    if (length == CB_ERR) return L"<no item " + std::to_wstring(index) + L">";
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(std::size_t(length));
+    return text;
+}
+
 // Chooses "Profil zatížení..." and waits for the Open dialog.
 HWND OpenProfileDialog(Session& s, const Program& p) {
     s.Require(p.ChooseSystemMenuItem(kProfileItemFromEnd), "the system menu opens");
@@ -103,11 +167,14 @@ void OpenDialogOffersProfiles(Session& s) {
     HWND box = OpenProfileDialog(s, p);
     s.Expect(GetWindow(box, GW_OWNER) == p.Main(), "the Open dialog is owned by the main dialog");
     s.Expect(WaitUntil([&] { return !IsWindowEnabled(p.Main()); }), "the main dialog waits meanwhile");
-    // The file-type list, the combo box cmb1, starts with the profiles.
+    s.ExpectText(WindowText(box), L"Profil zat\u00ed\u017een\u00ed", "the Open dialog's title");
+    // The file-type list, the combo box cmb1: the profiles, shown first, then every file.
     HWND types = GetDlgItem(box, 0x470);
-    s.Expect(types && WindowText(types) == L"Profily zat\u00ed\u017een\u00ed (*.csv;*.txt)",
-             "the Open dialog offers \"Profily zatizeni (*.csv;*.txt)\"; shows " +
-                 Utf8(types ? WindowText(types) : L"no type list"));
+    s.Require(types != nullptr, "the Open dialog has a list of file types");
+    s.ExpectText(WindowText(types), L"Profily (*.csv;*.txt)", "the file type shown");
+    s.ExpectEqual(SendMessageW(types, CB_GETCOUNT, 0, 0), LRESULT(2), "file types");
+    s.ExpectText(ComboItem(types, 0), L"Profily (*.csv;*.txt)", "the first file type");
+    s.ExpectText(ComboItem(types, 1), L"V\u0161echny soubory (*.*)", "the second file type");
     p.Press(VK_ESCAPE);
     s.Expect(p.WaitForDialogToClose(box), "Escape cancels the Open dialog");
     ExpectNoMessage(s, p, "after cancelling the Open dialog");
@@ -133,7 +200,7 @@ void ProfileFromDialog(Session& s) {
 void ProfileWithoutCharacteristic(Session& s) {
     Program& p = s.Start();
     s.Require(p.ChooseSystemMenuItem(kProfileItemFromEnd), "the system menu opens");
-    ExpectMessage(s, p, kMsgNoData);
+    ExpectMessage(s, p, kMsgLoadFirst);
     ExpectNoMessage(s, p, "after the refusal: no Open dialog");
     ExpectNothingWritten(s, s.WorkDir() + L"\\profily", L"profil");
 }
@@ -145,6 +212,75 @@ void BadProfileFromDialog(Session& s) {
     ExpectMessage(s, p, L"radek 8, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)");
     ExpectNothingWritten(s, s.WorkDir(), L"spatny");
     ExpectProgramStaysOpen(s, p, "a profile that cannot be read");
+}
+
+// Files the *.txt and *.* filters offer in which no profile can be read: the characteristic
+// itself (named as the user types it: the Open dialog starts in the working directory), a note
+// and a header without rows. Each is refused with the reading's message; nothing is written.
+void NoProfileInTheFile(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* stem;
+    } files[] = {{L"data.txt", L"data"}, {L"poznamka.txt", L"poznamka"}, {L"hlavicka.csv", L"hlavicka"}};
+    for (const auto& f : files) {
+        ChooseFile(s, p, OpenProfileDialog(s, p), f.typed);
+        ExpectMessage(s, p, kMsgNoDataRow);
+        ExpectNothingWritten(s, s.WorkDir(), f.stem);
+    }
+    Calculate25(s, p, true, "after the refusals (the characteristic is still loaded)");
+    ExpectProgramStaysOpen(s, p, "files that hold no profile");
+}
+
+// Without a program for .html the report cannot open: the box says what the job did, where both
+// files are, and that they are written.
+void ReportCannotBeOpened(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily";
+    const std::wstring rows = folder + L"\\profil-vysledky.csv", report = folder + L"\\profil-zprava.html";
+    std::wstring expected;
+    const std::string summary = ReadBytes(s.WorkDir() + L"\\expected-souhrn.txt");
+    s.Require(summary.find("mevratc: radku 8760,") != std::string::npos, "the run script wrote the summary");
+    for (std::size_t start = 0; start < summary.size();) {
+        const std::size_t end = summary.find('\n', start);
+        expected += Wide(summary.substr(start + 9, end - start - 9)) + L"\n";  // without "mevratc: "
+        start = end + 1;
+    }
+    expected += L"vysledky: " + rows + L"\nzprava: " + report + L"\nzpravu nelze otevrit: " + report +
+                L" (vysledky i zprava jsou zapsany)";
+    {
+        WithoutHtmlAssociation noBrowser;
+        ChooseFile(s, p, OpenProfileDialog(s, p), folder + L"\\profil.csv");
+        ExpectMessage(s, p, expected);
+    }
+    ExpectFilesAsMevratcWrites(s, folder, L"profil", s.WorkDir());
+    s.Expect(!Exists(folder + L"\\opened.txt"), "nothing opened");
+    ExpectProgramStaysOpen(s, p, "a report that cannot be opened");
+}
+
+// The Open dialog starts where the last profile was chosen: the profile's name alone finds it
+// the second time.
+void OpenDialogStartsWhereTheLastProfileWas(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily", report = folder + L"\\profil-zprava.html";
+    ChooseFile(s, p, OpenProfileDialog(s, p), folder + L"\\profil.csv");
+    ExpectReportOpened(s, folder, report);
+    ExpectNoMessage(s, p, "after the first profile");
+    // The report's program took the front: the user clicks the dialog's caption to come back.
+    const RECT frame = ScreenRect(p.Main());
+    SendClick({(frame.left + frame.right) / 2, frame.top + GetSystemMetrics(SM_CYFRAME) +
+                                                   GetSystemMetrics(SM_CYCAPTION) / 2});
+    s.Require(WaitUntil([&] { return GetForegroundWindow() == p.Main(); }), "the dialog comes to the front");
+    ChooseFile(s, p, OpenProfileDialog(s, p), L"profil.csv");
+    const std::wstring log = folder + L"\\opened.txt";
+    s.Expect(WaitUntil([&] { return ReadBytes(log) == Utf8(report + L"\r\n" + report + L"\r\n"); }),
+             "the report opened again from the profile's folder; opened.txt: " + ReadBytes(log));
+    ExpectNoMessage(s, p, "after the profile chosen by its name");
+    ExpectNothingWritten(s, s.WorkDir(), L"profil");
+    ExpectFilesAsMevratcWrites(s, folder, L"profil", s.WorkDir());
 }
 
 // mevratc.exe as Explorer starts it for a profile dropped on it: a console of its own, the
@@ -212,8 +348,14 @@ const ScenarioList scenarios{{
      OpenDialogOffersProfiles},
     {"profile: from the dialog, both files as mevratc writes them, the report opened",
      L"profile-dialog", ProfileFromDialog},
-    {"profile: from the dialog without a characteristic, Nemam vstupni data.", L"profile-no-data",
+    {"profile: from the dialog without a characteristic, how to load it", L"profile-no-data",
      ProfileWithoutCharacteristic},
+    {"profile: from the dialog, data.txt, a note and a header alone refused, nothing written",
+     L"profile-no-rows", NoProfileInTheFile},
+    {"profile: from the dialog, no program for .html: a box names both written files",
+     L"profile-not-opened", ReportCannotBeOpened},
+    {"profile: from the dialog, the Open dialog starts where the last profile was",
+     L"profile-folder", OpenDialogStartsWhereTheLastProfileWas},
     {"profile: from the dialog, a bad row named in a message, nothing written", L"profile-bad-row",
      BadProfileFromDialog},
     {"profile: dropped on mevratc.exe, both files, the report opened, data.txt beside the program",

@@ -213,6 +213,23 @@ class ExitStatuses(unittest.TestCase):
                 self.assertEqual(s, status, e)
                 self.assertIn(b"radku 2, mimo rozsah" if status < 2 else b"", e)
 
+    def test_a_profile_without_a_data_row_is_refused(self):
+        refusal = b"mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)\n"
+        for profile in [b"", b"# profil\n\n", "Datum;Výkon [kW]\r\n".encode(),
+                        b"Profil za leden bude doplnen.\n", content(DATA)]:
+            with self.subTest(profile=profile[:40]):
+                s, o, e = run(["-d", DATA, "--csv"], profile)
+                self.assertEqual((s, e), (2, refusal))
+                self.assertTrue(o.endswith(b"vystup je neuplny\n") or o.endswith(b"vystup je neuplny\r\n"), o)
+        # The characteristic picked as the profile beside which the two files would go.
+        with tempfile.TemporaryDirectory() as d:
+            shutil.copy(DATA, os.path.join(d, "data.txt"))
+            shutil.copy(DATA, os.path.join(d, "profil.txt"))
+            s, o, e = run(["profil.txt"], cwd=d)
+            self.assertEqual((s, o), (2, b""), e)
+            self.assertEqual(e, b"mevratc: charakteristika: data.txt (pracovni adresar)\n" + refusal)
+            self.assertEqual(sorted(os.listdir(d)), ["data.txt", "profil.txt"], "nothing written")
+
     def test_standard_error_that_cannot_be_written_is_a_failure(self):
         with open("/dev/full", "wb") as full:
             p = subprocess.run([MEVRATC, "-d", DATA, "--csv"], input=b"25\n", stdout=subprocess.PIPE,

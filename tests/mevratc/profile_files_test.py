@@ -168,19 +168,14 @@ class ProfileFiles(unittest.TestCase):
 
     def test_edge_files_and_refusals(self):
         p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
-        summary_zero = ("mevratc: radku 0, mimo rozsah 0, chybi 0, neni cislo 0, hodin 0.000, hodin mimo rozsah "
-                        "0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, nejvyssi "
-                        "energie ve spalinach 0 kW\n")
-        header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n").encode("cp1250")
+        no_data_row = "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)"
+        header_only = ("Datum;Výkon [kW];" + ";".join(HEADINGS) + "\r\n# mevratc: " + no_data_row +
+                       ", vystup je neuplny\r\n").encode("cp1250")
         cases = [
             # args, status, standard output, standard error
-            (["--csv", p("empty.csv")], 0, None,
-             "mevratc: vstup: vykon na radek, jednotka kW (neuvedena)\nmevratc: interval 60 min "
-             "(predpoklad: bez casu, radek je hodina)\n" + summary_zero),
-            (["--csv", p("header-only.csv")], 0, header_only,
-             "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "
-             "zahlavi, bez casu\nmevratc: tabulka: zahlavi radek 1, zadna data\nmevratc: interval 60 min "
-             "(predpoklad: bez casu, radek je hodina)\n" + summary_zero),
+            # No data row: nothing to compute is refused, not summed to zero.
+            (["--csv", p("empty.csv")], 2, None, "mevratc: %s\n" % no_data_row),
+            (["--csv", p("header-only.csv")], 2, header_only, "mevratc: %s\n" % no_data_row),
             # A point in a file of decimal commas: the cell is no number, its row kept and named.
             (["--csv", p("not-a-number.csv")], 1, None,
              "mevratc: vstup: Windows-1250, oddelovac strednik, desetinna carka, konce radku CR LF, "

@@ -91,16 +91,43 @@ TEST(ProfileStream, SkipsBlankAndCommentLines) {
     EXPECT_NE(run.messages.find("radku 2, mimo rozsah 0,"), std::string::npos) << run.messages;
 }
 
-TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
-    const StreamRun run = Stream("");
-    EXPECT_EQ(run.out, kHeader);
-    EXPECT_EQ(run.messages,
-              "mevratc: vstup: vykon na radek, jednotka kW (neuvedena)\n"
-              "mevratc: interval 60 min (predpoklad: bez casu, radek je hodina)\n"
-              "mevratc: radku 0, mimo rozsah 0, chybi 0, neni cislo 0, hodin 0.000, hodin mimo "
-              "rozsah 0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
-              "nejvyssi energie ve spalinach 0 kW\n");
-    EXPECT_EQ(run.status, kExitInRange);
+std::string SampleDataFile() {
+    std::ifstream file(MEVRAT_SAMPLE_DATA, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// An input without a single data row is refused, not summed to nothing: the rows' output
+// ends saying it is incomplete, and there is no summary. One row is enough to be read.
+TEST(ProfileStream, AnInputWithoutADataRowIsRefused) {
+    const std::string sample = SampleDataFile();
+    ASSERT_GT(sample.size(), 400u);
+    const char kRefusal[] = "mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)\n";
+    const struct Case {
+        const char* what;
+        std::string input;
+    } cases[] = {
+        {"empty", ""},
+        {"blank and comment lines", "# profil\n\n  \r\n#25\n"},
+        {"a header alone", "Datum;V\xfdkon [kW]\r\n"},
+        {"a preamble and a header", "Odberne misto: Novak\r\n\r\nDatum;V\xfdkon [kW]\r\n"},
+        {"a plain text", "Toto je poznamka.\nProfil bude pozdeji.\n"},
+        {"the characteristic (three lines of numbers)", sample},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_EQ(run.status, kExitFailed) << c.what;
+        EXPECT_EQ(run.messages, kRefusal) << c.what;
+        const std::string lastLine =
+            "# mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek), vystup je neuplny";
+        const std::size_t at = run.out.find(lastLine);
+        EXPECT_NE(at, std::string::npos) << c.what << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n', at == std::string::npos ? 0 : at), run.out.size() - 1) << run.out;
+    }
+    for (const char* input : {"Datum;V\xfdkon [kW]\r\n1.1.2025 0:00;12,5\r\n", "# profil\n\n25\n"}) {
+        const StreamRun run = Stream(input);
+        EXPECT_EQ(run.status, kExitInRange) << input;
+        EXPECT_NE(run.messages.find("mevratc: radku 1,"), std::string::npos) << run.messages;
+    }
 }
 
 TEST(ProfileStream, SumsTheFlueGasEnergyInDouble) {

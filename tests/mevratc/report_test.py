@@ -408,7 +408,7 @@ class HeadAndBox(unittest.TestCase):
         ] + [("profile " + name, [os.path.join(PROFILES, name)], b"")
              for name in sorted(os.listdir(PROFILES))
              if os.path.isfile(os.path.join(PROFILES, name))
-             and name not in ("empty.csv", "not-a-number.csv", "several-columns.tsv")
+             and name not in ("empty.csv", "header-only.csv", "not-a-number.csv", "several-columns.tsv")
              ] + [("real profile " + name, [os.path.join(PROFILES, "real", name)], b"")
                   for name in sorted(os.listdir(os.path.join(PROFILES, "real"))) if name.endswith(".csv")]
         seen = set()

@@ -42,6 +42,9 @@ TEST(Utf8FromWindows1250, ConvertsTheMessages) {
     EXPECT_EQ(Utf8FromWindows1250(kMsgCannotOpen), "Vstupní soubor nelze otevrit.");
     EXPECT_EQ(Utf8FromWindows1250(kMsgLoaded), "Vstupní soubor nacten.");
     EXPECT_EQ(Utf8FromWindows1250(kMsgOutOfRange), "Hodnota Realneho el. vykonu mimo rozsah.");
+    EXPECT_EQ(Utf8FromWindows1250(kMsgLoadBeforeProfile),
+              "Charakteristika není načtena: nejdříve ji načtěte tlačítkem \"Nacti data z disku\" "
+              "(data.txt v pracovním adresáři).");
 }
 
 TEST(DisplayWidth, CountsCharactersNotBytes) {

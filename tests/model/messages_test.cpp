@@ -39,7 +39,7 @@ TEST(Messages, AreDistinctCzechSentencesInWindows1250) {
         "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E"   // acdeeinorstuuyz
         "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E";  // the capitals
     const std::string messages[] = {
-        kMsgCannotOpen, kMsgLoaded, kMsgNoData, kMsgOutOfRange,
+        kMsgCannotOpen, kMsgLoaded, kMsgNoData, kMsgOutOfRange, kMsgLoadBeforeProfile,
         LoadMessage({LoadStatus::kNumberMissing, 1}), LoadMessage({LoadStatus::kNumberOutOfRange, 1}),
         LoadMessage({LoadStatus::kPowersNotAscending, 1})};
     for (const std::string& message : messages) {

@@ -270,7 +270,8 @@ class Strings(unittest.TestCase):
         # Czech letters reach the UTF-16 table through the script's code page.
         self.assertEqual(strings.get(id_of["IDS_PROFILE"]), "&Profil zatížení...")
         self.assertEqual(strings.get(id_of["IDS_PROFILE_FILTER"]),
-                         "Profily zatížení (*.csv;*.txt)|*.csv;*.txt|Všechny soubory (*.*)|*.*||")
+                         "Profily (*.csv;*.txt)|*.csv;*.txt|Všechny soubory (*.*)|*.*||")
+        self.assertEqual(strings.get(id_of["IDS_PROFILE_TITLE"]), "Profil zatížení")
         self.assertEqual(strings.get(61713), "Please enter a number.")
         self.assertEqual(strings.get(61703), "Failed to launch help.")
 
