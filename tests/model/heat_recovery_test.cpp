@@ -161,7 +161,7 @@ public:
         s.maxWaterTemp = Uniform(std::nextafter(s.returnTemp, 1000.0), 150);
         s.cpWater = Uniform(3.0, 4.3);
         s.fixedFlow = random_() % 2 == 0;
-        if (s.fixedFlow) s.waterFlow = Uniform(1e-3, 10);
+        if (s.fixedFlow) s.waterFlow = std::pow(10.0, Uniform(-3, 1));  // 1 g/s to 10 kg/s
         else s.supplyTemp = Uniform(std::nextafter(s.returnTemp, 1000.0), s.maxWaterTemp);
         s.hasReference = true;
         s.referenceTemp = Uniform(-30, 100);
@@ -228,7 +228,7 @@ TEST(HeatToWater, HoldsTheInvariantsOnGeneratedInputs) {
             ASSERT_TRUE(d.unused == 0 || d.uncovered == 0);
         }
     }
-    for (int count : marks) EXPECT_GT(count, 0);
+    for (int mark = 0; mark < 5; ++mark) EXPECT_GT(marks[mark], 0) << HeatLimitMark(HeatLimit(mark));
 }
 
 }  // namespace
