@@ -128,6 +128,10 @@ const char kRowsDelivered[] = "radky jsou uplne";
 const char kTableDelivered[] = "tabulka je uplna";
 const char kNothingElseDelivered[] = "nic jineho pozadovano nebylo";
 
+std::string LetPast(const std::string& kilowatts) {
+    return "propusteno " + kilowatts + " kW (voda vic neprevezme)";
+}
+
 std::string HeatColumnWithoutExchanger(const std::string& exchangerPath) {
     return "--teplo bez vymeniku: " + exchangerPath + " neni, zadejte ho nebo --vymenik SOUBOR";
 }

@@ -63,6 +63,8 @@ std::string CharacteristicInWorkingDirectory(const std::string& path);
 std::string CharacteristicBesideProgram(const std::string& path);
 std::string CharacteristicGiven(const std::string& path);
 std::string NoCharacteristic(const std::string& name, const std::string& programFolder);
+// After a row whose water takes less heat than the exhaust could give (kilowatts as shown).
+std::string LetPast(const std::string& kilowatts);
 // --teplo without an exchanger file to go with it.
 std::string HeatColumnWithoutExchanger(const std::string& exchangerPath);
 // An exception no part of the program expected: what it said.

@@ -1,6 +1,7 @@
 #include "mevratc/modes/heat_cells.h"
 
 #include "field/field_text.h"
+#include "mevratc/messages.h"
 
 std::vector<std::string> HeatCells(const ExchangerSettings& settings, const HeatPoint* heat) {
     if (!heat) {
@@ -14,4 +15,8 @@ std::vector<std::string> HeatCells(const ExchangerSettings& settings, const Heat
     if (settings.hasReference) cells.push_back(FieldTextOf(heat->referenceHeat));
     cells.push_back(HeatLimitMark(heat->limit));
     return cells;
+}
+
+std::string HeatNote(const HeatPoint& heat) {
+    return heat.letPast > 0 ? message::LetPast(FieldTextOf(heat.letPast)) : "";
 }

@@ -10,3 +10,7 @@
 // heat: the point's, or nullptr for a point out of range (no heat; no temperatures or flow to
 // show, the empty cells of a point that is not there).
 std::vector<std::string> HeatCells(const ExchangerSettings& settings, const HeatPoint* heat);
+
+// What follows the row when a fixed flow takes less than the exhaust could give: the heat let
+// past the exchanger; empty otherwise.
+std::string HeatNote(const HeatPoint& heat);

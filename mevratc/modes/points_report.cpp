@@ -27,6 +27,7 @@ std::string OperatingPointsText(const PerformanceTable& table, const std::vector
             const HeatPoint heat = HeatToWater(*exchanger, point.exhaustTemp, point.massFlow);
             const std::vector<std::string> cells = HeatCells(*exchanger, point.inRange ? &heat : nullptr);
             rows.back().insert(rows.back().end(), cells.begin(), cells.end());
+            if (point.inRange && !HeatNote(heat).empty()) rows.back().push_back(HeatNote(heat));
         }
         if (!point.inRange) {
             rows.back().push_back(Utf8FromWindows1250(kMsgOutOfRange));

@@ -29,6 +29,7 @@ std::string TableText(const PerformanceTable& table, const ExchangerSettings* ex
                                            TableEntry(table, kMassFlowRow, k));
         const std::vector<std::string> cells = HeatCells(*exchanger, &heat);
         rows.back().insert(rows.back().end(), cells.begin(), cells.end());
+        if (!HeatNote(heat).empty()) rows.back().push_back(HeatNote(heat));
     }
     return LayOutTable(rows, rows[0].size());
 }

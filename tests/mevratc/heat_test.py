@@ -88,27 +88,28 @@ class Fixture(unittest.TestCase):
 
 
 class DesignTable(Fixture):
-    # (case, changes to the example, power, Q, T_stack, outlet, flow, mark)
+    # (case, changes to the example, power, Q, T_stack, outlet, flow, mark, after the row)
     CASES = [
-        ("base", [], "25", "53.2809", "80", "70", "0.636418", ""),
-        ("base", [], "30", "63.2911", "80", "70", "0.755986", ""),
-        ("base", [], "2", "11.2623", "80", "70", "0.134524", ""),
-        ("t_spalin_min 200", [("t_spalin_min", "200")], "5", "0", "196.7", "50", "0", "mez"),
-        ("t_spalin_min 200", [("t_spalin_min", "200")], "25", "17.976", "200", "70", "0.214716", ""),
+        ("base", [], "25", "53.2809", "80", "70", "0.636418", "", ""),
+        ("base", [], "30", "63.2911", "80", "70", "0.755986", "", ""),
+        ("base", [], "2", "11.2623", "80", "70", "0.134524", "", ""),
+        ("t_spalin_min 200", [("t_spalin_min", "200")], "5", "0", "196.7", "50", "0", "mez", ""),
+        ("t_spalin_min 200", [("t_spalin_min", "200")], "25", "17.976", "200", "70", "0.214716", "", ""),
         ("t_vystup 140", [("t_vystup", "140"), ("dt_min", "40"), ("t_vody_max", "150")], "2",
-         "0", "177.7", "50", "0", "nedosazitelna"),
+         "0", "177.7", "50", "0", "nedosazitelna", ""),
         ("prutok_vody 0.6", [("t_vystup", None), ("prutok_vody", "0.6")], "25",
-         "53.2809", "80", "71.2139", "0.6", ""),
+         "53.2809", "80", "71.2139", "0.6", "", ""),
         ("prutok_vody 0.3", [("t_vystup", None), ("prutok_vody", "0,3")], "25",
-         "50.232", "90.3631", "90", "0.3", "max"),
+         "50.232", "90.3631", "90", "0.3", "max",
+         "propusteno 3.04889 kW (voda vic neprevezme)"),
         ("prutok_vody 0.02", [("t_vystup", None), ("prutok_vody", "0.02"), ("dt_min", "40"),
                               ("t_vody_max", "150")], "2", "7.34224", "114.007", "137.7", "0.02",
-         "horky konec"),
-        ("out of range", [], "1", "0", "", "", "", ""),
+         "horky konec", "propusteno 2.76735 kW (voda vic neprevezme)"),
+        ("out of range", [], "1", "0", "", "", "", "", "Hodnota Realneho el. vykonu mimo rozsah."),
     ]
 
     def test_each_case_to_six_digits(self):
-        for name, changes, power, heat, stack, outlet, flow, mark in self.CASES:
+        for name, changes, power, heat, stack, outlet, flow, mark, after in self.CASES:
             with self.subTest(case=name, power=power):
                 self.put("vymenik.txt", exchanger(changes))
                 status, out, err = run([power], self.dir)
@@ -117,8 +118,8 @@ class DesignTable(Fixture):
                 headings, rows = columns(out.decode())
                 self.assertEqual(headings[5:], [HEAT, STACK, OUTLET, FLOW, REFERENCE, MARK])
                 row = rows[0]
-                self.assertEqual((row[HEAT], row[STACK], row[OUTLET], row[FLOW], row[MARK]),
-                                 (heat, stack, outlet, flow, mark))
+                self.assertEqual((row[HEAT], row[STACK], row[OUTLET], row[FLOW], row[MARK], row[""]),
+                                 (heat, stack, outlet, flow, mark, after))
 
     def test_the_reference_heat_only_with_t_ref(self):
         self.put("vymenik.txt", exchanger())
