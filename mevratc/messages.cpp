@@ -18,6 +18,9 @@ const char kUsage[] =
     "  mevratc --version                                   verze programu\n"
     "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari (u PROFILU\n"
     "samotneho jeste z data.txt vedle programu).\n"
+    "Vymenik spaliny-voda se cte z --vymenik SOUBOR, jinak z vymenik.txt vedle charakteristiky\n"
+    "(bez nej se teplo do vody nepocita); --teplo N|NAZEV vybere sloupec profilu s potrebou\n"
+    "tepla misto sloupec_tepla z vymeniku.\n"
     "Profil: vykon na radek, nebo CSV z tabulky ci portalu; kodovani, oddelovac, desetinnou\n"
     "carku, radky nad tabulkou a pod ni, zahlavi, casove znacky, sloupec s vykonem a jeho\n"
     "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
@@ -30,8 +33,8 @@ const char kUsage[] =
     "  0  kazdy radek spocten a v rozsahu, vse pozadovane dodano\n"
     "  1  nektery radek mimo rozsah nebo bez vysledku (vykon chybi nebo neni cislo), vse\n"
     "     pozadovane dodano\n"
-    "  2  neco pozadovaneho dodano nebylo (chybna volba, vykon, charakteristika, radek\n"
-    "     profilu, zapis); hlaseni rika co, a co dodano bylo\n";
+    "  2  neco pozadovaneho dodano nebylo (chybna volba, vykon, charakteristika, vymenik,\n"
+    "     radek profilu, zapis); hlaseni rika co, a co dodano bylo\n";
 
 const char kShortUsage[] =
     "Pouziti: mevratc [-d SOUBOR] PROFIL.csv | VYKON... | --csv [PROFIL] | --table | --plot OBRAZEK.svg"
@@ -77,11 +80,13 @@ std::string OneProfileOnly(std::size_t given) {
 }
 
 const char kTableWithPowers[] = "--table nejde spojit s vykony";
+const char kHeatColumnWithoutProfile[] = "--teplo patri k profilu (--csv nebo PROFIL)";
 const char kNothingAsked[] = "chybi vykon nebo volba";
 
 std::string ArgumentPlace(int index) { return "argument " + std::to_string(index); }
 
 std::string DataFileRole(const std::string& path) { return "charakteristika " + path; }
+std::string ExchangerRole(const std::string& path) { return "vymenik " + path; }
 std::string ProfileRole(const std::string& path) { return "profil " + path; }
 std::string ReportRole(const std::string& path) { return "zprava " + path; }
 std::string PlotRole(const std::string& path) { return "obrazek " + path; }
@@ -126,6 +131,14 @@ std::string PlotNotWritten(const std::string& path, const char* delivered) {
 const char kRowsDelivered[] = "radky jsou uplne";
 const char kTableDelivered[] = "tabulka je uplna";
 const char kNothingElseDelivered[] = "nic jineho pozadovano nebylo";
+
+std::string LetPast(const std::string& kilowatts) {
+    return "propusteno " + kilowatts + " kW (voda vic neprevezme)";
+}
+
+std::string HeatColumnWithoutExchanger(const std::string& exchangerPath) {
+    return "--teplo bez vymeniku: " + exchangerPath + " neni, zadejte ho nebo --vymenik SOUBOR";
+}
 
 std::string Unexpected(const std::string& what) {
     return "vnitrni chyba (" + what + "); vystup je neuplny";
