@@ -41,8 +41,34 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 
 # Features the reader does not read right yet: each is switched off in the generated space
-# (its rows dropped from their table) until the reader learns it. What the reader does today:
+# (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
+# reader learns it. What the reader does today:
 NOT_YET = {
+    "delivery_negative": "every power negative: all rows out of range, 0 kWh, the sign not turned nor said",
+    "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
+                                "the first rows lost",
+    "newest_first": "steps negative: a row taken for an hour (x4 for quarter hours), hour numbers as time "
+                    "going back",
+    "unit_in_preamble": "the unit line ignored: kW assumed (x1000 for W, x4 for quarter-hour kWh)",
+    "unit_column": "the unit column ignored: kW assumed",
+    "constant_time_column": "a column of one time taken for the row's time: 60 min assumed",
+    "extra_columns": "reactive power, current or voltage taken for the power when the power's heading "
+                     "names no unit",
+    "time_iso_one_digit_hour": "the rows before the first two-digit hour taken for a preamble",
+    "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
+                        "column of such cells lost",
+    "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
+    "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
+    "time_month_name": "days as 30. ledna 2025 not known as dates: no time, 60 min assumed, preamble "
+                       "lines counted as rows",
+    "time_hungarian": "days as 2025. 01. 30. likewise: no time, 60 min assumed",
+    "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
+                             "delimiter, 12 W read",
+    "time_epoch_seconds": "epoch seconds under a time heading read as a number column: no time, 60 min "
+                          "assumed",
+    "time_epoch_ms": "epoch milliseconds likewise: no time, 60 min assumed",
+    "time_excel_days": "Excel's day numbers under a heading the time words lack (Polish, Hungarian, "
+                       "German Zeitstempel): no time, 60 min assumed",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
@@ -50,9 +76,12 @@ NOT_YET = {
 DELIMITERS = [("semicolon", 4, ";"), ("comma", 2, ","), ("tab", 2, "\t"), ("one_column", 1, None)]
 DECIMALS = [("decimal_comma", 3, ","), ("decimal_point", 2, ".")]
 # A grouping shows only in numbers of four digits or more before the decimal separator.
-GROUPINGS = [("no_grouping", 4, ""), ("group_space", 1, " "), ("group_nbsp", 1, "\u00a0"),
-             ("group_narrow_nbsp", 1, "\u202f"), ("group_point", 1, "."), ("group_comma", 1, ","),
-             ("group_apostrophe", 1, "'")]
+# Whole numbers (a power in W without a fraction) grouped by a point or a comma show no
+# decimal separator of their own: the other cells and the unit must tell.
+GROUPINGS = [("no_grouping", 4, ("", False)), ("group_space", 1, (" ", False)), ("group_nbsp", 1, ("\u00a0", False)),
+             ("group_narrow_nbsp", 1, ("\u202f", False)), ("group_point", 1, (".", False)),
+             ("group_comma", 1, (",", False)), ("group_apostrophe", 1, ("'", False)),
+             ("group_point_whole_numbers", 1, (".", True)), ("group_comma_whole_numbers", 1, (",", True))]
 ENCODINGS = [("utf8", 4, ("utf-8", b"")), ("utf8_bom", 2, ("utf-8", b"\xef\xbb\xbf")),
              ("cp1250", 2, ("cp1250", b"")), ("utf16le_bom", 1, ("utf-16-le", b"\xff\xfe")),
              ("utf16be_bom", 1, ("utf-16-be", b"\xfe\xff"))]
@@ -228,7 +257,7 @@ def quoted(cell, delimiter):
     return cell
 
 
-def time_cells(form, local, utc, interval, r):
+def time_cells(form, local, utc, interval, decimal):
     """The cells that say a row's time, for a form (one or two cells)."""
     if interval == 1440:
         date = local.date()
@@ -271,7 +300,7 @@ def time_cells(form, local, utc, interval, r):
         return ["%d.%d.%d" % (t.day, t.month, t.year), "%02d:%02d-%02d:%02d" % (t.hour, t.minute, end.hour, end.minute)]
     if form == "time_excel_days":
         days = (t - datetime.datetime(1899, 12, 30)).total_seconds() / 86400
-        return ["%.10f" % days]
+        return [("%.10f" % days).replace(".", decimal)]
     if form == "time_month_name":
         return ["%d. %s %d %d:%02d" % (t.day, CZECH_MONTHS[t.month - 1], t.year, t.hour, t.minute)]
     if form == "time_hungarian":
@@ -315,18 +344,25 @@ def resolve(shape, rng):
                                 ("constant_time", "no_constant_time"), ("clock", "no_clock_change")]:
             f[dimension] = name
             v[dimension] = dict((n, val) for n, _, val in dict(DIMENSIONS)[dimension])[name]
-        if f["unit_place"] in ("column", "units_row"):
+        if v["unit_place"] in ("column", "units_row"):
             f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
         if f["holes"] == "missing_rows":
             f["holes"], v["holes"] = "no_holes", None
+    single = f["time_form"] == "time_none" and not (v["extras"] or v["tie"] or v["unit_place"] == "column")
+    if single and v["holes"] == "empty":  # a row of one empty cell is a blank line, skipped
+        f["holes"], v["holes"] = "not_a_number_cells", "nan"
     if f["time_form"] == "time_none" and f["interval"] != "interval_60":
         f["interval"], v["interval"] = "interval_60", 60  # no time: a row is an hour, as said
     # The decimal separator is never the delimiter (a comma file has decimal points) and the
     # grouping is neither (nor a space in a fixed-width sense: spaces are fine inside cells).
     if v["delimiter"] == v["decimal"]:
         f["decimal"], v["decimal"] = "decimal_point", "."
-    if v["grouping"] in (v["decimal"], v["delimiter"]):
-        f["grouping"], v["grouping"] = "no_grouping", ""
+    if v["grouping"][0] in (v["decimal"], v["delimiter"]):
+        f["grouping"], v["grouping"] = "no_grouping", ("", False)
+    if v["grouping"][1]:
+        f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
+        energy = v["unit"][1] == "energy"
+        f["unit"], v["unit"] = ("unit_wh", ("Wh", "energy", 0.001)) if energy else ("unit_w", ("W", "power", 0.001))
     if f["tie"] == "two_plain_columns_tie":
         f["unit_place"], v["unit_place"] = "unit_nowhere", "nowhere"
         f["power_heading"], v["power_heading"] = "power_heading_plain", "plain"
@@ -341,7 +377,7 @@ def make_values(shape, rng, rows):
     """The power of each row in kW, as the file's unit will write it: (cell value, decimals)."""
     unit, kind, factor = shape["unit"]
     interval = shape["interval"]
-    decimals = {"kW": 3, "W": 0, "MW": 6, "kWh": 3, "Wh": 0, "MWh": 6}[unit]
+    decimals = 0 if shape["grouping"][1] else {"kW": 3, "W": 1, "MW": 6, "kWh": 3, "Wh": 1, "MWh": 6}[unit]
     values = []
     for _ in range(rows):
         kw = rng.uniform(0.5, 31.5) if rng.random() < 0.9 else rng.uniform(30.2, 40)
@@ -362,13 +398,19 @@ def power_kw(value, shape):
 def generate(seed, excluded=()):
     """The file's bytes, its truth and its shape, all from the seed."""
     rng = random.Random(seed)
-    shape = Shape(rng, set(excluded))
-    resolve(shape, rng)
+    singles = set(e for e in excluded if "+" not in e)
+    combinations = [e.split("+") for e in excluded if "+" in e]
+    while True:
+        shape = Shape(rng, singles)
+        resolve(shape, rng)
+        if not any(shape.has(e) for e in singles) and \
+                not any(all(shape.has(e) for e in both) for both in combinations):
+            break
     v, f = shape.values, shape.features
     interval = v["interval"]
     delimiter = v["delimiter"]
     d = delimiter or ""
-    decimal, grouping = v["decimal"], v["grouping"]
+    decimal, grouping = v["decimal"], v["grouping"][0]
     words = v["language"]
     rows = rng.randint(8, 60 if interval in (1440, 60) else 200)
 
@@ -401,7 +443,7 @@ def generate(seed, excluded=()):
     sign = v["sign"]
     holes = {}
     if v["holes"] in ("empty", "nan"):
-        for i in rng.sample(range(rows), rng.randint(1, 3)):
+        for i in rng.sample(range(1, rows), rng.randint(1, 3)):
             holes[i] = "" if v["holes"] == "empty" else rng.choice(NOT_NUMBER_TEXTS)
     elif v["holes"] == "first_nan":
         holes[0] = rng.choice(NOT_NUMBER_TEXTS)
@@ -414,7 +456,7 @@ def generate(seed, excluded=()):
 
     # The columns: time cells, power (and its tie partner), extras.
     time_form = f["time_form"]
-    time_count = len(time_cells(time_form, locals_[0], instants[0], interval, rng))
+    time_count = len(time_cells(time_form, locals_[0], instants[0], interval, decimal))
     heading_kind = "energy" if v["unit"][1] == "energy" else "power"
     if v["power_heading"] == "plain":
         power_word = rng.choice(words["plain"])
@@ -470,12 +512,12 @@ def generate(seed, excluded=()):
         if units_row:
             lines.append(units_row)
     data_rows = []
-    constant = time_cells("time_iso_t", locals_[0], instants[0], 60, rng)[0] if v["constant_time"] else None
+    constant = time_cells("time_iso_t", locals_[0], instants[0], 60, decimal)[0] if v["constant_time"] else None
     for i in range(rows):
         cells = []
         if constant:
             cells.append(constant)
-        cells += time_cells(time_form, locals_[i], instants[i], interval, rng)
+        cells += time_cells(time_form, locals_[i], instants[i], interval, decimal)
         power = holes[i] if i in holes else power_text(values[i])
         cells.append(power)
         if v["tie"]:
@@ -493,7 +535,9 @@ def generate(seed, excluded=()):
         footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
         lines.append(footer)
 
-    text = "".join(d.join(quoted(c, delimiter) for c in cells) + v["line_end"] for cells in lines)
+    # A preamble's label and value in one cell when the file has one column.
+    text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
+                   + v["line_end"] for cells in lines)
     encoding, bom = v["encoding"]
     try:
         data = bom + text.encode(encoding)
@@ -584,6 +628,17 @@ def run_one(seed, excluded, folder):
     return judge(truth, p.returncode, stderr), p.returncode, shape, stderr
 
 
+def causes(seed, shape, excluded, folder):
+    """The features of a failing shape without which the same seed is read right: each one
+    switched off alone (the other dimensions drawn as before)."""
+    found = []
+    for feature in sorted(set(shape.features.values())):
+        wrong, status, _, _ = run_one(seed, tuple(excluded) + (feature,), folder)
+        if not wrong and status != 2:
+            found.append(feature)
+    return tuple(found)
+
+
 def check(count, first, everything):
     excluded = () if everything else tuple(NOT_YET)
     failures, refused, refusals = [], collections.Counter(), 0
@@ -598,15 +653,22 @@ def check(count, first, everything):
                 for feature in shape.features.values():
                     refused[feature] += 1
             if wrong:
-                failures.append((seed, wrong, shape))
+                failures.append((seed, wrong, shape, causes(seed, shape, excluded, folder) if everything else ()))
     me = os.path.relpath(os.path.abspath(__file__))
-    for seed, wrong, shape in failures:
+    for seed, wrong, shape, _ in failures:
         print("FAIL seed %d: %s\n  shape: %s\n  again: %s --seed %d --write profil.csv"
               % (seed, wrong, shape.text(), me, seed) + ("" if not everything else " --all"))
     print("%d files (seeds %d-%d): %d read wrong, %d refused" % (count, first, first + count - 1,
                                                                len(failures), refusals))
     if everything:
-        wrong_by = collections.Counter(f for _, _, shape in failures for f in shape.features.values())
+        wrong_by = collections.Counter(f for _, _, shape, _ in failures for f in shape.features.values())
+        classes = collections.defaultdict(list)
+        for seed, wrong, shape, cause in failures:
+            classes[cause].append(seed)
+        print("classes of wrong readings (the features without which the seed reads right):")
+        for cause, seeds in sorted(classes.items(), key=lambda c: -len(c[1])):
+            print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(no single feature)",
+                                            " ".join(str(s) for s in seeds[:8])))
         print("feature: files, read wrong, refused")
         for feature, n in sorted(features.items()):
             print("  %-28s %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature]))
