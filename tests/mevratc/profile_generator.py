@@ -687,6 +687,39 @@ def selftest():
     assert local_of(datetime.datetime(2025, 3, 30, 1, 0)).hour == 3
     assert local_of(datetime.datetime(2025, 10, 26, 0, 30)).hour == 2
     assert local_of(datetime.datetime(2025, 10, 26, 1, 30)).hour == 2
+    # Shapes pinned row by row: the truth again from the file's own cells, read here by hand.
+    pinned = [
+        ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
+          "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+         ";", ",", " ", 15, 4.0),
+        ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
+          "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+         "\t", ".", "\u00a0", 60, 0.001),
+    ]
+    table = load_table(DATA)
+    for features, delimiter, decimal, grouping, interval, to_kw in pinned:
+        others = [name for _, rows in DIMENSIONS for name, _, _ in rows if name not in features]
+        data, truth, shape = generate(7, others)
+        assert set(shape.features.values()) == features, shape.text()
+        text = data.decode("cp1250" if "cp1250" in features else "utf-8")
+        lines = text.replace("\r\n", "\n").split("\n")
+        header = next(i for i, line in enumerate(lines) if "[" in line)
+        rows = [line.split(delimiter) for line in lines[header + 1:] if line and re.match(r"\d", line)]
+        assert len(rows) == truth["rows"] and truth["clock_changes"] == 1, (len(rows), truth)
+        real = 0.0
+        for cells in rows:
+            kw = f32(float(cells[1].replace(grouping, "").replace(decimal, ".")) * to_kw)
+            values, in_range = reference_point(table, kw)
+            real += values[0] if in_range else 0.0
+        assert abs(real * interval / 60 - truth["energy"]) < 1e-6, (real * interval / 60, truth["energy"])
+        times = [cells[0] for cells in rows]
+        if "clock_autumn" in features:
+            assert len(set(times)) < len(times), "the autumn hour's times twice"
+        else:
+            assert len(set(times)) == len(times) and not any(
+                t[11:13] == "02" and t[:10] == str(last_sunday(int(t[:4]), 3)) for t in times), "no spring hour 2"
     for seed in range(300):
         data, truth, shape = generate(seed)
         again = generate(seed)
