@@ -628,20 +628,14 @@ def run_one(seed, excluded, folder):
     return judge(truth, p.returncode, stderr), p.returncode, shape, stderr
 
 
-def causes(seed, shape, excluded, folder):
-    """The features of a failing shape without which the same seed is read right: each one
-    switched off alone (the other dimensions drawn as before)."""
-    found = []
-    for feature in sorted(set(shape.features.values())):
-        wrong, status, _, _ = run_one(seed, tuple(excluded) + (feature,), folder)
-        if not wrong and status != 2:
-            found.append(feature)
-    return tuple(found)
+def has_feature(shape, entry):
+    """Whether a shape has a NOT_YET entry: a feature, or every feature of an "a+b"."""
+    return all(shape.has(e) for e in entry.split("+"))
 
 
 def check(count, first, everything):
     excluded = () if everything else tuple(NOT_YET)
-    failures, refused, refusals = [], collections.Counter(), 0
+    failures, refused, refusals, outcomes = [], collections.Counter(), 0, []
     features = collections.Counter()
     with tempfile.TemporaryDirectory() as folder:
         for seed in range(first, first + count):
@@ -653,22 +647,28 @@ def check(count, first, everything):
                 for feature in shape.features.values():
                     refused[feature] += 1
             if wrong:
-                failures.append((seed, wrong, shape, causes(seed, shape, excluded, folder) if everything else ()))
+                failures.append((seed, wrong, shape))
+            outcomes.append((shape, "wrong" if wrong else "refused" if status == 2 else "right"))
     me = os.path.relpath(os.path.abspath(__file__))
-    for seed, wrong, shape, _ in failures:
+    for seed, wrong, shape in failures:
         print("FAIL seed %d: %s\n  shape: %s\n  again: %s --seed %d --write profil.csv"
               % (seed, wrong, shape.text(), me, seed) + ("" if not everything else " --all"))
     print("%d files (seeds %d-%d): %d read wrong, %d refused" % (count, first, first + count - 1,
                                                                len(failures), refusals))
     if everything:
-        wrong_by = collections.Counter(f for _, _, shape, _ in failures for f in shape.features.values())
+        wrong_by = collections.Counter(f for _, _, shape in failures for f in shape.features.values())
         classes = collections.defaultdict(list)
-        for seed, wrong, shape, cause in failures:
-            classes[cause].append(seed)
-        print("classes of wrong readings (the features without which the seed reads right):")
+        for seed, wrong, shape in failures:
+            classes[tuple(e for e in NOT_YET if has_feature(shape, e))].append(seed)
+        print("wrong readings by the NOT_YET entries their shape has:")
         for cause, seeds in sorted(classes.items(), key=lambda c: -len(c[1])):
-            print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(no single feature)",
-                                            " ".join(str(s) for s in seeds[:8])))
+            print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(none: a new class)",
+                                            " ".join(str(s) for s in seeds[:6])))
+        print("NOT_YET entry: files with it, read wrong, refused, read right")
+        for entry in NOT_YET:
+            counts = collections.Counter(o for shape, o in outcomes if has_feature(shape, entry))
+            print("  %-28s %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
+                                             counts["refused"], counts["right"]))
         print("feature: files, read wrong, refused")
         for feature, n in sorted(features.items()):
             print("  %-28s %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature]))
