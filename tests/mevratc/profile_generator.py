@@ -321,7 +321,7 @@ def time_cells(form, local, utc, interval, decimal):
 
 # ---- one profile ----------------------------------------------------------------------------
 
-def resolve(shape, rng):
+def resolve(shape):
     """The choices that cannot stand together, each settled one way (the shape's features
     then name what the file really is)."""
     f, v = shape.features, shape.values
@@ -402,7 +402,7 @@ def generate(seed, excluded=()):
     combinations = [e.split("+") for e in excluded if "+" in e]
     while True:
         shape = Shape(rng, singles)
-        resolve(shape, rng)
+        resolve(shape)
         if not any(shape.has(e) for e in singles) and \
                 not any(all(shape.has(e) for e in both) for both in combinations):
             break
