@@ -1,7 +1,7 @@
 # make        builds the Windows program, build/win32/mevrat.exe
 # make test   installs what the tests need when it is missing, builds and runs every test
 .PHONY: all run package package-check win32 native sanitize test unit-tests fuzz e2e win32-checks screenshots
-.PHONY: mevratc-wine-check bench test-prerequisites
+.PHONY: mevratc-wine-check bench test-prerequisites profile-shapes
 
 # The CPUs this process may use (nproc follows taskset and the like), not all the machine's.
 NPROC := $(shell nproc 2>/dev/null || echo 2)
@@ -45,6 +45,13 @@ fuzz:
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEVRAT_SANITIZE=ON -DMEVRAT_FUZZ=ON >/dev/null
 	cmake --build build/fuzz -j $(NPROC)
 	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+# Generated exports with the shapes not yet read right included (NOT_YET in the generator):
+# how many are read wrong or refused, by feature, and the classes of wrong readings with
+# their seeds. make profile-shapes SHAPES=5000
+SHAPES ?= 2000
+profile-shapes: native
+	tests/mevratc/profile_generator.py build/native/mevratc/mevratc data/data.txt --all --count $(SHAPES)
 
 # End-to-end tests of the Windows program: the real exe under Wine on a virtual X screen; then
 # its main dialog at 96 and at 144 DPI.

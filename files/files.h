@@ -12,7 +12,9 @@
 std::FILE* OpenForReading(const std::string& utf8Path);
 
 // A new content for a file: written to a temporary file in the target's folder and renamed
-// over the target by Commit, so readers see either the old file or the whole new one.
+// over the target by Commit, so readers see either the old file or the whole new one. Only a
+// regular file is replaced (or created): a symbolic link is followed to its target, and a FIFO
+// or a device is written into as it is, Commit then only closing it.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& utf8Path);
@@ -36,6 +38,7 @@ private:
 #else
     int descriptor_;
 #endif
+    bool inPlace_ = false;  // a FIFO or a device: written into, never renamed over
     bool failed_ = false;
 };
 

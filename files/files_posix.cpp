@@ -1,11 +1,37 @@
 #include "files/files.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The file a path names once its symbolic links are followed, as an editor saves through a
+// link: the link stays a link and its target gets the new content. A dangling link names the
+// file to create. A loop, or a chain longer than the system follows, is left as it was and
+// fails where it is opened.
+std::string FollowLinks(std::string path) {
+    for (int links = 0; links < 40; ++links) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || std::size_t(length) >= sizeof target) return path;
+        const std::string next(target, std::size_t(length));
+        const std::size_t slash = path.rfind('/');
+        path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    }
+    return path;
+}
+
+// A FIFO, a device or a socket is written as it is: renaming over it would put a plain file
+// in its place (in place of /dev/null for a report run as root).
+bool IsWrittenInPlace(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
 
 // The temporary file's name: beside the target (a rename within one file system), hidden
 // from a plain listing, unique to this process and this replacement.
@@ -53,7 +79,11 @@ bool IsStandardFile(int fd, const std::string& path) {
 std::FILE* OpenForReading(const std::string& utf8Path) { return std::fopen(utf8Path.c_str(), "rb"); }
 
 FileReplacement::FileReplacement(const std::string& utf8Path)
-    : target_(utf8Path), temporary_(), descriptor_(CreateTemporary(utf8Path, temporary_)) {}
+    : target_(FollowLinks(utf8Path)), temporary_(), descriptor_(-1) {
+    inPlace_ = IsWrittenInPlace(target_);
+    descriptor_ = inPlace_ ? open(target_.c_str(), O_WRONLY | O_CLOEXEC)
+                           : CreateTemporary(target_, temporary_);
+}
 
 FileReplacement::~FileReplacement() { Discard(); }
 
@@ -76,6 +106,11 @@ bool FileReplacement::Commit() {
     if (!IsOpen() || failed_) {
         Discard();
         return false;
+    }
+    if (inPlace_) {
+        const bool closed = close(descriptor_) == 0;
+        descriptor_ = -1;
+        return closed;
     }
     // On the disk before the rename, so that a crash leaves the old file or the new one.
     const bool synced = fsync(descriptor_) == 0;

@@ -35,6 +35,23 @@ HANDLE CreateTemporary(const std::string& target, std::string& name) {
     return INVALID_HANDLE_VALUE;
 }
 
+// A device (NUL, CON, COM1) or a named pipe is written as it is: there is nothing to rename
+// over. Opened first for no access, so that a file another program has open is not disturbed.
+bool IsWrittenInPlace(const std::wstring& path) {
+    const HANDLE handle = CreateFileW(path.c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const DWORD type = GetFileType(handle);
+    CloseHandle(handle);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
+HANDLE OpenInPlace(const std::wstring& path) {
+    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 struct FileIdentity {
     DWORD volume, indexHigh, indexLow;
 };
@@ -79,7 +96,10 @@ std::FILE* OpenForReading(const std::string& utf8Path) {
 }
 
 FileReplacement::FileReplacement(const std::string& utf8Path)
-    : target_(utf8Path), temporary_(), handle_(CreateTemporary(utf8Path, temporary_)) {}
+    : target_(utf8Path), temporary_(), handle_(INVALID_HANDLE_VALUE) {
+    inPlace_ = !utf8Path.empty() && IsWrittenInPlace(Wide(utf8Path));
+    handle_ = inPlace_ ? OpenInPlace(Wide(utf8Path)) : CreateTemporary(utf8Path, temporary_);
+}
 
 FileReplacement::~FileReplacement() { Discard(); }
 
@@ -101,6 +121,11 @@ bool FileReplacement::Commit() {
     if (!IsOpen() || failed_) {
         Discard();
         return false;
+    }
+    if (inPlace_) {
+        const bool closed = CloseHandle(HANDLE(handle_)) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
     }
     // On the disk before the rename, so that a crash leaves the old file or the new one.
     const bool flushed = FlushFileBuffers(HANDLE(handle_)) != 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -125,6 +126,126 @@ TEST(FileReplacement, FailsWhereNoFileCanReplaceTheTarget) {
     }
     EXPECT_EQ(Content(folder / "a folder/inside"), "kept");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"a folder"}) << "no temporary file left";
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Through a symbolic link the target is replaced, as an editor saves it; the link stays.
+TEST(FileReplacement, FollowsASymbolicLinkToItsTarget) {
+    struct Case {
+        const char* what;
+        const char* link;    // the name written to
+        const char* target;  // the file that gets the content
+        bool targetBefore;
+    } cases[] = {
+        {"a link to a file", "odkaz.html", "report.html", true},
+        {"a link to a link", "odkaz2.html", "report.html", true},
+        {"a link into a folder", "odkaz3.html", "sub/report.html", true},
+        {"a dangling link", "visici.html", "new.html", false},
+    };
+    for (const Case& c : cases) {
+        Folder folder;
+        mkdir((folder / "sub").c_str(), 0755);
+        Put(folder / "report.html", "old");
+        Put(folder / "sub/report.html", "old");
+        symlink("report.html", (folder / "odkaz.html").c_str());
+        symlink("odkaz.html", (folder / "odkaz2.html").c_str());
+        symlink((folder / "sub/report.html").c_str(), (folder / "odkaz3.html").c_str());
+        symlink("new.html", (folder / "visici.html").c_str());
+        if (!c.targetBefore) {
+            EXPECT_EQ(Content(folder / c.target), "<missing>") << c.what;
+        }
+        ASSERT_TRUE(WriteWholeFile(folder / c.link, "new")) << c.what;
+        EXPECT_TRUE(IsSymbolicLink(folder / c.link)) << c.what << ": still a link";
+        EXPECT_FALSE(IsSymbolicLink(folder / c.target)) << c.what;
+        EXPECT_EQ(Content(folder / c.target), "new") << c.what;
+        EXPECT_EQ(Content(folder / c.link), "new") << c.what;
+        const std::vector<std::string> names = folder.Names();
+        for (const std::string& name : names)
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.what << ": " << name << " left";
+    }
+}
+
+// What a FIFO's reader gets: the reader opened before the writer, so that neither waits,
+// and read once the writer is done (a short content fits the pipe's buffer).
+class FifoReader {
+public:
+    explicit FifoReader(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+    ~FifoReader() {
+        if (fd_ >= 0) close(fd_);
+    }
+    std::string ReadAll() {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(got));
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+// A FIFO is written into as it is: its reader gets the content, and the FIFO stays a FIFO.
+TEST(FileReplacement, WritesIntoAFifo) {
+    Folder folder;
+    const std::string fifo = folder / "report.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    FifoReader reader(fifo);
+    EXPECT_TRUE(WriteWholeFile(fifo, "the whole report"));
+    EXPECT_EQ(reader.ReadAll(), "the whole report");
+    struct stat status;
+    ASSERT_EQ(lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"report.fifo"}) << "no temporary file";
+}
+
+// A character device for the test to write to: a node of its own in the folder (made as root,
+// so that a faulty replacement destroys only that node), else the system's own, which a
+// process that is not root cannot replace. Empty when neither can be used.
+std::string CharacterDevice(const Folder& folder, const char* name, const char* system,
+                            dev_t device) {
+    const std::string own = folder / name;
+    if (mknod(own.c_str(), S_IFCHR | 0666, device) == 0 && access(own.c_str(), W_OK) == 0) {
+        const int fd = open(own.c_str(), O_WRONLY);  // a nodev mount refuses to open it
+        if (fd >= 0) {
+            close(fd);
+            return own;
+        }
+    }
+    unlink(own.c_str());
+    return geteuid() != 0 ? system : "";
+}
+
+bool IsCharacterDevice(const std::string& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+// A device is written into as it is, directly or through a link: it stays the device
+// (replacing /dev/null, as root may, would break every program on the machine).
+TEST(FileReplacement, WritesIntoADevice) {
+    Folder folder;
+    const std::string null = CharacterDevice(folder, "null", "/dev/null", makedev(1, 3));
+    const std::string full = CharacterDevice(folder, "full", "/dev/full", makedev(1, 7));
+    if (null.empty() || full.empty()) GTEST_SKIP() << "no character device this test may write to";
+    symlink(null.c_str(), (folder / "odkaz").c_str());
+    const std::string targets[] = {null, folder / "odkaz"};
+    for (const std::string& target : targets) {
+        FileReplacement file(target);
+        ASSERT_TRUE(file.IsOpen()) << target;
+        EXPECT_TRUE(file.Write("report", 6));
+        EXPECT_TRUE(file.Commit()) << target;
+        EXPECT_TRUE(IsCharacterDevice(null)) << target << ": still a device";
+    }
+    EXPECT_TRUE(IsSymbolicLink(folder / "odkaz"));
+    // A device that refuses what is written reports it: the write is no success.
+    EXPECT_FALSE(WriteWholeFile(full, "report"));
+    EXPECT_TRUE(IsCharacterDevice(full));
+    for (const std::string& name : folder.Names())
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " left";
 }
 
 TEST(SameFile, IsTheFileNotTheSpelling) {

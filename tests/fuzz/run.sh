@@ -2,6 +2,7 @@
 # Runs the fuzz targets side by side for SECONDS each, starting from the seed corpus here and
 # from what earlier runs in BUILD_DIR found; new inputs and any crash go under BUILD_DIR.
 # usage: tests/fuzz/run.sh BUILD_DIR SECONDS
+# Beside the targets, the profile generator meets mevratc with exports of shapes nobody wrote.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -27,6 +28,13 @@ for target in data_file field_text profile arguments exchanger_file; do
     pids+=($!)
 done
 
+# Beside them, exports of generated shapes (50 a second asked for) through the sanitized
+# mevratc: each read right or refused, a silently wrong reading named by its seed.
+generated=$((seconds * 50))
+python3 "$here/../mevratc/profile_generator.py" "$build/mevratc/mevratc" "$here/../../data/data.txt" \
+    --count "$generated" --first 100000 >"$build/profile_generator.log" 2>&1 &
+generator=$!
+
 status=0
 i=0
 for target in data_file field_text profile arguments exchanger_file; do
@@ -41,4 +49,11 @@ for target in data_file field_text profile arguments exchanger_file; do
     fi
     i=$((i + 1))
 done
+if wait "$generator"; then
+    echo "generated profiles: $(tail -n 1 "$build/profile_generator.log")"
+else
+    status=1
+    echo "generated profiles FAILED; its log is $build/profile_generator.log:"
+    tail -40 "$build/profile_generator.log"
+fi
 exit $status

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from float32_model import data_numbers, load_table, reference_row
@@ -279,6 +280,7 @@ class OutputsNeverOverwriteInputs(unittest.TestCase):
             shutil.copy(DATA, data)
             put(profile, b"25\n30\n")
             os.link(profile, os.path.join(d, "odkaz.csv"))
+            os.symlink("profil.csv", os.path.join(d, "symbolicky.csv"))
             before = {name: content(os.path.join(d, name)) for name in os.listdir(d)}
             both = "; zapis by ho prepsal, proto nebylo nic precteno ani zapsano"
             cases = [
@@ -287,6 +289,8 @@ class OutputsNeverOverwriteInputs(unittest.TestCase):
                  "zprava profil.csv je tentyz soubor jako profil profil.csv"),
                 (["--csv", "profil.csv", "--report", "./odkaz.csv"], {},
                  "zprava ./odkaz.csv je tentyz soubor jako profil profil.csv"),
+                (["--csv", "profil.csv", "--report", "symbolicky.csv"], {},
+                 "zprava symbolicky.csv je tentyz soubor jako profil profil.csv"),
                 (["--csv", "profil.csv", "--report", "data.txt"], {},
                  "zprava data.txt je tentyz soubor jako charakteristika data.txt"),
                 (["--plot", "data.txt", "25"], {}, "obrazek data.txt je tentyz soubor jako charakteristika data.txt"),
@@ -332,6 +336,44 @@ class OutputsNeverOverwriteInputs(unittest.TestCase):
             self.assertEqual(p.returncode, 0, content(os.path.join(d, "vse.txt")))
             self.assertTrue(content(os.path.join(d, "vse.txt")).endswith(SUMMARY_OF_25_30_75))
             self.assertTrue(content(profile + ".html").startswith(b"<!DOCTYPE html>"))
+
+
+class OutputsThatAreNoRegularFiles(unittest.TestCase):
+    """Only a regular file is replaced: a FIFO gets the output as it is written, a symbolic
+    link's target is the file (the link stays a link)."""
+
+    def test_a_report_into_a_fifo_reaches_its_reader(self):
+        with tempfile.TemporaryDirectory() as d:
+            fifo = os.path.join(d, "zprava.fifo")
+            os.mkfifo(fifo)
+            received = []
+            reader = threading.Thread(target=lambda: received.append(content(fifo)), daemon=True)
+            reader.start()
+            s, o, e = run(["-d", DATA, "--csv", "--report", fifo], stdin=b"25\n30\n7.5\n")
+            reader.join(10)
+            if reader.is_alive():  # nothing was written into the FIFO: let the reader go
+                os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+                reader.join()
+            self.assertEqual((s, e), (0, SUMMARY_OF_25_30_75))
+            self.assertTrue(received[0].startswith(b"<!DOCTYPE html>"), received[0][:40])
+            self.assertTrue(received[0].rstrip().endswith(b"</html>"), "the whole report")
+            self.assertTrue(os.path.exists(fifo) and not os.path.isfile(fifo), "still a FIFO")
+            self.assertEqual(os.listdir(d), ["zprava.fifo"], "no temporary file left")
+
+    def test_a_plot_through_a_symbolic_link_replaces_its_target(self):
+        with tempfile.TemporaryDirectory() as d:
+            os.mkdir(os.path.join(d, "obrazky"))
+            target = os.path.join(d, "obrazky", "obrazek.svg")
+            put(target, b"the old plot")
+            os.symlink("obrazky/obrazek.svg", os.path.join(d, "odkaz.svg"))
+            os.symlink("obrazky/novy.svg", os.path.join(d, "visici.svg"))
+            for link, written in [("odkaz.svg", target), ("visici.svg", os.path.join(d, "obrazky", "novy.svg"))]:
+                with self.subTest(link=link):
+                    s, o, e = run(["-d", DATA, "--plot", os.path.join(d, link), "25"])
+                    self.assertEqual((s, e), (0, b""))
+                    self.assertTrue(os.path.islink(os.path.join(d, link)), "the link stays a link")
+                    self.assertTrue(content(written).startswith(b"<?xml"), content(written)[:40])
+            self.assertEqual(sorted(os.listdir(os.path.join(d, "obrazky"))), ["novy.svg", "obrazek.svg"])
 
 
 class OutputTail:

@@ -1,0 +1,766 @@
+#!/usr/bin/env python3
+"""Load-profile exports of shapes nobody wrote by hand, each with its truth, and the property
+that mevratc reads every one right or refuses it: never a silently wrong reading.
+
+A seed gives one file. Its shape is a choice from each of the tables below (delimiter, decimal
+separator, grouping, encoding, line ends, language of the headings, the unit and where the
+file says it, time form, interval, clock changes, order, preamble, footer, extra columns, gaps
+and cells that are no number), so a new shape is a new row of a table. Its truth is what was
+generated: the data rows, the interval and the totals of the summary, computed from the powers
+in kW by the independent float32 model. mevratc's outcome must be one of
+  - read right: exit 0 or 1 as the rows deserve, and the summary's rows, cells without a
+    power, interval, hours and energies those of the truth;
+  - refused: exit 2 with a message;
+and a file that does not say what it is (two equally plausible power columns, the unit nowhere)
+must be refused. Anything else fails and names the seed and its shape.
+
+NOT_YET lists the shape features the reader does not read right yet; each switches its feature
+off in the generated space, so the run is strict for everything else. Remove an entry when
+the reader reads that feature right.
+
+Usage:
+  profile_generator.py MEVRATC DATA_FILE [--count N] [--first SEED]   check N files
+  profile_generator.py MEVRATC DATA_FILE --all [--count N]           also the NOT_YET features,
+                                                                     failures classified, exit 0
+  profile_generator.py --seed N --write FILE                         one file, its truth printed
+  profile_generator.py --selftest                                    the generator's own checks
+"""
+
+import argparse
+import collections
+import datetime
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from float32_model import f32, g6, load_table, reference_point  # noqa: E402
+
+# Features the reader does not read right yet: each is switched off in the generated space
+# (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
+# reader learns it. What the reader does today:
+NOT_YET = {
+    "delivery_negative": "every power negative: all rows out of range, 0 kWh, the sign not turned nor said",
+    "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
+                                "the first rows lost",
+    "newest_first": "steps negative: a row taken for an hour (x4 for quarter hours), hour numbers as time "
+                    "going back",
+    "unit_in_preamble": "the unit line ignored: kW assumed (x1000 for W, x4 for quarter-hour kWh)",
+    "unit_column": "the unit column ignored: kW assumed",
+    "constant_time_column": "a column of one time taken for the row's time: 60 min assumed",
+    "extra_columns": "reactive power, current or voltage taken for the power when the power's heading "
+                     "names no unit",
+    "time_iso_one_digit_hour": "the rows before the first two-digit hour taken for a preamble",
+    "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
+                        "column of such cells lost",
+    "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
+    "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
+    "time_month_name": "days as 30. ledna 2025 not known as dates: no time, 60 min assumed, preamble "
+                       "lines counted as rows",
+    "time_hungarian": "days as 2025. 01. 30. likewise: no time, 60 min assumed",
+    "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
+                             "delimiter, 12 W read",
+    "time_epoch_seconds": "epoch seconds under a time heading read as a number column: no time, 60 min "
+                          "assumed",
+    "time_epoch_ms": "epoch milliseconds likewise: no time, 60 min assumed",
+    "time_excel_days": "Excel's day numbers under a heading the time words lack (Polish, Hungarian, "
+                       "German Zeitstempel): no time, 60 min assumed",
+}
+
+# ---- the tables of choices: (name, weight, value) rows --------------------------------------
+
+DELIMITERS = [("semicolon", 4, ";"), ("comma", 2, ","), ("tab", 2, "\t"), ("one_column", 1, None)]
+DECIMALS = [("decimal_comma", 3, ","), ("decimal_point", 2, ".")]
+# A grouping shows only in numbers of four digits or more before the decimal separator.
+# Whole numbers (a power in W without a fraction) grouped by a point or a comma show no
+# decimal separator of their own: the other cells and the unit must tell.
+GROUPINGS = [("no_grouping", 4, ("", False)), ("group_space", 1, (" ", False)), ("group_nbsp", 1, ("\u00a0", False)),
+             ("group_narrow_nbsp", 1, ("\u202f", False)), ("group_point", 1, (".", False)),
+             ("group_comma", 1, (",", False)), ("group_apostrophe", 1, ("'", False)),
+             ("group_point_whole_numbers", 1, (".", True)), ("group_comma_whole_numbers", 1, (",", True))]
+ENCODINGS = [("utf8", 4, ("utf-8", b"")), ("utf8_bom", 2, ("utf-8", b"\xef\xbb\xbf")),
+             ("cp1250", 2, ("cp1250", b"")), ("utf16le_bom", 1, ("utf-16-le", b"\xff\xfe")),
+             ("utf16be_bom", 1, ("utf-16-be", b"\xfe\xff"))]
+LINE_ENDS = [("lf", 2, "\n"), ("crlf", 3, "\r\n"), ("cr", 1, "\r")]
+
+# Heading words by language: time, power, energy, a power heading that names no power, and the
+# unit line's label in a preamble.
+LANGUAGES = [
+    ("czech", 3, {"time": ["Datum", "Datum a čas", "Čas"], "date": "Datum", "clock": "Čas",
+                  "hour": "Hodina", "power": ["Výkon", "Činný výkon", "Průměrný výkon"],
+                  "energy": ["Energie", "Spotřeba", "Činná energie"], "plain": ["Odběr", "Hodnota"],
+                  "unit": "Jednotka", "site": "Odběrné místo", "period": "Období"}),
+    ("slovak", 1, {"time": ["Dátum", "Dátum a čas"], "date": "Dátum", "clock": "Čas", "hour": "Hodina",
+                   "power": ["Výkon", "Činný výkon"], "energy": ["Energia", "Spotreba"],
+                   "plain": ["Odber", "Hodnota"], "unit": "Jednotka", "site": "Odberné miesto",
+                   "period": "Obdobie"}),
+    ("german", 2, {"time": ["Zeitstempel", "Datum/Uhrzeit", "Zeit"], "date": "Datum", "clock": "Uhrzeit",
+                   "hour": "Stunde", "power": ["Leistung", "Wirkleistung"], "energy": ["Energie", "Verbrauch"],
+                   "plain": ["Bezug", "Wert"], "unit": "Einheit", "site": "Zählpunkt", "period": "Zeitraum"}),
+    ("english", 2, {"time": ["Timestamp", "Date/Time", "Time"], "date": "Date", "clock": "Time",
+                    "hour": "Hour", "power": ["Power", "Active power", "Load"], "energy": ["Energy", "Consumption"],
+                    "plain": ["Consumption", "Value"], "unit": "Unit", "site": "Metering point",
+                    "period": "Period"}),
+    ("polish", 1, {"time": ["Data i czas", "Czas"], "date": "Data", "clock": "Godzina", "hour": "Godzina",
+                   "power": ["Moc", "Moc czynna"], "energy": ["Energia", "Zużycie"], "plain": ["Pobór", "Wartość"],
+                   "unit": "Jednostka", "site": "Punkt poboru", "period": "Okres"}),
+    ("hungarian", 1, {"time": ["Időpont", "Dátum/idő"], "date": "Dátum", "clock": "Idő", "hour": "Óra",
+                      "power": ["Teljesítmény", "Hatásos teljesítmény"], "energy": ["Energia", "Fogyasztás"],
+                      "plain": ["Fogyasztás", "Érték"], "unit": "Mértékegység", "site": "Mérési pont",
+                      "period": "Időszak"}),
+]
+
+# The unit of the power cells: kind (power or energy per row) and the factor to kW (for an
+# energy: to kWh, divided by the row's hours).
+UNITS = [("unit_kw", 5, ("kW", "power", 1.0)), ("unit_w", 2, ("W", "power", 0.001)),
+         ("unit_mw", 1, ("MW", "power", 1000.0)), ("unit_kwh", 3, ("kWh", "energy", 1.0)),
+         ("unit_wh", 2, ("Wh", "energy", 0.001)), ("unit_mwh", 1, ("MWh", "energy", 1000.0))]
+
+# Where the file says the unit.
+UNIT_PLACES = [("unit_in_heading", 6, "heading"), ("unit_in_units_row", 1, "units_row"),
+               ("unit_in_preamble", 1, "preamble"), ("unit_column", 1, "column"),
+               ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere")]
+
+# Forms of the time: how a local (or UTC, with a zone) time is written, in one or two cells.
+# "days" forms write a date alone; "hour_number" forms need a row of an hour.
+TIME_FORMS = [
+    ("time_dmy", 5, "d.m.yyyy h:mm"), ("time_dmy_spaced", 1, "d. m. yyyy h:mm"),
+    ("time_dmyy", 1, "dd.mm.yy hh:mm"), ("time_iso_space", 2, "yyyy-mm-dd hh:mm"),
+    ("time_iso_seconds", 1, "yyyy-mm-dd hh:mm:ss"), ("time_iso_t", 1, "yyyy-mm-ddThh:mm:ss"),
+    ("time_iso_zone", 1, "yyyy-mm-ddThh:mm:ss+hh:mm"), ("time_iso_fraction", 1, "yyyy-mm-dd hh:mm:ss.fff"),
+    ("time_slash_dmy", 1, "dd/mm/yyyy hh:mm"), ("time_slash_mdy_ampm", 1, "m/d/yyyy h:mm AM"),
+    ("time_date_and_clock", 2, "date;clock"), ("time_date_and_hour_number", 1, "date;hour 1-24"),
+    ("time_date_and_span", 1, "date;hh:mm-hh:mm"), ("time_excel_days", 1, "excel serial"),
+    ("time_none", 1, "none"),
+    # read since the reading learnt them
+    ("time_month_name", 1, "d. month yyyy h:mm"), ("time_hungarian", 1, "yyyy. mm. dd. h:mm"),
+    ("time_hour_ending", 1, "d.m.yyyy h:mm hour-ending 1:00-24:00"), ("time_iso_one_digit_hour", 1, "yyyy-mm-dd h:mm"),
+    ("time_epoch_seconds", 1, "epoch seconds"), ("time_epoch_ms", 1, "epoch milliseconds"),
+]
+DAY_FORMS = {"time_dmy": "d.m.yyyy", "time_dmy_spaced": "d. m. yyyy", "time_iso_space": "yyyy-mm-dd",
+             "time_slash_dmy": "dd/mm/yyyy", "time_hungarian": "yyyy. mm. dd.", "time_month_name": "d. month yyyy",
+             "time_none": "none"}
+
+INTERVALS = [("interval_1", 1, 1), ("interval_5", 1, 5), ("interval_10", 1, 10), ("interval_15", 5, 15),
+             ("interval_30", 1, 30), ("interval_60", 3, 60), ("interval_days", 1, 1440)]
+
+CLOCKS = [("no_clock_change", 5, None), ("clock_spring", 1, "spring"), ("clock_autumn", 1, "autumn")]
+ORDERS = [("oldest_first", 6, False), ("newest_first", 1, True)]
+PREAMBLES = [("no_preamble", 3, 0), ("preamble", 2, 1)]
+FOOTERS = [("no_footer", 3, None), ("footer_celkem", 1, "Celkem"), ("footer_total", 1, "Total"),
+           ("footer_summe", 1, "Summe"), ("footer_prumer", 1, "Průměr"),
+           ("footer_celkovy_soucet", 1, "Celkový součet"), ("footer_grand_total", 1, "Grand Total"),
+           ("footer_gesamtergebnis", 1, "Gesamtergebnis"), ("footer_sigma", 1, "Σ"), ("footer_average_sign", 1, "Ø")]
+
+# Columns beside the power: heading word, unit, values (from the row's power in kW).
+EXTRA_COLUMNS = [
+    ("extra_reactive", 1, ({"czech": "Jalový výkon", "german": "Blindleistung"}, "kvar",
+                           lambda kw, r: kw * r.uniform(0.1, 0.5), 3)),
+    ("extra_voltage", 1, ({"czech": "Napětí", "german": "Spannung", "english": "Voltage"}, "V",
+                          lambda kw, r: r.uniform(225, 235), 1)),
+    ("extra_current", 1, ({"czech": "Proud", "german": "Strom", "english": "Current"}, "A",
+                          lambda kw, r: kw * 1000 / 400 / 1.732, 2)),
+    ("extra_power_factor", 1, ({"czech": "Účiník", "german": "Leistungsfaktor", "english": "Power factor"}, "",
+                               lambda kw, r: r.uniform(0.9, 0.99), 3)),
+    ("extra_temperature", 1, ({"czech": "Teplota", "german": "Temperatur", "english": "Temperature"}, "°C",
+                              lambda kw, r: r.uniform(-5, 30), 1)),
+]
+EXTRAS = [("no_extra_columns", 4, 0), ("extra_columns", 2, 1)]
+
+# Cells of the power column that hold no power, and rows that are not there.
+HOLES = [("no_holes", 4, None), ("empty_cells", 1, "empty"), ("not_a_number_cells", 1, "nan"),
+         ("first_power_not_a_number", 1, "first_nan"), ("missing_rows", 1, "gap")]
+NOT_NUMBER_TEXTS = ["#N/A", "-", "NaN", "#HODNOTA!", "Err:508"]
+
+POWER_HEADINGS = [("power_heading_named", 5, "named"), ("power_heading_plain", 2, "plain")]
+SIGNS = [("consumption", 8, 1), ("delivery_negative", 1, -1)]
+# Two power columns with headings that name nothing, the unit nowhere: a tie the file leaves open.
+TIES = [("no_tie", 12, False), ("two_plain_columns_tie", 1, True)]
+CONSTANT_TIMES = [("no_constant_time", 8, False), ("constant_time_column", 1, True)]
+
+DIMENSIONS = [
+    ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
+    ("line_end", LINE_ENDS), ("language", LANGUAGES), ("unit", UNITS), ("unit_place", UNIT_PLACES),
+    ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
+    ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
+    ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
+]
+
+CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
+                "října", "listopadu", "prosince"]
+
+
+class Shape:
+    """One choice from each table: its row names (the shape's features) and values."""
+
+    def __init__(self, rng, excluded):
+        self.features, self.values = {}, {}
+        for dimension, rows in DIMENSIONS:
+            allowed = [row for row in rows if row[0] not in excluded] or rows[:1]
+            name, _, value = rng.choices(allowed, weights=[w for _, w, _ in allowed])[0]
+            self.features[dimension], self.values[dimension] = name, value
+
+    def __getitem__(self, dimension):
+        return self.values[dimension]
+
+    def has(self, feature):
+        return feature in self.features.values()
+
+    def text(self):
+        return " ".join(self.features[d] for d, _ in DIMENSIONS)
+
+
+# ---- Central European time ------------------------------------------------------------------
+
+def last_sunday(year, month):
+    day = datetime.date(year, month + 1, 1) - datetime.timedelta(days=1)
+    return day - datetime.timedelta(days=(day.weekday() + 1) % 7)
+
+
+def summer_time_span(year):
+    """The UTC instants of the year's summer time: from 01:00 UTC on March's last Sunday to
+    01:00 UTC on October's."""
+    start = datetime.datetime.combine(last_sunday(year, 3), datetime.time(1))
+    end = datetime.datetime.combine(last_sunday(year, 10), datetime.time(1))
+    return start, end
+
+
+def local_of(utc):
+    start, end = summer_time_span(utc.year)
+    return utc + datetime.timedelta(hours=2 if start <= utc < end else 1)
+
+
+# ---- cells ----------------------------------------------------------------------------------
+
+def group(digits, separator):
+    if not separator or len(digits) <= 3:
+        return digits
+    head = len(digits) % 3 or 3
+    return digits[:head] + "".join(separator + digits[i:i + 3] for i in range(head, len(digits), 3))
+
+
+def number_text(value, decimals, decimal, grouping):
+    text = "%.*f" % (decimals, value)
+    sign = "-" if text.startswith("-") else ""
+    text = text.lstrip("-")
+    whole, _, fraction = text.partition(".")
+    return sign + group(whole, grouping) + (decimal + fraction if fraction else "")
+
+
+def quoted(cell, delimiter):
+    if delimiter and (delimiter in cell or '"' in cell):
+        return '"%s"' % cell.replace('"', '""')
+    return cell
+
+
+def time_cells(form, local, utc, interval, decimal):
+    """The cells that say a row's time, for a form (one or two cells)."""
+    if interval == 1440:
+        date = local.date()
+        return {"time_dmy": ["%d.%d.%d" % (date.day, date.month, date.year)],
+                "time_dmy_spaced": ["%d. %d. %d" % (date.day, date.month, date.year)],
+                "time_iso_space": [date.isoformat()],
+                "time_slash_dmy": ["%02d/%02d/%d" % (date.day, date.month, date.year)],
+                "time_hungarian": ["%d. %02d. %02d." % (date.year, date.month, date.day)],
+                "time_month_name": ["%d. %s %d" % (date.day, CZECH_MONTHS[date.month - 1], date.year)],
+                "time_none": []}[form]
+    t = local
+    if form == "time_dmy":
+        return ["%d.%d.%d %d:%02d" % (t.day, t.month, t.year, t.hour, t.minute)]
+    if form == "time_dmy_spaced":
+        return ["%d. %d. %d %d:%02d" % (t.day, t.month, t.year, t.hour, t.minute)]
+    if form == "time_dmyy":
+        return ["%02d.%02d.%02d %02d:%02d" % (t.day, t.month, t.year % 100, t.hour, t.minute)]
+    if form == "time_iso_space":
+        return [t.strftime("%Y-%m-%d %H:%M")]
+    if form == "time_iso_seconds":
+        return [t.strftime("%Y-%m-%d %H:%M:%S")]
+    if form == "time_iso_t":
+        return [t.strftime("%Y-%m-%dT%H:%M:%S")]
+    if form == "time_iso_zone":
+        offset = int((local - utc).total_seconds() // 3600)
+        return [t.strftime("%Y-%m-%dT%H:%M:%S") + "+%02d:00" % offset]
+    if form == "time_iso_fraction":
+        return [t.strftime("%Y-%m-%d %H:%M:%S") + ".000"]
+    if form == "time_slash_dmy":
+        return [t.strftime("%d/%m/%Y %H:%M")]
+    if form == "time_slash_mdy_ampm":
+        hour = t.hour % 12 or 12
+        return ["%d/%d/%d %d:%02d %s" % (t.month, t.day, t.year, hour, t.minute, "AM" if t.hour < 12 else "PM")]
+    if form == "time_date_and_clock":
+        return ["%d.%d.%d" % (t.day, t.month, t.year), "%d:%02d" % (t.hour, t.minute)]
+    if form == "time_date_and_hour_number":
+        return ["%d.%d.%d" % (t.day, t.month, t.year), "%d" % (t.hour + 1)]
+    if form == "time_date_and_span":
+        end = t + datetime.timedelta(minutes=interval)
+        return ["%d.%d.%d" % (t.day, t.month, t.year), "%02d:%02d-%02d:%02d" % (t.hour, t.minute, end.hour, end.minute)]
+    if form == "time_excel_days":
+        days = (t - datetime.datetime(1899, 12, 30)).total_seconds() / 86400
+        return [("%.10f" % days).replace(".", decimal)]
+    if form == "time_month_name":
+        return ["%d. %s %d %d:%02d" % (t.day, CZECH_MONTHS[t.month - 1], t.year, t.hour, t.minute)]
+    if form == "time_hungarian":
+        return ["%d. %02d. %02d. %d:%02d" % (t.year, t.month, t.day, t.hour, t.minute)]
+    if form == "time_hour_ending":
+        end = t + datetime.timedelta(minutes=interval)
+        if end.hour == 0 and end.minute == 0:
+            return ["%d.%d.%d 24:00" % (t.day, t.month, t.year)]
+        return ["%d.%d.%d %d:%02d" % (end.day, end.month, end.year, end.hour, end.minute)]
+    if form == "time_iso_one_digit_hour":
+        return ["%s %d:%02d" % (t.date().isoformat(), t.hour, t.minute)]
+    if form == "time_epoch_seconds":
+        return ["%d" % (utc - datetime.datetime(1970, 1, 1)).total_seconds()]
+    if form == "time_epoch_ms":
+        return ["%d" % ((utc - datetime.datetime(1970, 1, 1)).total_seconds() * 1000)]
+    return []
+
+
+# ---- one profile ----------------------------------------------------------------------------
+
+def resolve(shape):
+    """The choices that cannot stand together, each settled one way (the shape's features
+    then name what the file really is)."""
+    f, v = shape.features, shape.values
+    if f["interval"] == "interval_days" and f["time_form"] not in DAY_FORMS:
+        f["time_form"] = "time_dmy"
+        v["time_form"] = "d.m.yyyy"
+    if f["time_form"] in ("time_date_and_hour_number",) and f["interval"] != "interval_60":
+        f["interval"], v["interval"] = "interval_60", 60
+    if f["time_form"] in ("time_date_and_hour_number", "time_hour_ending") or f["interval"] == "interval_days":
+        f["clock"], v["clock"] = "no_clock_change", None  # the hour numbers of a change day: not generated
+    if f["time_form"] == "time_none":
+        f["order"], v["order"] = "oldest_first", False
+        f["clock"], v["clock"] = "no_clock_change", None
+        f["constant_time"], v["constant_time"] = "no_constant_time", False
+        if f["holes"] == "missing_rows":
+            f["holes"], v["holes"] = "no_holes", None
+    if f["delimiter"] == "one_column":
+        f["time_form"], v["time_form"] = "time_none", "none"
+        for dimension, name in [("extras", "no_extra_columns"), ("tie", "no_tie"), ("order", "oldest_first"),
+                                ("constant_time", "no_constant_time"), ("clock", "no_clock_change")]:
+            f[dimension] = name
+            v[dimension] = dict((n, val) for n, _, val in dict(DIMENSIONS)[dimension])[name]
+        if v["unit_place"] in ("column", "units_row"):
+            f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
+        if f["holes"] == "missing_rows":
+            f["holes"], v["holes"] = "no_holes", None
+    single = f["time_form"] == "time_none" and not (v["extras"] or v["tie"] or v["unit_place"] == "column")
+    if single and v["holes"] == "empty":  # a row of one empty cell is a blank line, skipped
+        f["holes"], v["holes"] = "not_a_number_cells", "nan"
+    if f["time_form"] == "time_none" and f["interval"] != "interval_60":
+        f["interval"], v["interval"] = "interval_60", 60  # no time: a row is an hour, as said
+    # The decimal separator is never the delimiter (a comma file has decimal points) and the
+    # grouping is neither (nor a space in a fixed-width sense: spaces are fine inside cells).
+    if v["delimiter"] == v["decimal"]:
+        f["decimal"], v["decimal"] = "decimal_point", "."
+    if v["grouping"][0] in (v["decimal"], v["delimiter"]):
+        f["grouping"], v["grouping"] = "no_grouping", ("", False)
+    if v["grouping"][1]:
+        f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
+        energy = v["unit"][1] == "energy"
+        f["unit"], v["unit"] = ("unit_wh", ("Wh", "energy", 0.001)) if energy else ("unit_w", ("W", "power", 0.001))
+    if f["tie"] == "two_plain_columns_tie":
+        f["unit_place"], v["unit_place"] = "unit_nowhere", "nowhere"
+        f["power_heading"], v["power_heading"] = "power_heading_plain", "plain"
+        f["extras"], v["extras"] = "no_extra_columns", 0
+    if f["unit_place"] == "unit_nowhere":
+        f["unit"], v["unit"] = "unit_kw", ("kW", "power", 1.0)  # kW, as assumed and said
+    if f["sign"] == "delivery_negative" and f["unit_place"] == "unit_nowhere":
+        f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
+
+
+def make_values(shape, rng, rows):
+    """The power of each row in kW, as the file's unit will write it: (cell value, decimals)."""
+    unit, kind, factor = shape["unit"]
+    interval = shape["interval"]
+    decimals = 0 if shape["grouping"][1] else {"kW": 3, "W": 1, "MW": 6, "kWh": 3, "Wh": 1, "MWh": 6}[unit]
+    values = []
+    for _ in range(rows):
+        kw = rng.uniform(0.5, 31.5) if rng.random() < 0.9 else rng.uniform(30.2, 40)
+        per_row = kw * interval / 60 if kind == "energy" else kw
+        values.append(round(per_row / factor, decimals))
+    return values, decimals
+
+
+def power_kw(value, shape):
+    """The kW the reading must make of a cell's value: in double, then single precision."""
+    unit, kind, factor = shape["unit"]
+    interval = shape["interval"]
+    if kind == "energy":
+        return f32(value * factor * 60 / interval)
+    return f32(value * factor)
+
+
+def generate(seed, excluded=()):
+    """The file's bytes, its truth and its shape, all from the seed."""
+    rng = random.Random(seed)
+    singles = set(e for e in excluded if "+" not in e)
+    combinations = [e.split("+") for e in excluded if "+" in e]
+    while True:
+        shape = Shape(rng, singles)
+        resolve(shape)
+        if not any(shape.has(e) for e in singles) and \
+                not any(all(shape.has(e) for e in both) for both in combinations):
+            break
+    v, f = shape.values, shape.features
+    interval = v["interval"]
+    delimiter = v["delimiter"]
+    d = delimiter or ""
+    decimal, grouping = v["decimal"], v["grouping"][0]
+    words = v["language"]
+    rows = rng.randint(8, 60 if interval in (1440, 60) else 200)
+
+    # The instants of the rows (UTC), around a change of the clocks when asked for.
+    year = rng.choice([2024, 2025])
+    if v["clock"]:
+        spring, autumn = summer_time_span(year)
+        change = spring if v["clock"] == "spring" else autumn
+        start = change - datetime.timedelta(minutes=interval * rng.randint(1, max(1, rows - 2)))
+    elif interval == 1440:
+        start = datetime.datetime(year, rng.randint(1, 12), rng.randint(1, 28)) - datetime.timedelta(hours=1)
+    else:
+        day = datetime.datetime(year, 1, 1) + datetime.timedelta(days=rng.randint(0, 364))
+        start = day - datetime.timedelta(hours=1) + datetime.timedelta(minutes=interval * rng.randint(0, 40))
+        while local_of(start).date() in (last_sunday(year, 3), last_sunday(year, 10)):
+            start += datetime.timedelta(days=2)
+    steps = list(range(rows))
+    if v["holes"] == "gap":
+        gap_at, gap = rng.randint(2, rows - 3), rng.randint(1, 3)
+        steps = steps[:gap_at] + [s + gap for s in steps[gap_at:]]
+    instants = [start + datetime.timedelta(minutes=interval * s) for s in steps]
+    if interval == 1440:
+        locals_ = [local_of(t).replace(hour=0, minute=0) for t in instants]
+    else:
+        locals_ = [local_of(t) for t in instants]
+    clock_changes = sum(1 for a, b in zip(instants, instants[1:])
+                        if (local_of(b) - b) != (local_of(a) - a)) if interval < 1440 else 0
+
+    values, decimals = make_values(shape, rng, rows)
+    sign = v["sign"]
+    holes = {}
+    if v["holes"] in ("empty", "nan"):
+        for i in rng.sample(range(1, rows), rng.randint(1, 3)):
+            holes[i] = "" if v["holes"] == "empty" else rng.choice(NOT_NUMBER_TEXTS)
+    elif v["holes"] == "first_nan":
+        holes[0] = rng.choice(NOT_NUMBER_TEXTS)
+    unit = v["unit"][0]
+    place = v["unit_place"]
+
+    def power_text(value):
+        text = number_text(sign * value, decimals, decimal, grouping)
+        return text + " " + unit if place == "cells" else text
+
+    # The columns: time cells, power (and its tie partner), extras.
+    time_form = f["time_form"]
+    time_count = len(time_cells(time_form, locals_[0], instants[0], interval, decimal))
+    heading_kind = "energy" if v["unit"][1] == "energy" else "power"
+    if v["power_heading"] == "plain":
+        power_word = rng.choice(words["plain"])
+    else:
+        power_word = rng.choice(words[heading_kind])
+    if sign < 0:
+        power_word = {"czech": "Dodávka", "slovak": "Dodávka", "german": "Einspeisung",
+                      "english": "Delivery", "polish": "Oddanie", "hungarian": "Betáplálás"}[f["language"]]
+    power_heading = power_word + (" [%s]" % unit if place == "heading" else "")
+    headings = []
+    if v["constant_time"]:
+        headings.append("_start")
+    if time_count == 1:
+        headings.append(rng.choice(words["time"]))
+    elif time_count == 2:
+        headings += [words["date"], words["hour"] if time_form == "time_date_and_hour_number" else words["clock"]]
+    if time_form in ("time_epoch_seconds", "time_epoch_ms", "time_excel_days"):
+        headings[-1] = words["time"][0]
+    power_index = len(headings)
+    headings.append(power_heading)
+    if v["tie"]:
+        headings.append(power_word + " 2")
+    unit_column = place == "column"
+    if unit_column:
+        headings.append(words["unit"])
+    extras = []
+    if v["extras"]:
+        extras = rng.sample(EXTRA_COLUMNS, rng.randint(1, 3))
+        for name, _, (heading_words, extra_unit, _, _) in extras:
+            word = heading_words.get(f["language"], heading_words.get("english", next(iter(heading_words.values()))))
+            headings.append(word + (" [%s]" % extra_unit if extra_unit else ""))
+    units_row = None
+    if place == "units_row":
+        units_row = [""] * len(headings)
+        units_row[power_index] = unit
+        for k, (_, _, (_, extra_unit, _, _)) in enumerate(extras):
+            units_row[len(headings) - len(extras) + k] = extra_unit
+
+    lines = []
+    if v["preamble"]:
+        lines.append([words["site"], "859182400000%06d" % rng.randint(0, 999999)])
+        lines.append([words["period"], "%s - %s" % (locals_[0].strftime("%d.%m.%Y"), locals_[-1].strftime("%d.%m.%Y"))])
+    if place == "preamble":
+        lines.append([words["unit"], unit] if delimiter else ["%s: %s" % (words["unit"], unit)])
+    if v["preamble"] or place == "preamble":
+        lines.append([])
+    header_at = len(lines)
+    has_header = delimiter is not None or place in ("heading",) or rng.random() < 0.5
+    if delimiter is None and place == "heading":
+        has_header = True
+    if has_header:
+        lines.append(headings[power_index:power_index + 1] if delimiter is None else headings)
+        if units_row:
+            lines.append(units_row)
+    data_rows = []
+    constant = time_cells("time_iso_t", locals_[0], instants[0], 60, decimal)[0] if v["constant_time"] else None
+    for i in range(rows):
+        cells = []
+        if constant:
+            cells.append(constant)
+        cells += time_cells(time_form, locals_[i], instants[i], interval, decimal)
+        power = holes[i] if i in holes else power_text(values[i])
+        cells.append(power)
+        if v["tie"]:
+            cells.append(number_text(values[i] * rng.uniform(0.2, 0.9), decimals, decimal, grouping))
+        if unit_column:
+            cells.append(unit)
+        for _, _, (_, _, make, places) in extras:
+            cells.append(number_text(make(power_kw(values[i], shape), rng), places, decimal, ""))
+        data_rows.append(cells if delimiter else [power])
+    if v["order"]:
+        data_rows.reverse()
+    lines += data_rows
+    if v["footer"] and delimiter:
+        total = sum(values[i] for i in range(rows) if i not in holes)
+        footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
+        lines.append(footer)
+
+    # A preamble's label and value in one cell when the file has one column.
+    text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
+                   + v["line_end"] for cells in lines)
+    encoding, bom = v["encoding"]
+    try:
+        data = bom + text.encode(encoding)
+    except UnicodeEncodeError:
+        # The file's words cannot be written in this code page: the file is written in UTF-8.
+        f["encoding"], v["encoding"] = "utf8", ("utf-8", b"")
+        data = text.encode("utf-8")
+
+    # The truth, from the powers in kW.
+    table = load_table(DATA) if DATA else None
+    truth = {"rows": rows, "interval_minutes": interval, "clock_changes": clock_changes,
+             "missing": sum(1 for t in holes.values() if t == ""),
+             "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"])}
+    if v["unit"][1] == "energy" and time_form == "time_none":
+        truth["must_refuse"] = True  # an energy per row without its interval
+    if table:
+        real = flue = highest = 0.0
+        out_of_range = 0
+        for i in range(rows):
+            if i in holes:
+                continue
+            values_, in_range = reference_point(table, power_kw(values[i], shape))
+            if in_range:
+                real += values_[0]
+                flue += values_[3]
+                highest = max(highest, values_[3])
+            else:
+                out_of_range += 1
+        hours = interval / 60
+        truth.update({"out_of_range": out_of_range, "hours": (rows - len(holes)) * hours,
+                      "hours_out_of_range": out_of_range * hours, "energy": real * hours,
+                      "flue_energy": flue * hours, "highest": highest})
+    return data, truth, shape
+
+
+# ---- the property ---------------------------------------------------------------------------
+
+SUMMARY = re.compile(r"radku (\d+), mimo rozsah (\d+), chybi (\d+), neni cislo (\d+), hodin ([\d.]+), "
+                     r"hodin mimo rozsah ([\d.]+), el\. energie ([\d.]+) kWh, energie ve spalinach ([\d.]+) "
+                     r"kWh, nejvyssi energie ve spalinach (\S+) kW")
+INTERVAL = re.compile(r"mevratc: interval (\S+) min")
+
+
+def close(got, expected, absolute):
+    return abs(got - expected) <= absolute + 1e-6 * abs(expected)
+
+
+def judge(truth, status, stderr):
+    """None when the outcome is right (read right, or refused); else what is wrong."""
+    if status == 2:
+        return None if "mevratc: " in stderr else "exit 2 without a message"
+    if status not in (0, 1):
+        return "exit %d" % status
+    if truth["must_refuse"]:
+        return "read (exit %d) a file that does not say what it is" % status
+    summary, interval = SUMMARY.search(stderr), INTERVAL.search(stderr)
+    if not summary or not interval:
+        return "exit %d without a summary" % status
+    got = summary.groups()
+    wrong = []
+    for what, index, expected in [("rows", 0, truth["rows"]), ("out of range", 1, truth["out_of_range"]),
+                                  ("missing", 2, truth["missing"]), ("not numbers", 3, truth["not_numbers"])]:
+        if int(got[index]) != expected:
+            wrong.append("%s %s, truly %d" % (what, got[index], expected))
+    if float(interval.group(1)) != truth["interval_minutes"]:
+        wrong.append("interval %s min, truly %d" % (interval.group(1), truth["interval_minutes"]))
+    for what, index, expected, absolute in [("hours", 4, truth["hours"], 0.0015),
+                                            ("el. energie", 6, truth["energy"], 0.002),
+                                            ("energie ve spalinach", 7, truth["flue_energy"], 0.002),
+                                            ("nejvyssi", 8, truth["highest"], 0.0002)]:
+        if not close(float(got[index]), expected, absolute):
+            wrong.append("%s %s, truly %.3f" % (what, got[index], expected))
+    expected_status = 1 if truth["out_of_range"] or truth["missing"] or truth["not_numbers"] else 0
+    if status != expected_status:
+        wrong.append("exit %d, truly %d" % (status, expected_status))
+    return "; ".join(wrong) or None
+
+
+def run_one(seed, excluded, folder):
+    data, truth, shape = generate(seed, excluded)
+    path = os.path.join(folder, "profil-%d.csv" % seed)
+    with open(path, "wb") as f:
+        f.write(data)
+    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, timeout=60)
+    os.unlink(path)
+    stderr = p.stderr.decode("utf-8", "replace")
+    return judge(truth, p.returncode, stderr), p.returncode, shape, stderr
+
+
+def has_feature(shape, entry):
+    """Whether a shape has a NOT_YET entry: a feature, or every feature of an "a+b"."""
+    return all(shape.has(e) for e in entry.split("+"))
+
+
+def check(count, first, everything):
+    excluded = () if everything else tuple(NOT_YET)
+    failures, refused, refusals, outcomes = [], collections.Counter(), 0, []
+    features = collections.Counter()
+    with tempfile.TemporaryDirectory() as folder:
+        for seed in range(first, first + count):
+            wrong, status, shape, stderr = run_one(seed, excluded, folder)
+            for feature in shape.features.values():
+                features[feature] += 1
+            if status == 2:
+                refusals += 1
+                for feature in shape.features.values():
+                    refused[feature] += 1
+            if wrong:
+                failures.append((seed, wrong, shape))
+            outcomes.append((shape, "wrong" if wrong else "refused" if status == 2 else "right"))
+    me = os.path.relpath(os.path.abspath(__file__))
+    for seed, wrong, shape in failures:
+        print("FAIL seed %d: %s\n  shape: %s\n  again: %s --seed %d --write profil.csv"
+              % (seed, wrong, shape.text(), me, seed) + ("" if not everything else " --all"))
+    print("%d files (seeds %d-%d): %d read wrong, %d refused" % (count, first, first + count - 1,
+                                                               len(failures), refusals))
+    if everything:
+        wrong_by = collections.Counter(f for _, _, shape in failures for f in shape.features.values())
+        classes = collections.defaultdict(list)
+        for seed, wrong, shape in failures:
+            classes[tuple(e for e in NOT_YET if has_feature(shape, e))].append(seed)
+        print("wrong readings by the NOT_YET entries their shape has:")
+        for cause, seeds in sorted(classes.items(), key=lambda c: -len(c[1])):
+            print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(none: a new class)",
+                                            " ".join(str(s) for s in seeds[:6])))
+        print("NOT_YET entry: files with it, read wrong, refused, read right")
+        for entry in NOT_YET:
+            counts = collections.Counter(o for shape, o in outcomes if has_feature(shape, entry))
+            print("  %-28s %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
+                                             counts["refused"], counts["right"]))
+        print("feature: files, read wrong, refused")
+        for feature, n in sorted(features.items()):
+            print("  %-28s %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature]))
+    return failures
+
+
+def selftest():
+    """The generator's own truth, checked on shapes whose answer is known by hand."""
+    global DATA
+    DATA = DATA or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "data.txt")
+    assert group("1234567", " ") == "1 234 567" and group("123", ".") == "123"
+    assert number_text(12500, 0, ",", "\u00a0") == "12\u00a0500"
+    assert number_text(-1234.5, 1, ",", ".") == "-1.234,5"
+    # Summer time 2025: 30 March 01:00 UTC to 26 October 01:00 UTC.
+    assert local_of(datetime.datetime(2025, 3, 30, 0, 59)).hour == 1
+    assert local_of(datetime.datetime(2025, 3, 30, 1, 0)).hour == 3
+    assert local_of(datetime.datetime(2025, 10, 26, 0, 30)).hour == 2
+    assert local_of(datetime.datetime(2025, 10, 26, 1, 30)).hour == 2
+    # Shapes pinned row by row: the truth again from the file's own cells, read here by hand.
+    pinned = [
+        ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
+          "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+         ";", ",", " ", 15, 4.0),
+        ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
+          "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+         "\t", ".", "\u00a0", 60, 0.001),
+    ]
+    table = load_table(DATA)
+    for features, delimiter, decimal, grouping, interval, to_kw in pinned:
+        others = [name for _, rows in DIMENSIONS for name, _, _ in rows if name not in features]
+        data, truth, shape = generate(7, others)
+        assert set(shape.features.values()) == features, shape.text()
+        text = data.decode("cp1250" if "cp1250" in features else "utf-8")
+        lines = text.replace("\r\n", "\n").split("\n")
+        header = next(i for i, line in enumerate(lines) if "[" in line)
+        rows = [line.split(delimiter) for line in lines[header + 1:] if line and re.match(r"\d", line)]
+        assert len(rows) == truth["rows"] and truth["clock_changes"] == 1, (len(rows), truth)
+        real = 0.0
+        for cells in rows:
+            kw = f32(float(cells[1].replace(grouping, "").replace(decimal, ".")) * to_kw)
+            values, in_range = reference_point(table, kw)
+            real += values[0] if in_range else 0.0
+        assert abs(real * interval / 60 - truth["energy"]) < 1e-6, (real * interval / 60, truth["energy"])
+        times = [cells[0] for cells in rows]
+        if "clock_autumn" in features:
+            assert len(set(times)) < len(times), "the autumn hour's times twice"
+        else:
+            assert len(set(times)) == len(times) and not any(
+                t[11:13] == "02" and t[:10] == str(last_sunday(int(t[:4]), 3)) for t in times), "no spring hour 2"
+    for seed in range(300):
+        data, truth, shape = generate(seed)
+        again = generate(seed)
+        assert again[0] == data and again[2].text() == shape.text(), "seed %d gives one file" % seed
+        assert truth["rows"] >= 8
+        if shape.has("clock_spring") or shape.has("clock_autumn"):
+            assert truth["clock_changes"] == 1, (seed, shape.text())
+    print("selftest: ok")
+
+
+def main():
+    global MEVRATC, DATA
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("mevratc", nargs="?")
+    parser.add_argument("data", nargs="?")
+    parser.add_argument("--count", type=int, default=300)
+    parser.add_argument("--first", type=int, default=0)
+    parser.add_argument("--all", action="store_true")
+    parser.add_argument("--seed", type=int)
+    parser.add_argument("--write")
+    parser.add_argument("--selftest", action="store_true")
+    args = parser.parse_args()
+    MEVRATC = args.mevratc and os.path.abspath(args.mevratc)
+    DATA = args.data and os.path.abspath(args.data)
+    if args.selftest:
+        selftest()
+        return 0
+    if args.seed is not None and args.write:
+        DATA = DATA or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "data.txt")
+        data, truth, shape = generate(args.seed, () if args.all else tuple(NOT_YET))
+        with open(args.write, "wb") as f:
+            f.write(data)
+        print("shape: %s" % shape.text())
+        print("truth: %s" % json.dumps(truth))
+        return 0
+    if not MEVRATC or not DATA:
+        parser.error("MEVRATC and DATA_FILE, or --seed N --write FILE, or --selftest")
+    failures = check(args.count, args.first, args.all)
+    return 0 if args.all or not failures else 1
+
+
+MEVRATC = DATA = None
+if __name__ == "__main__":
+    sys.exit(main())
