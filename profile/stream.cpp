@@ -84,7 +84,6 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                     writer.LineEnd());
     if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
     run.totals = statistics.Totals(run.interval.minutes / 60);
-    run.description = DescribeDialect(dialect);
     run.facts = rows.Facts();
     messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
     run.complete = true;

@@ -7,7 +7,7 @@
 #include "model/operating_point_search.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/svg_elements.h"
-#include "profile/rows/headings.h"
+#include "profile/report/quantity_names.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ std::string CharacteristicChart(const PerformanceTable& table,
     const Axis hours(0, *std::max_element(bandHours.begin(), bandHours.end()), kBottom, kTop);
 
     std::string svg = Start("characteristic", 318);
-    svg += BottomAxis(x, kHeadingRealPower);
-    svg += ValueAxis(energy, true, kHeadingFlueGasEnergy, kEnergyColour);
+    svg += BottomAxis(x, kNameRealPower);
+    svg += ValueAxis(energy, true, kNameFlueGasEnergy, kEnergyColour);
     svg += ValueAxis(hours, false, "Hodiny v pásmu [h]", kHoursColour);
     for (int k = 0; k < kSegmentCount; ++k) {
         const double from = x.Pixel(TableEntry(table, kPowerRow, k));
@@ -216,7 +216,7 @@ std::string DurationChart(const std::vector<DurationStep>& curve, double periodH
     const Axis energy(0, steps.empty() ? 0 : steps.front().value, kBottom, kTop);
     std::string svg = Start("duration-curve", 346);
     svg += BottomAxis(x, "Doba [h]");
-    svg += ValueAxis(energy, true, kHeadingFlueGasEnergy, kEnergyColour);
+    svg += ValueAxis(energy, true, kNameFlueGasEnergy, kEnergyColour);
     std::vector<LegendEntry> legend;
     svg += WithoutBand(x, steps.empty() ? 0 : steps.back().hours, without, legend);
     if (!steps.empty())
@@ -238,8 +238,8 @@ std::string ExhaustChart(const std::vector<DurationStep>& temperatureCurve,
     const Axis m(massFlow.back().value, massFlow.front().value, kBottom, kTop);
     std::string svg = Start("exhaust", 346);
     svg += BottomAxis(x, "Doba [h]");
-    svg += ValueAxis(t, true, kHeadingExhaustTemp, kEnergyColour);
-    svg += ValueAxis(m, false, kHeadingMassFlow, kElectricColour);
+    svg += ValueAxis(t, true, kNameExhaustTemp, kEnergyColour);
+    svg += ValueAxis(m, false, kNameMassFlow, kElectricColour);
     std::vector<LegendEntry> legend = {
         {Colour("stroke", kEnergyColour), "výstupní teplota", true},
         {Colour("stroke", kElectricColour), "hmotnostní tok", true}};
@@ -406,7 +406,7 @@ std::string CarpetChart(const std::vector<CarpetDay>& days, int slotsPerCell, do
     // The legend: the classes of power as a scale with their edges, then the others.
     constexpr double kScaleY = kPlotBottom + 48, kSwatch = 26;
     svg += "<g class=\"legend\" font-size=\"11\">\n";
-    svg += SvgText(kLeft, kScaleY + 9, "Reálný el. výkon [kW]:");
+    svg += SvgText(kLeft, kScaleY + 9, std::string(kNameRealPower) + ":");
     const double scaleLeft = kLeft + 130;
     for (int c = 0; c < kPowerClasses; ++c)
         svg += SvgRect(scaleLeft + c * kSwatch, kScaleY, kSwatch, 10,

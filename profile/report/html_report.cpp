@@ -6,6 +6,7 @@
 
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
+#include "profile/report/quantity_names.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
@@ -37,6 +38,8 @@ const char kStyle[] =
 
 // A profile shorter than this shows its days instead of its months (two months).
 constexpr double kDaysShownBelowHours = 61 * 24;
+// A figure that a profile without rows in range does not have.
+constexpr char kNoValue[] = "–";
 // The report's texts for the interval's sources.
 constexpr char kFromTimestamps[] = "nejčastější krok časů";
 
@@ -133,12 +136,12 @@ std::string Head(const Profile& p) {
     interval += ")";
     std::string unit = "kW (jednotka se ze souboru nečte, hodnoty se berou jako kW)";
     if (!f.powerUnit.empty())
-        unit = f.kilowattsPerUnit == 1 ? f.powerUnit + " (ze záhlaví)"
-                                       : f.powerUnit + " (ze záhlaví), převedeno na kW";
+        unit = f.powerUnit + " (" + f.powerUnitSource +
+               (f.kilowattsPerUnit == 1 ? ")" : "), převedeno na kW");
     const int offset = f.madeAtUtcOffsetMinutes;
     std::string made = CzechDateTime(f.madeAt + std::int64_t(offset) * 60) + " (UTC";
     if (offset)
-        made += (offset > 0 ? "+" : "-") + std::to_string(std::abs(offset) / 60) +
+        made += (offset > 0 ? "+" : kMinusSign) + std::to_string(std::abs(offset) / 60) +
                 (std::abs(offset) % 60 < 10 ? ":0" : ":") + std::to_string(std::abs(offset) % 60);
     made += ")";
     const struct {
@@ -149,13 +152,13 @@ std::string Head(const Profile& p) {
         {"head-profile", "Profil", f.profileName.empty() ? "standardní vstup" : f.profileName},
         {"head-input", "Přečten jako", f.inputDescription},
         {"head-characteristic", "Charakteristika",
-         f.characteristicName + ", reálný el. výkon " + CzechFieldText(p.LowestPower()) + " až " +
-             CzechFieldText(p.HighestPower()) + " kW"},
+         f.characteristicName + ", reálný el. výkon " + CzechPower(p.LowestPower()) + " až " +
+             CzechPower(p.HighestPower()) + " kW"},
         {"head-period", "Období", period},
         {"head-interval", "Interval řádku", interval},
         {"head-unit", "Jednotka výkonu", unit},
         {"head-made", "Vytvořeno", made},
-        {"head-program", "Program", std::string("mevratc ") + f.version},
+        {"head-program", "Program", f.program + " " + f.version},
     };
     std::string lines;
     for (const auto& row : rows)
@@ -255,15 +258,16 @@ std::string ExhaustTable(const Profile& p) {
         const char* id;
         const char* label;
         const ValueHistogram& values;
-    } rows[] = {{"exhaust-temperature", "Výstupní teplota [°C]", p.details.ExhaustTemperature()},
-                {"mass-flow", "Hmotnostní tok [kg/s]", p.details.MassFlow()}};
+        std::string (*text)(double);
+    } rows[] = {{"exhaust-temperature", kNameExhaustTemp, p.details.ExhaustTemperature(), CzechTemperature},
+                {"mass-flow", kNameMassFlow, p.details.MassFlow(), CzechMassFlow}};
     std::string lines;
     for (const auto& row : rows) {
         const bool any = row.values.Count() > 0;
         lines += Row({{row.label, false},
-                      {any ? CzechFieldText(float(row.values.Lowest())) : "-", true},
-                      {any ? CzechFieldText(float(row.values.Mean())) : "-", true},
-                      {any ? CzechFieldText(float(row.values.Highest())) : "-", true}},
+                      {any ? row.text(row.values.Lowest()) : kNoValue, true},
+                      {any ? row.text(row.values.Mean()) : kNoValue, true},
+                      {any ? row.text(row.values.Highest()) : kNoValue, true}},
                      "td", row.id);
     }
     return Table({{"Spaliny (řádky v rozsahu)", false}, {"nejnižší", true},
@@ -288,10 +292,10 @@ std::string TotalsSection(const Profile& p) {
         {"electrical-energy-kwh", "Reálná el. energie", CzechEnergyWithUnit(t.electricalEnergyKWh)},
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
         {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
-         CzechFieldText(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
+         CzechPower(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
         {"mean-power", "Střední el. výkon za pokryté hodiny",
-         t.hoursCovered > 0 ? CzechFixed(t.electricalEnergyKWh / t.hoursCovered, 2) + kNoBreakSpace + "kW"
-                            : "-"},
+         t.hoursCovered > 0 ? CzechPower(t.electricalEnergyKWh / t.hoursCovered) + kNoBreakSpace + "kW"
+                            : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
          Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
     };
@@ -299,7 +303,7 @@ std::string TotalsSection(const Profile& p) {
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
            "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Hodiny plného "
            "výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechFieldText(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
+           XmlEscaped(CzechPower(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
            "</section>\n";
 }
 
@@ -312,8 +316,8 @@ std::string BandsSection(const Profile& p) {
     std::vector<std::string> rows;
     for (int k = 0; k < kSegmentCount; ++k)
         rows.push_back(Row({{std::to_string(k + 1), true},
-                            {CzechFieldText(TableEntry(p.table, kPowerRow, k)), true},
-                            {CzechFieldText(TableEntry(p.table, kPowerRow, k + 1)), true},
+                            {CzechPower(TableEntry(p.table, kPowerRow, k)), true},
+                            {CzechPower(TableEntry(p.table, kPowerRow, k + 1)), true},
                             {CzechHours(hours[k]), true}},
                            "td", "band-" + std::to_string(k + 1)));
     return html +
