@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "decimal/power_of_ten.h"
 #include "model/operating_point_search.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/svg_elements.h"
@@ -28,6 +29,14 @@ std::string Colour(const char* attribute, const char* colour) {
     return std::string(" ") + attribute + "=\"" + colour + "\"";
 }
 
+// A tick's value with the decimals of the axis's step (1, 2 or 5 times a power of ten), so
+// that the labels of an axis read alike: "0,10" to "0,35" by 0,05. Whole steps, and steps too
+// fine for a reader, as the dialog shows a value.
+std::string TickText(const Axis& axis, double value) {
+    const int decimals = -DecimalExponent(axis.step);
+    return decimals > 0 && decimals <= 6 ? CzechFixed(value, decimals) : CzechFieldText(float(value));
+}
+
 // A value axis at the left (with grid lines) or the right edge of the plot area, its title
 // turned along it.
 std::string ValueAxis(const Axis& y, bool left, const std::string& title, const char* colour) {
@@ -36,7 +45,7 @@ std::string ValueAxis(const Axis& y, bool left, const std::string& title, const 
         const double py = y.Pixel(y.Tick(i));
         if (left) svg += SvgLine(kLeft, py, kRight, py, std::string("stroke=\"") + kGridColour + "\"");
         else svg += SvgLine(kRight, py, kRight + 5, py, std::string("stroke=\"") + colour + "\"");
-        svg += SvgText(left ? kLeft - 7 : kRight + 8, py + 4, CzechFieldText(float(y.Tick(i))),
+        svg += SvgText(left ? kLeft - 7 : kRight + 8, py + 4, TickText(y, y.Tick(i)),
                        (left ? " text-anchor=\"end\"" : "") + Colour("fill", colour));
     }
     const double middle = (kTop + kBottom) / 2;
@@ -57,7 +66,7 @@ std::string BottomAxis(const Axis& x, const std::string& title) {
     for (int i = 0; i <= ticks; ++i) {
         const double px = x.Pixel(x.Tick(i));
         svg += SvgLine(px, kTop, px, kBottom, std::string("stroke=\"") + kGridColour + "\"");
-        svg += SvgText(px, kBottom + 17, CzechFieldText(float(x.Tick(i))), " text-anchor=\"middle\"");
+        svg += SvgText(px, kBottom + 17, TickText(x, x.Tick(i)), " text-anchor=\"middle\"");
     }
     if (end)
         svg += SvgText(x.Pixel(x.high), kBottom + 17, CzechHours(x.high),

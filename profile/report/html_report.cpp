@@ -11,21 +11,32 @@
 
 namespace {
 
-// A4 portrait; a section, a chart, a table row is never split by a page break.
+// A4 portrait, each page headed by the profile's name and numbered of the total.
+std::string PageStyle(const std::string& profile) {
+    return "@page { size: A4 portrait; margin: 13mm 14mm 12mm;\n"
+           "  @top-left { content: " + CssString("Profil: " + profile) + "; font-size: 8pt; color: #555; }\n"
+           "  @bottom-right { content: counter(page) \" / \" counter(pages); font-size: 8pt;"
+           " color: #555; }\n}\n";
+}
+
+// Printed, a page breaks between the pieces of a section, never inside a chart, a table or a
+// paragraph, nor after a heading or between a chart and the text under it; a chart is 72 mm
+// high, so that two fit on a page with their headings and texts, and no page but the last is
+// left much emptier than the tallest piece.
 const char kStyle[] =
-    "@page { size: A4 portrait; margin: 13mm 14mm 12mm; }\n"
     "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9pt; color: #222;"
     " background: white; max-width: 182mm; margin: 6mm auto; }\n"
     "h1 { font-size: 15pt; margin: 0 0 2mm; }\n"
     "h2 { font-size: 11pt; margin: 4mm 0 1.5mm; break-after: avoid; }\n"
     "p { margin: 1mm 0; }\n"
-    "section, svg, table, tr, .notes { break-inside: avoid; }\n"
+    "svg, table, tr, p, .notes, .columns { break-inside: avoid; }\n"
+    "svg + p { break-before: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "th, td { padding: 0.4mm 2.2mm; border-bottom: 0.3mm solid #dddddd; text-align: left;"
     " vertical-align: top; }\n"
     "th { font-weight: bold; border-bottom-color: #888888; }\n"
-    "td.number, th.number { text-align: right; font-variant-numeric: tabular-nums;"
-    " white-space: nowrap; }\n"
+    "td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }\n"
+    "td.number { white-space: nowrap; }\n"
     "table.head th { font-weight: normal; color: #555; border-bottom-color: #dddddd;"
     " white-space: nowrap; }\n"
     ".notes { border: 0.5mm solid #c0392b; background: #fdf3f2; padding: 1mm 4mm 2mm;"
@@ -34,7 +45,7 @@ const char kStyle[] =
     ".notes ul { margin: 0; padding-left: 5mm; }\n"
     ".columns { display: flex; gap: 8mm; align-items: flex-start; }\n"
     "svg { display: block; width: 100%; height: auto; margin: 1mm 0; }\n"
-    "@media print { body { margin: 0; max-width: none; } }\n";
+    "@media print { body { margin: 0; max-width: none; } svg { height: 72mm; } }\n";
 
 // A profile shorter than this shows its days instead of its months (two months).
 constexpr double kDaysShownBelowHours = 61 * 24;
@@ -120,6 +131,17 @@ struct Profile {
     float HighestPower() const { return TableEntry(table, kPowerRow, kPointCount - 1); }
 };
 
+// The profile as the head names it: its path as given, or standard input.
+std::string ProfilePath(const ReportFacts& facts) {
+    return facts.profileName.empty() ? "standardní vstup" : facts.profileName;
+}
+
+// The profile as every printed page names it: the file's name without its folder.
+std::string ProfileName(const ReportFacts& facts) {
+    const std::string path = ProfilePath(facts);
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
 std::string Head(const Profile& p) {
     const ReportFacts& f = p.facts;
     std::string period;
@@ -149,7 +171,7 @@ std::string Head(const Profile& p) {
         const char* label;
         std::string value;
     } rows[] = {
-        {"head-profile", "Profil", f.profileName.empty() ? "standardní vstup" : f.profileName},
+        {"head-profile", "Profil", ProfilePath(f)},
         {"head-input", "Přečten jako", f.inputDescription},
         {"head-characteristic", "Charakteristika",
          f.characteristicName + ", reálný el. výkon " + CzechPower(p.LowestPower()) + " až " +
@@ -468,7 +490,8 @@ std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& s
     const Profile p(table, statistics, facts);
     const std::string title = "Profil zatížení mikroturbíny Capstone C30";
     return "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"cs\">\n"
-           "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" + kStyle +
+           "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" +
+           PageStyle(ProfileName(facts)) + kStyle +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n" + Head(p) + Notes(p) +
            TotalsSection(p) + BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
            (p.days ? DaysSection(p) : MonthsSection(p)) + CarpetSection(p) + "</body>\n</html>\n";

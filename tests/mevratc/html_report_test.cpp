@@ -295,6 +295,28 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
     }
 }
 
+TEST(HtmlReport, EveryPrintedPageNamesTheProfileAndItsNumberOfTheTotal) {
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table, true);
+    AddPower(statistics, table, 20, kNoMonth);
+    const struct {
+        const char* profile;
+        const char* named;
+    } cases[] = {{"rok.csv", "rok.csv"},
+                 {"C:\\Data\\léto 2025.csv", "léto 2025.csv"},
+                 {"/home/u/profily/rok & \"zima\".csv", "rok \\26  \\22 zima\\22 .csv"},
+                 {"", "standardní vstup"}};
+    for (const auto& c : cases) {
+        ReportFacts facts = Facts(60, IntervalSource::kDefault, false);
+        facts.profileName = c.profile;
+        const std::string page = ReportHtml(table, statistics, facts);
+        const std::string style = page.substr(page.find("<style>"), page.find("</style>") - page.find("<style>"));
+        EXPECT_NE(style.find(std::string("@top-left { content: \"Profil: ") + c.named + "\";"), std::string::npos)
+            << c.profile << "\n" << style;
+        EXPECT_NE(style.find("@bottom-right { content: counter(page) \" / \" counter(pages);"), std::string::npos);
+    }
+}
+
 // The ids of the notes in the box, in order; empty without the box.
 std::vector<std::string> NoteIds(const std::string& page) {
     std::vector<std::string> ids;
