@@ -269,7 +269,7 @@ class PrintedSampleYears(unittest.TestCase):
                 info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
                 page_height = float(re.search(r"size:\s+[\d.]+ x ([\d.]+) pts", info)[1])
                 pt = 72 / 25.4
-                self.assertGreater(pages, 1)
+                self.assertEqual(pages, 3, "a year with its times on three pages (README)")
                 for i in range(1, pages + 1):
                     head = margin_text(pdf, i, 0, top_mm * pt)
                     foot = margin_text(pdf, i, page_height - bottom_mm * pt, bottom_mm * pt)
