@@ -36,7 +36,7 @@ void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* char
         AfxMessageBox(WideOf(strError).c_str());
         return;
     }
-    const ReportStamp stamp{made.utcSeconds, made.utcOffsetMinutes, MEVRAT_VERSION_TEXT};
+    const ReportStamp stamp{made.utcSeconds, made.utcOffsetMinutes, "mevrat", MEVRAT_VERSION_TEXT};
     const BesideOutcome outcome =
         ComputeProfileBeside(table, Utf8Of(strProfilePath), characteristicPath, stamp);
     if (!outcome.written) {

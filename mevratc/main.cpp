@@ -74,7 +74,7 @@ ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions
 bool Stamp(ReportStamp& stamp, std::string& error) {
     WallTime made{0, 0};
     if (!ReportTime(made, error)) return false;
-    stamp = {made.utcSeconds, made.utcOffsetMinutes, kVersion};
+    stamp = {made.utcSeconds, made.utcOffsetMinutes, kProgramName, kVersion};
     return true;
 }
 
@@ -245,7 +245,7 @@ int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& m
         return kExitInRange;
     }
     if (arguments.mode == Mode::kVersion) {
-        out.Append(std::string("mevratc ") + kVersion + "\n");
+        out.Append(std::string(kProgramName) + " " + kVersion + "\n");
         return kExitInRange;
     }
     if (arguments.mode == Mode::kBeside) return RunBeside(arguments, argv.data(), messages);

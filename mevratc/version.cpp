@@ -2,4 +2,5 @@
 
 #include "generated/version.h"
 
+const char kProgramName[] = "mevratc";
 const char kVersion[] = MEVRAT_VERSION_TEXT;

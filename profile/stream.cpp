@@ -86,7 +86,6 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
     if (rows.Facts().data.Empty()) return Stop(out, messages, NoDataRowMessage(), writer.LineEnd());
     run.totals = statistics.Totals(run.interval.minutes / 60);
-    run.description = DescribeDialect(dialect);
     run.facts = rows.Facts();
     messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
     run.complete = true;

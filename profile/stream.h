@@ -30,8 +30,7 @@ struct ProfileRun {
     bool complete = false;
     Interval interval{0, IntervalSource::kDefault};  // kDefault: an hour assumed, "predpoklad"
     ProfileTotals totals;
-    std::string description;  // the input, as the summary's first line says it
-    ProfileDialect dialect;   // the unit and its conversion, the time's columns and form
+    ProfileDialect dialect;   // what was found (the report describes it), the unit, the time
     bool timestamps = false;  // the rows had times, whose steps these are
     TimeSteps steps;          // the clock's changes among them
     ReadingFacts facts;       // the table's lines, the cells that were no number, the period

@@ -11,6 +11,7 @@
 #include "profile/dialect/delimiter.h"
 #include "profile/dialect/head.h"
 #include "profile/dialect/power_column.h"
+#include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
 #include "profile/messages.h"
 
@@ -340,46 +341,48 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
 namespace {
 
 const char* DelimiterName(char delimiter) {
-    return delimiter == ';' ? "strednik" : delimiter == '\t' ? "tabulator" : delimiter == ',' ? "carka" : nullptr;
+    return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka" : nullptr;
 }
 
 const char* UnitSourceText(UnitSource source) {
     switch (source) {
-    case UnitSource::kHeading: return "ze zahlavi";
-    case UnitSource::kUnitsRow: return "z radku jednotek";
-    case UnitSource::kCells: return "z bunek";
+    case UnitSource::kHeading: return "ze záhlaví";
+    case UnitSource::kUnitsRow: return "z řádku jednotek";
+    case UnitSource::kCells: return "z buněk";
     case UnitSource::kOption: return "--unit";
     case UnitSource::kNone: break;
     }
     return "neuvedena";
 }
 
-std::string UnitText(const ProfileDialect& dialect) {
+std::string UnitText(const ProfileDialect& dialect, Spelling spelling) {
     std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" +
-                       UnitSourceText(dialect.unitSource) + ")";
+                       Spelled(UnitSourceText(dialect.unitSource), spelling) + ")";
     const std::string conversion = ConversionText(dialect.unit, dialect.conversionMinutes);
     return conversion.empty() ? text : text + ", na kW: " + conversion;
 }
 
 std::string Column(int column) { return std::to_string(column + 1); }
 
-std::string TimeText(const ProfileDialect& dialect) {
+std::string TimeText(const ProfileDialect& dialect, Spelling spelling) {
+    const auto say = [spelling](const std::string& czech) { return Spelled(czech, spelling); };
     const TimeColumns& time = dialect.time;
     std::string form = TimestampFormName(FormOfColumns(time));
     switch (time.layout) {
     case TimeLayout::kNone: {
-        std::string text = ", bez casu";
+        std::string text = say(", bez času");
         if (dialect.timeProblem != TimeProblem::kNone)
-            text += " (sloupec " + Column(dialect.timeProblemColumn) + " necten, --interval)";
+            text += " (sloupec " + Column(dialect.timeProblemColumn) + say(" nečten, --interval)");
         return text;
     }
     case TimeLayout::kDateTime:
     case TimeLayout::kExcelSerial:
-        return ", cas ve sloupci " + Column(time.column) + " (" + form + (time.zoned ? ", s pasmem" : "") + ")";
+        return say(", čas ve sloupci ") + Column(time.column) + " (" + form +
+               (time.zoned ? say(", s pásmem") : "") + ")";
     case TimeLayout::kDateOnly:
         return ", datum ve sloupci " + Column(time.column) + " (" + form.substr(0, form.find(' ')) + ")";
     case TimeLayout::kDateAndTime:
-        return ", datum ve sloupci " + Column(time.column) + " a cas ve sloupci " + Column(time.second) +
+        return ", datum ve sloupci " + Column(time.column) + say(" a čas ve sloupci ") + Column(time.second) +
                " (" + form + ")";
     case TimeLayout::kDateAndHour:
         return ", datum ve sloupci " + Column(time.column) + " a hodina ve sloupci " + Column(time.second) +
@@ -393,31 +396,36 @@ std::string TimeText(const ProfileDialect& dialect) {
 
 }  // namespace
 
-std::string DescribeDialect(const ProfileDialect& dialect) {
+std::string UnitSourceName(UnitSource source, Spelling spelling) {
+    return Spelled(UnitSourceText(source), spelling);
+}
+
+std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
+    const auto say = [spelling](const std::string& czech) { return Spelled(czech, spelling); };
     std::string text = dialect.encoding == ProfileEncoding::kUtf8Bom ? "UTF-8 s BOM"
                      : dialect.encoding == ProfileEncoding::kUtf8 ? "UTF-8" : "Windows-1250";
     const char* ends = dialect.lineEnds == LineEnds::kCrLf ? "CR LF" : dialect.lineEnds == LineEnds::kCr ? "CR" : "LF";
     if (!dialect.delimited) {
-        std::string bare = "vykon na radek";
+        std::string bare = say("výkon na řádek");
         if (dialect.encoding == ProfileEncoding::kUtf8Bom) bare += ", UTF-8 s BOM";
-        if (dialect.lineEnds == LineEnds::kCr) bare += ", konce radku CR";
-        return bare + UnitText(dialect);
+        if (dialect.lineEnds == LineEnds::kCr) bare += say(", konce řádků CR");
+        return bare + UnitText(dialect, spelling);
     }
     if (dialect.oneColumn) {
-        text += std::string(", jeden sloupec (vysledky za oddelovacem ") + DelimiterName(dialect.delimiter) + ")";
+        text += say(std::string(", jeden sloupec (výsledky za oddělovačem ") + DelimiterName(dialect.delimiter) + ")");
     } else {
         const char* name = DelimiterName(dialect.delimiter);
-        text += ", oddelovac " + (name ? std::string(name) : "'" + std::string(1, dialect.delimiter) + "'");
-        if (dialect.sepLine) text += std::string(" (radek sep=") + dialect.delimiter + ")";
+        text += say(", oddělovač ") + (name ? say(name) : "'" + std::string(1, dialect.delimiter) + "'");
+        if (dialect.sepLine) text += say(" (řádek sep=") + dialect.delimiter + ")";
     }
-    text += dialect.decimalSeparator == ',' ? ", desetinna carka" : ", desetinna tecka";
-    text += std::string(", konce radku ") + ends;
-    text += dialect.header ? ", zahlavi" : ", bez zahlavi";
-    text += TimeText(dialect);
+    text += say(dialect.decimalSeparator == ',' ? ", desetinná čárka" : ", desetinná tečka");
+    text += say(", konce řádků ") + ends;
+    text += say(dialect.header ? ", záhlaví" : ", bez záhlaví");
+    text += TimeText(dialect, spelling);
     if (dialect.powerColumn >= 0) {
-        text += ", vykon ve sloupci " + Column(dialect.powerColumn);
+        text += say(", výkon ve sloupci ") + Column(dialect.powerColumn);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";
-        text += UnitText(dialect);
+        text += UnitText(dialect, spelling);
     }
     return text;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "profile/cells/power_unit.h"
+#include "profile/dialect/spelling.h"
 #include "profile/dialect/time_columns.h"
 #include "profile/reading/line_reader.h"
 #include "profile/time/row_time.h"
@@ -83,8 +84,10 @@ LineReader::Ends ReaderEnds(const ProfileDialect& dialect);
 // The delimiter the cells are split at: 0 for one column.
 char CellDelimiter(const ProfileDialect& dialect);
 
-// What was found, for the summary (UTF-8).
-std::string DescribeDialect(const ProfileDialect& dialect);
+// What was found, for the summary (plain letters) and the report (Czech), UTF-8.
+std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling = Spelling::kPlain);
+// Where the unit was read, in the description's words: "ze zahlavi", "--unit" ...
+std::string UnitSourceName(UnitSource source, Spelling spelling);
 
 // A header cell as UTF-8, for messages: the encoding undone; shown as '?' every control
 // character (C0, DEL, C1) and every byte that is no character (not UTF-8, or one that

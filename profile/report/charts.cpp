@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "decimal/power_of_ten.h"
 #include "model/operating_point_search.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/svg_elements.h"
-#include "profile/rows/headings.h"
+#include "profile/report/quantity_names.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ std::string Colour(const char* attribute, const char* colour) {
     return std::string(" ") + attribute + "=\"" + colour + "\"";
 }
 
+// A tick's value with the decimals of the axis's step (1, 2 or 5 times a power of ten), so
+// that the labels of an axis read alike: "0,10" to "0,35" by 0,05. Whole steps, and steps too
+// fine for a reader, as the dialog shows a value.
+std::string TickText(const Axis& axis, double value) {
+    const int decimals = -DecimalExponent(axis.step);
+    return decimals > 0 && decimals <= 6 ? CzechFixed(value, decimals) : CzechFieldText(float(value));
+}
+
 // A value axis at the left (with grid lines) or the right edge of the plot area, its title
 // turned along it.
 std::string ValueAxis(const Axis& y, bool left, const std::string& title, const char* colour) {
@@ -36,7 +45,7 @@ std::string ValueAxis(const Axis& y, bool left, const std::string& title, const 
         const double py = y.Pixel(y.Tick(i));
         if (left) svg += SvgLine(kLeft, py, kRight, py, std::string("stroke=\"") + kGridColour + "\"");
         else svg += SvgLine(kRight, py, kRight + 5, py, std::string("stroke=\"") + colour + "\"");
-        svg += SvgText(left ? kLeft - 7 : kRight + 8, py + 4, CzechFieldText(float(y.Tick(i))),
+        svg += SvgText(left ? kLeft - 7 : kRight + 8, py + 4, TickText(y, y.Tick(i)),
                        (left ? " text-anchor=\"end\"" : "") + Colour("fill", colour));
     }
     const double middle = (kTop + kBottom) / 2;
@@ -57,7 +66,7 @@ std::string BottomAxis(const Axis& x, const std::string& title) {
     for (int i = 0; i <= ticks; ++i) {
         const double px = x.Pixel(x.Tick(i));
         svg += SvgLine(px, kTop, px, kBottom, std::string("stroke=\"") + kGridColour + "\"");
-        svg += SvgText(px, kBottom + 17, CzechFieldText(float(x.Tick(i))), " text-anchor=\"middle\"");
+        svg += SvgText(px, kBottom + 17, TickText(x, x.Tick(i)), " text-anchor=\"middle\"");
     }
     if (end)
         svg += SvgText(x.Pixel(x.high), kBottom + 17, CzechHours(x.high),
@@ -175,8 +184,8 @@ std::string CharacteristicChart(const PerformanceTable& table,
     const Axis hours(0, *std::max_element(bandHours.begin(), bandHours.end()), kBottom, kTop);
 
     std::string svg = Start("characteristic", 318);
-    svg += BottomAxis(x, kHeadingRealPower);
-    svg += ValueAxis(energy, true, kHeadingFlueGasEnergy, kEnergyColour);
+    svg += BottomAxis(x, kNameRealPower);
+    svg += ValueAxis(energy, true, kNameFlueGasEnergy, kEnergyColour);
     svg += ValueAxis(hours, false, "Hodiny v pásmu [h]", kHoursColour);
     for (int k = 0; k < kSegmentCount; ++k) {
         const double from = x.Pixel(TableEntry(table, kPowerRow, k));
@@ -216,7 +225,7 @@ std::string DurationChart(const std::vector<DurationStep>& curve, double periodH
     const Axis energy(0, steps.empty() ? 0 : steps.front().value, kBottom, kTop);
     std::string svg = Start("duration-curve", 346);
     svg += BottomAxis(x, "Doba [h]");
-    svg += ValueAxis(energy, true, kHeadingFlueGasEnergy, kEnergyColour);
+    svg += ValueAxis(energy, true, kNameFlueGasEnergy, kEnergyColour);
     std::vector<LegendEntry> legend;
     svg += WithoutBand(x, steps.empty() ? 0 : steps.back().hours, without, legend);
     if (!steps.empty())
@@ -238,8 +247,8 @@ std::string ExhaustChart(const std::vector<DurationStep>& temperatureCurve,
     const Axis m(massFlow.back().value, massFlow.front().value, kBottom, kTop);
     std::string svg = Start("exhaust", 346);
     svg += BottomAxis(x, "Doba [h]");
-    svg += ValueAxis(t, true, kHeadingExhaustTemp, kEnergyColour);
-    svg += ValueAxis(m, false, kHeadingMassFlow, kElectricColour);
+    svg += ValueAxis(t, true, kNameExhaustTemp, kEnergyColour);
+    svg += ValueAxis(m, false, kNameMassFlow, kElectricColour);
     std::vector<LegendEntry> legend = {
         {Colour("stroke", kEnergyColour), "výstupní teplota", true},
         {Colour("stroke", kElectricColour), "hmotnostní tok", true}};
@@ -406,7 +415,7 @@ std::string CarpetChart(const std::vector<CarpetDay>& days, int slotsPerCell, do
     // The legend: the classes of power as a scale with their edges, then the others.
     constexpr double kScaleY = kPlotBottom + 48, kSwatch = 26;
     svg += "<g class=\"legend\" font-size=\"11\">\n";
-    svg += SvgText(kLeft, kScaleY + 9, "Reálný el. výkon [kW]:");
+    svg += SvgText(kLeft, kScaleY + 9, std::string(kNameRealPower) + ":");
     const double scaleLeft = kLeft + 130;
     for (int c = 0; c < kPowerClasses; ++c)
         svg += SvgRect(scaleLeft + c * kSwatch, kScaleY, kSwatch, 10,

@@ -8,16 +8,20 @@
 
 const char kThousandsSeparator[] = "\xE2\x80\xAF";
 const char kNoBreakSpace[] = "\xC2\xA0";
+const char kMinusSign[] = "\xE2\x88\x92";
 
 namespace {
 
-// A plain number text ("-12345.678", "1.5e+020") with a decimal comma and the digits before
-// it grouped by three.
+// A plain number text ("-12345.678", "1.5e+020") with a decimal comma, the digits before it
+// grouped by three and a minus sign for its "-", which a number of only zeros ("-0.00", a
+// small negative value rounded) does not keep.
 std::string Czech(const std::string& plain) {
     std::size_t start = plain.size() && (plain[0] == '-' || plain[0] == '+') ? 1 : 0;
     std::size_t end = start;
     while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9') ++end;
-    std::string text = plain.substr(0, start);
+    const std::size_t mantissa = plain.find_first_of("eE");
+    const bool zero = plain.find_first_of("123456789") >= mantissa;
+    std::string text = start == 0 || zero ? "" : plain[0] == '-' ? kMinusSign : "+";
     for (std::size_t i = start; i < end; ++i) {
         if (i > start && (end - i) % 3 == 0 && end - start > 3) text += kThousandsSeparator;
         text += plain[i];
@@ -27,7 +31,7 @@ std::string Czech(const std::string& plain) {
 }
 
 std::string NonFinite(double value) {
-    return value != value ? "neurčeno" : value > 0 ? "∞" : "-∞";
+    return value != value ? "neurčeno" : value > 0 ? "∞" : std::string(kMinusSign) + "∞";
 }
 
 }  // namespace
@@ -44,7 +48,6 @@ std::string CzechHours(double hours) {
     std::string text = decimal::FormatFixed(hours, 2);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
     return Czech(text);
 }
 
@@ -52,6 +55,10 @@ std::string CzechFieldText(float value) {
     if (!std::isfinite(value)) return NonFinite(value);
     return Czech(FieldTextOf(value));
 }
+
+std::string CzechPower(double kW) { return CzechFixed(kW, 2); }
+std::string CzechTemperature(double degreesCelsius) { return CzechFixed(degreesCelsius, 1); }
+std::string CzechMassFlow(double kgPerSecond) { return CzechFixed(kgPerSecond, 4); }
 
 EnergyUnit EnergyUnitFor(double largestKWh) {
     if (std::fabs(largestKWh) > 10000) return {"MWh", 1e-3, 2};

@@ -1,27 +1,37 @@
 #pragma once
 // Numbers, dates and months as a Czech engineer writes them, for the report: a decimal
-// comma, thousands grouped by a narrow no-break space ("12 345,6"), dates as "1. 1. 2025",
-// months by name. The summary keeps its own plain texts (summary.h); both come from the same
-// sums.
+// comma, thousands grouped by a narrow no-break space ("12 345,6"), the minus sign (U+2212)
+// before a negative number, each quantity at the decimals that fit it, dates as
+// "1. 1. 2025", months by name. The summary keeps its own plain texts (summary.h); both come
+// from the same sums.
 
 #include <cstdint>
 #include <string>
 
 #include "profile/time/calendar.h"
 
-// The narrow no-break space (U+202F) that groups thousands, and the no-break space (U+00A0)
-// that holds a date or a number to its unit.
+// The narrow no-break space (U+202F) that groups thousands, the no-break space (U+00A0)
+// that holds a date or a number to its unit, and the minus sign (U+2212).
 extern const char kThousandsSeparator[];
 extern const char kNoBreakSpace[];
+extern const char kMinusSign[];
 
-// value with decimals decimals (at most 20). Not finite: "∞", "-∞" or "neurčeno".
+// value with decimals decimals (at most 20); a value that rounds to zero has no sign. Not
+// finite: "∞", "−∞" or "neurčeno".
 std::string CzechFixed(double value, int decimals);
 // A count of rows or steps.
 std::string CzechCount(std::uint64_t count);
 // Hours: at most two decimals, trailing zeros dropped ("8 760", "0,25", "1,5").
 std::string CzechHours(double hours);
-// A value of the model as the dialog shows it ("%.6g"), with a decimal comma and grouping.
+// A value of the model as the dialog shows it ("%.6g"), with a decimal comma and grouping:
+// for the figures that are exact as given (a resolution, a factor, an axis's round ticks).
 std::string CzechFieldText(float value);
+
+// The model's quantities at the decimals that fit what they measure: a power in kW to the
+// watt's tens, a temperature in °C to a tenth, a mass flow in kg/s to a tenth of a gram.
+std::string CzechPower(double kW);
+std::string CzechTemperature(double degreesCelsius);
+std::string CzechMassFlow(double kgPerSecond);
 
 // Energies in kWh, or in MWh above 10 000 kWh.
 struct EnergyUnit {

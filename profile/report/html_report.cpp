@@ -6,25 +6,37 @@
 
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
+#include "profile/report/quantity_names.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
 
-// A4 portrait; a section, a chart, a table row is never split by a page break.
+// A4 portrait, each page headed by the profile's name and numbered of the total.
+std::string PageStyle(const std::string& profile) {
+    return "@page { size: A4 portrait; margin: 13mm 14mm 12mm;\n"
+           "  @top-left { content: " + CssString("Profil: " + profile) + "; font-size: 8pt; color: #555; }\n"
+           "  @bottom-right { content: counter(page) \" / \" counter(pages); font-size: 8pt;"
+           " color: #555; }\n}\n";
+}
+
+// Printed, a page breaks between the pieces of a section, never inside a chart, a table or a
+// paragraph, nor after a heading or between a chart and the text under it; a chart is 72 mm
+// high, so that two fit on a page with their headings and texts, and no page but the last is
+// left much emptier than the tallest piece.
 const char kStyle[] =
-    "@page { size: A4 portrait; margin: 13mm 14mm 12mm; }\n"
     "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9pt; color: #222;"
     " background: white; max-width: 182mm; margin: 6mm auto; }\n"
     "h1 { font-size: 15pt; margin: 0 0 2mm; }\n"
     "h2 { font-size: 11pt; margin: 4mm 0 1.5mm; break-after: avoid; }\n"
     "p { margin: 1mm 0; }\n"
-    "section, svg, table, tr, .notes { break-inside: avoid; }\n"
+    "svg, table, tr, p, .notes, .columns { break-inside: avoid; }\n"
+    "svg + p { break-before: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "th, td { padding: 0.4mm 2.2mm; border-bottom: 0.3mm solid #dddddd; text-align: left;"
     " vertical-align: top; }\n"
     "th { font-weight: bold; border-bottom-color: #888888; }\n"
-    "td.number, th.number { text-align: right; font-variant-numeric: tabular-nums;"
-    " white-space: nowrap; }\n"
+    "td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }\n"
+    "td.number { white-space: nowrap; }\n"
     "table.head th { font-weight: normal; color: #555; border-bottom-color: #dddddd;"
     " white-space: nowrap; }\n"
     ".notes { border: 0.5mm solid #c0392b; background: #fdf3f2; padding: 1mm 4mm 2mm;"
@@ -33,10 +45,12 @@ const char kStyle[] =
     ".notes ul { margin: 0; padding-left: 5mm; }\n"
     ".columns { display: flex; gap: 8mm; align-items: flex-start; }\n"
     "svg { display: block; width: 100%; height: auto; margin: 1mm 0; }\n"
-    "@media print { body { margin: 0; max-width: none; } }\n";
+    "@media print { body { margin: 0; max-width: none; } svg { height: 72mm; } }\n";
 
 // A profile shorter than this shows its days instead of its months (two months).
 constexpr double kDaysShownBelowHours = 61 * 24;
+// A figure that a profile without rows in range does not have.
+constexpr char kNoValue[] = "–";
 // The report's texts for the interval's sources.
 constexpr char kFromTimestamps[] = "nejčastější krok časů";
 
@@ -117,6 +131,17 @@ struct Profile {
     float HighestPower() const { return TableEntry(table, kPowerRow, kPointCount - 1); }
 };
 
+// The profile as the head names it: its path as given, or standard input.
+std::string ProfilePath(const ReportFacts& facts) {
+    return facts.profileName.empty() ? "standardní vstup" : facts.profileName;
+}
+
+// The profile as every printed page names it: the file's name without its folder.
+std::string ProfileName(const ReportFacts& facts) {
+    const std::string path = ProfilePath(facts);
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
 std::string Head(const Profile& p) {
     const ReportFacts& f = p.facts;
     std::string period;
@@ -133,12 +158,12 @@ std::string Head(const Profile& p) {
     interval += ")";
     std::string unit = "kW (jednotka se ze souboru nečte, hodnoty se berou jako kW)";
     if (!f.powerUnit.empty())
-        unit = f.kilowattsPerUnit == 1 ? f.powerUnit + " (ze záhlaví)"
-                                       : f.powerUnit + " (ze záhlaví), převedeno na kW";
+        unit = f.powerUnit + " (" + f.powerUnitSource +
+               (f.kilowattsPerUnit == 1 ? ")" : "), převedeno na kW");
     const int offset = f.madeAtUtcOffsetMinutes;
     std::string made = CzechDateTime(f.madeAt + std::int64_t(offset) * 60) + " (UTC";
     if (offset)
-        made += (offset > 0 ? "+" : "-") + std::to_string(std::abs(offset) / 60) +
+        made += (offset > 0 ? "+" : kMinusSign) + std::to_string(std::abs(offset) / 60) +
                 (std::abs(offset) % 60 < 10 ? ":0" : ":") + std::to_string(std::abs(offset) % 60);
     made += ")";
     const struct {
@@ -146,16 +171,16 @@ std::string Head(const Profile& p) {
         const char* label;
         std::string value;
     } rows[] = {
-        {"head-profile", "Profil", f.profileName.empty() ? "standardní vstup" : f.profileName},
+        {"head-profile", "Profil", ProfilePath(f)},
         {"head-input", "Přečten jako", f.inputDescription},
         {"head-characteristic", "Charakteristika",
-         f.characteristicName + ", reálný el. výkon " + CzechFieldText(p.LowestPower()) + " až " +
-             CzechFieldText(p.HighestPower()) + " kW"},
+         f.characteristicName + ", reálný el. výkon " + CzechPower(p.LowestPower()) + " až " +
+             CzechPower(p.HighestPower()) + " kW"},
         {"head-period", "Období", period},
         {"head-interval", "Interval řádku", interval},
         {"head-unit", "Jednotka výkonu", unit},
         {"head-made", "Vytvořeno", made},
-        {"head-program", "Program", std::string("mevratc ") + f.version},
+        {"head-program", "Program", f.program + " " + f.version},
     };
     std::string lines;
     for (const auto& row : rows)
@@ -255,15 +280,16 @@ std::string ExhaustTable(const Profile& p) {
         const char* id;
         const char* label;
         const ValueHistogram& values;
-    } rows[] = {{"exhaust-temperature", "Výstupní teplota [°C]", p.details.ExhaustTemperature()},
-                {"mass-flow", "Hmotnostní tok [kg/s]", p.details.MassFlow()}};
+        std::string (*text)(double);
+    } rows[] = {{"exhaust-temperature", kNameExhaustTemp, p.details.ExhaustTemperature(), CzechTemperature},
+                {"mass-flow", kNameMassFlow, p.details.MassFlow(), CzechMassFlow}};
     std::string lines;
     for (const auto& row : rows) {
         const bool any = row.values.Count() > 0;
         lines += Row({{row.label, false},
-                      {any ? CzechFieldText(float(row.values.Lowest())) : "-", true},
-                      {any ? CzechFieldText(float(row.values.Mean())) : "-", true},
-                      {any ? CzechFieldText(float(row.values.Highest())) : "-", true}},
+                      {any ? row.text(row.values.Lowest()) : kNoValue, true},
+                      {any ? row.text(row.values.Mean()) : kNoValue, true},
+                      {any ? row.text(row.values.Highest()) : kNoValue, true}},
                      "td", row.id);
     }
     return Table({{"Spaliny (řádky v rozsahu)", false}, {"nejnižší", true},
@@ -288,10 +314,10 @@ std::string TotalsSection(const Profile& p) {
         {"electrical-energy-kwh", "Reálná el. energie", CzechEnergyWithUnit(t.electricalEnergyKWh)},
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
         {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
-         CzechFieldText(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
+         CzechPower(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
         {"mean-power", "Střední el. výkon za pokryté hodiny",
-         t.hoursCovered > 0 ? CzechFixed(t.electricalEnergyKWh / t.hoursCovered, 2) + kNoBreakSpace + "kW"
-                            : "-"},
+         t.hoursCovered > 0 ? CzechPower(t.electricalEnergyKWh / t.hoursCovered) + kNoBreakSpace + "kW"
+                            : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
          Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
     };
@@ -299,7 +325,7 @@ std::string TotalsSection(const Profile& p) {
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
            "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Hodiny plného "
            "výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechFieldText(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
+           XmlEscaped(CzechPower(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
            "</section>\n";
 }
 
@@ -312,8 +338,8 @@ std::string BandsSection(const Profile& p) {
     std::vector<std::string> rows;
     for (int k = 0; k < kSegmentCount; ++k)
         rows.push_back(Row({{std::to_string(k + 1), true},
-                            {CzechFieldText(TableEntry(p.table, kPowerRow, k)), true},
-                            {CzechFieldText(TableEntry(p.table, kPowerRow, k + 1)), true},
+                            {CzechPower(TableEntry(p.table, kPowerRow, k)), true},
+                            {CzechPower(TableEntry(p.table, kPowerRow, k + 1)), true},
                             {CzechHours(hours[k]), true}},
                            "td", "band-" + std::to_string(k + 1)));
     return html +
@@ -464,7 +490,8 @@ std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& s
     const Profile p(table, statistics, facts);
     const std::string title = "Profil zatížení mikroturbíny Capstone C30";
     return "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"cs\">\n"
-           "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" + kStyle +
+           "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" +
+           PageStyle(ProfileName(facts)) + kStyle +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n" + Head(p) + Notes(p) +
            TotalsSection(p) + BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
            (p.days ? DaysSection(p) : MonthsSection(p)) + CarpetSection(p) + "</body>\n</html>\n";

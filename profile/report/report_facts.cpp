@@ -5,13 +5,16 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     ReportFacts facts;
     facts.profileName = profileName;
     facts.characteristicName = characteristicName;
-    facts.inputDescription = run.description;
+    facts.inputDescription = DescribeDialect(run.dialect, Spelling::kCzech);
     facts.interval = run.interval;
     facts.timestamps = run.timestamps;
     facts.steps = run.steps;
     facts.clockChangesForward = run.steps.clockChangesForward;
     facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
-    if (run.dialect.unitSource != UnitSource::kNone) facts.powerUnit = UnitName(run.dialect.unit);
+    if (run.dialect.unitSource != UnitSource::kNone) {
+        facts.powerUnit = UnitName(run.dialect.unit);
+        facts.powerUnitSource = UnitSourceName(run.dialect.unitSource, Spelling::kCzech);
+    }
     const PowerScale scale = ScaleToKilowatts(run.dialect.unit, run.dialect.conversionMinutes);
     facts.kilowattsPerUnit = scale.multiplier / scale.divisor;
     facts.notNumberRows = run.totals.notNumberRows;
@@ -19,6 +22,7 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.footer = run.facts.footer;
     facts.madeAt = stamp.madeAt;
     facts.madeAtUtcOffsetMinutes = stamp.madeAtUtcOffsetMinutes;
+    facts.program = stamp.program;
     facts.version = stamp.version;
     return facts;
 }

@@ -14,7 +14,7 @@
 struct ReportFacts {
     std::string profileName;         // the profile's path as given, UTF-8; empty: standard input
     std::string characteristicName;  // the characteristic file's path as given, UTF-8
-    std::string inputDescription;    // what the reader found, as the summary says it
+    std::string inputDescription;    // what the reader found, in the summary's words spelt in Czech
 
     Interval interval{60, IntervalSource::kDefault};
     bool timestamps = false;  // the profile has a timestamp column
@@ -24,9 +24,10 @@ struct ReportFacts {
     // Clock changes (daylight-saving time) met: forward and back.
     std::uint64_t clockChangesForward = 0, clockChangesBack = 0;
 
-    // The power column's unit as read ("kW", "W", "MW", "kWh" ...) and the factor that turned
-    // its values into kW; empty: no unit read, the values taken as kW.
-    std::string powerUnit;
+    // The power column's unit as read ("kW", "W", "MW", "kWh" ...), where it was read ("ze
+    // záhlaví", "--unit" ...) and the factor that turned its values into kW; empty: no unit
+    // read, the values taken as kW.
+    std::string powerUnit, powerUnitSource;
     double kilowattsPerUnit = 1;
     // Power cells that held something other than a number or nothing (a mark such as "n/a"):
     // rows without a result, beside the empty cells that the statistics count.
@@ -38,6 +39,7 @@ struct ReportFacts {
     // clock it is shown in runs (minutes).
     std::int64_t madeAt = 0;
     int madeAtUtcOffsetMinutes = 0;
+    std::string program;  // what made it: "mevrat" (the dialog) or "mevratc"
     std::string version;  // the program's, "1.0.0.1"
 };
 
@@ -45,6 +47,7 @@ struct ReportFacts {
 struct ReportStamp {
     std::int64_t madeAt = 0;  // seconds from 1.1.1970 UTC
     int madeAtUtcOffsetMinutes = 0;
+    std::string program;  // "mevrat" or "mevratc"
     std::string version;
 };
 

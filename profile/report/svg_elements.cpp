@@ -71,6 +71,27 @@ std::string XmlEscaped(const std::string& text) {
     return out;
 }
 
+std::string CssString(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = XmlCharacterLength(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c == '\'') {
+            out += std::string("\\") + kHex[c >> 4] + kHex[c & 15] + " ";  // "\3C " is "<"
+        } else {
+            out.append(text, i, length);
+        }
+        i += length;
+    }
+    return out + "\"";
+}
+
 Axis::Axis(double min, double max, double pixelFrom, double pixelTo, bool endsAtMax)
     : pixelLow(pixelFrom), pixelHigh(pixelTo), endsAtMax(endsAtMax) {
     min = OnAxis(min);

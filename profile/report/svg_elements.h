@@ -15,6 +15,11 @@ std::string SvgNumber(double value);
 // file name may hold) written as U+FFFD: the page stays well-formed whatever it quotes.
 std::string XmlEscaped(const std::string& text);
 
+// Text as a string of a style sheet inside the page ("..." with the quotes): each character
+// that would end the string or the style element, or that XML reserves ("\\", "<", "&" ...),
+// written as a CSS escape, and every byte that XmlEscaped replaces, as U+FFFD.
+std::string CssString(const std::string& text);
+
 // An axis from a range of values: steps of 1, 2 or 5 times a power of ten, about six of
 // them, mapped onto pixels. The range is rounded out to whole steps, or, with endsAtMax, ends
 // at max itself (a period's length), with the steps' ticks up to it. A value that is not

@@ -1,5 +1,6 @@
 // The report's Czech number, date and month texts: decimal comma, narrow no-break spaces
-// between thousands, hours with at most two decimals, MWh above 10 000 kWh, the calendar.
+// between thousands, the minus sign, hours with at most two decimals, each quantity at its
+// decimals, MWh above 10 000 kWh, the calendar.
 
 #include "profile/report/czech_text.h"
 
@@ -25,18 +26,36 @@ TEST(CzechText, NumbersHaveADecimalCommaAndGroupedThousands) {
         std::string got, want;
     } cases[] = {
         {CzechFixed(0, 3), "0,000"},          {CzechFixed(999.5, 0), "1_000"},
-        {CzechFixed(1234.5678, 2), "1_234,57"}, {CzechFixed(-1234567.891, 3), "-1_234_567,891"},
+        {CzechFixed(1234.5678, 2), "1_234,57"}, {CzechFixed(-1234567.891, 3), "−1_234_567,891"},
         {CzechFixed(123, 1), "123,0"},        {CzechFixed(kInfinity, 2), "∞"},
-        {CzechFixed(-kInfinity, 2), "-∞"},    {CzechFixed(std::nan(""), 2), "neurčeno"},
+        {CzechFixed(-kInfinity, 2), "−∞"},    {CzechFixed(std::nan(""), 2), "neurčeno"},
+        {CzechFixed(-0.004, 2), "0,00"},      {CzechFixed(-0.005001, 2), "−0,01"},
+        {CzechFixed(-0.0, 1), "0,0"},
         {CzechCount(0), "0"},                 {CzechCount(8760), "8_760"},
         {CzechCount(35136000), "35_136_000"}, {CzechCount(18446744073709551615u), "18_446_744_073_709_551_615"},
         {CzechHours(8760), "8_760"},          {CzechHours(0.25), "0,25"},
         {CzechHours(1.5), "1,5"},             {CzechHours(2.004), "2"},
         {CzechHours(2.0051), "2,01"},          {CzechHours(1/3.0), "0,33"},
         {CzechHours(-0.001), "0"},            {CzechHours(12345.678), "12_345,68"},
-        {CzechFieldText(86.7815f), "86,7815"}, {CzechFieldText(-0.72f), "-0,72"},
+        {CzechFieldText(86.7815f), "86,7815"}, {CzechFieldText(-0.72f), "−0,72"},
         {CzechFieldText(1234.5f), "1_234,5"},  {CzechFieldText(1e20f), "1e+020"},
-        {CzechFieldText(1.5e-7f), "1,5e-007"}, {CzechFieldText(std::numeric_limits<float>::infinity()), "∞"},
+        {CzechFieldText(1.5e-7f), "1,5e-007"}, {CzechFieldText(-1.5e-7f), "−1,5e-007"},
+        {CzechFieldText(std::numeric_limits<float>::infinity()), "∞"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, Czech(c.want));
+}
+
+TEST(CzechText, EachQuantityHasTheDecimalsThatFitIt) {
+    const struct {
+        std::string got, want;
+    } cases[] = {
+        {CzechPower(86.7815f), "86,78"},        {CzechPower(-0.72f), "−0,72"},
+        {CzechPower(0.245f), "0,25"},           {CzechPower(26.3f), "26,30"},
+        {CzechPower(12345.678), "12_345,68"},   {CzechPower(-0.001), "0,00"},
+        {CzechTemperature(275), "275,0"},       {CzechTemperature(245.485), "245,5"},
+        {CzechTemperature(-12.34), "−12,3"},    {CzechTemperature(1e20), "100_000_000_000_000_000_000,0"},
+        {CzechMassFlow(0.31f), "0,3100"},       {CzechMassFlow(0.245195), "0,2452"},
+        {CzechMassFlow(0.11016), "0,1102"},     {CzechMassFlow(-0.5), "−0,5000"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, Czech(c.want));
 }
@@ -46,7 +65,7 @@ TEST(CzechText, EnergiesAreInMegawattHoursAboveTenThousandKilowattHours) {
         double kWh;
         const char* text;
     } cases[] = {{0, "0,0~kWh"},           {1234.56, "1_234,6~kWh"},     {10000, "10_000,0~kWh"},
-                 {10000.1, "10,00~MWh"},   {531977.187, "531,98~MWh"},   {-20000, "-20,00~MWh"},
+                 {10000.1, "10,00~MWh"},   {531977.187, "531,98~MWh"},   {-20000, "−20,00~MWh"},
                  {2.5e7, "25_000,00~MWh"}};
     for (const auto& c : cases) EXPECT_EQ(CzechEnergyWithUnit(c.kWh), Czech(c.text)) << c.kWh;
 }

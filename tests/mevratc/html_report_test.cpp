@@ -53,6 +53,7 @@ ReportFacts Facts(double minutes, IntervalSource source, bool timestamps) {
     facts.timestamps = timestamps;
     if (timestamps) facts.steps.stepSeconds = std::int64_t(minutes * 60);
     facts.madeAt = 1767225600;  // 1.1.2026 0:00 UTC
+    facts.program = "mevratc";
     facts.version = "1.2.3.4";
     return facts;
 }
@@ -232,7 +233,7 @@ TEST(HtmlReport, WithoutTimestampsOrRowsInRangeTheSectionsSaySo) {
     EXPECT_EQ(RowCells(page, "rows"), (std::vector<std::string>{"Řádků profilu", "2"}));
     EXPECT_EQ(RowCells(page, "missing-rows")[1], "1");
     EXPECT_EQ(RowCells(page, "hours-out-of-range")[1], "1\xC2\xA0h");
-    EXPECT_EQ(RowCells(page, "exhaust-temperature")[1], "-");
+    EXPECT_EQ(RowCells(page, "exhaust-temperature")[1], "–");
 }
 
 // The head's row with this id: the text of its value.
@@ -254,18 +255,19 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
     ReportFacts facts = Facts(15, IntervalSource::kTimestamps, true);
     facts.profileName = "měření <2025> & \"vše\"\x01.csv";
     facts.madeAtUtcOffsetMinutes = 60;
+    facts.program = "mevrat";
     const std::string page = ReportHtml(table, timed, facts);
     EXPECT_EQ(HeadValue(page, "head-profile"), "měření &lt;2025&gt; &amp; &quot;vše&quot;\xEF\xBF\xBD.csv");
     EXPECT_EQ(HeadValue(page, "head-characteristic"),
-              "data.txt, reálný el. výkon " + CzechFieldText(TableEntry(table, kPowerRow, 0)) +
-                  " až " + CzechFieldText(TableEntry(table, kPowerRow, kPointCount - 1)) + " kW");
+              "data.txt, reálný el. výkon " + CzechPower(TableEntry(table, kPowerRow, 0)) +
+                  " až " + CzechPower(TableEntry(table, kPowerRow, kPointCount - 1)) + " kW");
     // 1.1.2025 0:00 to 12.3.2025 13:15, and the last row's quarter hour.
     EXPECT_EQ(HeadValue(page, "head-period"), "1." + nbsp + "1." + nbsp + "2025" + nbsp + "0:00 až 12." +
                                                   nbsp + "3." + nbsp + "2025" + nbsp + "13:15 (1" +
                                                   kThousandsSeparator + "693,5 h)");
     EXPECT_EQ(HeadValue(page, "head-interval"), "15 min (nejčastější krok časů)");
     EXPECT_EQ(HeadValue(page, "head-made"), "1." + nbsp + "1." + nbsp + "2026" + nbsp + "1:00 (UTC+1:00)");
-    EXPECT_EQ(HeadValue(page, "head-program"), "mevratc 1.2.3.4");
+    EXPECT_EQ(HeadValue(page, "head-program"), "mevrat 1.2.3.4");
     EXPECT_EQ(HeadValue(page, "head-unit"), "kW (jednotka se ze souboru nečte, hodnoty se berou jako kW)");
 
     const struct {
@@ -279,6 +281,7 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
         f.profileName.clear();
         f.madeAtUtcOffsetMinutes = -150;
         f.powerUnit = "MW";
+        f.powerUnitSource = "z řádku jednotek";
         f.kilowattsPerUnit = 1000;
         const std::string other = ReportHtml(table, untimed, f);
         EXPECT_EQ(HeadValue(other, "head-profile"), "standardní vstup");
@@ -286,8 +289,31 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
         EXPECT_EQ(HeadValue(other, "head-period"),
                   "1" + std::string(kThousandsSeparator) + "234 řádků, bez časových údajů (" +
                       CzechHours(1234 * s.minutes / 60) + " h)");
-        EXPECT_EQ(HeadValue(other, "head-made"), "31." + nbsp + "12." + nbsp + "2025" + nbsp + "21:30 (UTC-2:30)");
-        EXPECT_EQ(HeadValue(other, "head-unit"), "MW (ze záhlaví), převedeno na kW");
+        EXPECT_EQ(HeadValue(other, "head-made"), "31." + nbsp + "12." + nbsp + "2025" + nbsp + "21:30 (UTC−2:30)");
+        EXPECT_EQ(HeadValue(other, "head-unit"), "MW (z řádku jednotek), převedeno na kW");
+        EXPECT_EQ(HeadValue(other, "head-program"), "mevratc 1.2.3.4");
+    }
+}
+
+TEST(HtmlReport, EveryPrintedPageNamesTheProfileAndItsNumberOfTheTotal) {
+    const PerformanceTable table = SampleTable();
+    ProfileStatistics statistics(table, true);
+    AddPower(statistics, table, 20, kNoMonth);
+    const struct {
+        const char* profile;
+        const char* named;
+    } cases[] = {{"rok.csv", "rok.csv"},
+                 {"C:\\Data\\léto 2025.csv", "léto 2025.csv"},
+                 {"/home/u/profily/rok & \"zima\".csv", "rok \\26  \\22 zima\\22 .csv"},
+                 {"", "standardní vstup"}};
+    for (const auto& c : cases) {
+        ReportFacts facts = Facts(60, IntervalSource::kDefault, false);
+        facts.profileName = c.profile;
+        const std::string page = ReportHtml(table, statistics, facts);
+        const std::string style = page.substr(page.find("<style>"), page.find("</style>") - page.find("<style>"));
+        EXPECT_NE(style.find(std::string("@top-left { content: \"Profil: ") + c.named + "\";"), std::string::npos)
+            << c.profile << "\n" << style;
+        EXPECT_NE(style.find("@bottom-right { content: counter(page) \" / \" counter(pages);"), std::string::npos);
     }
 }
 

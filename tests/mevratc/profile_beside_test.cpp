@@ -39,7 +39,7 @@ struct ModeOutput {
     std::string rows, report, summary;
 };
 
-const ReportStamp kStamp{1767225600, 60, "1.2.3.4"};
+const ReportStamp kStamp{1767225600, 60, "mevrat", "1.2.3.4"};
 
 // What the profile mode and the report write for the same profile and the same names, the
 // reference.

@@ -7,7 +7,8 @@ computation's (totals, sizing figures, power bands, months, days, the duration c
 back from its picture); its memory does not grow with the profile; tables at the ends of the
 float range give a page of numbers in bounded time; a year of quarter hours stays under
 1.5 MB; and headless Chromium renders it with its charts drawn and prints it on A4 portrait
-pages, counted, with no chart or table cut by a page break.
+pages, counted, with no chart or table cut by a page break, each page headed by the profile's
+name and numbered of the total, and none but the last more than a third empty.
 
 Usage: report_test.py MEVRATC DATA_FILE PROFILES_DIR
 """
@@ -26,7 +27,10 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from float32_model import f32, g6, load_table, reference_point, segment
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from hourly_year import year_of_hours
 from peak_memory import peak_rss_kib
 
 XHTML, SVG = "{http://www.w3.org/1999/xhtml}", "{http://www.w3.org/2000/svg}"
@@ -184,10 +188,15 @@ def marked(html):
     return html, count[0]
 
 
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.M)[1])
+
+
 def printed_pages(test, page_path):
     """Prints the page with Chromium; checks that every page is A4 portrait and that no chart
     or table is cut by a page break: its top and bottom marks stand on the same printed page.
-    Returns the count of pages."""
+    Returns the count of pages of the page as it is (the marks may lengthen a cell)."""
     with open(page_path, encoding="utf-8") as f:
         html, pieces = marked(f.read())
     test.assertGreater(pieces, 5)
@@ -195,8 +204,7 @@ def printed_pages(test, page_path):
     with open(copy, "w", encoding="utf-8") as f:
         f.write(html)
     chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + copy)
-    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-    count = int(re.search(r"^Pages:\s+(\d+)", info, re.M)[1])
+    count = page_count(pdf)
     for i in range(1, count + 1):
         size = subprocess.run(["pdfinfo", "-f", str(i), "-l", str(i), pdf], capture_output=True,
                               text=True, check=True).stdout
@@ -209,7 +217,74 @@ def printed_pages(test, page_path):
         where = [[i + 1 for i, t in enumerate(texts) if "Q%s%dQ" % (end, n) in t] for end in "az"]
         test.assertEqual(len(where[0]), 1, "mark %d at the top: pages %s" % (n, where[0]))
         test.assertEqual(where[0], where[1], "piece %d cut between pages" % n)
-    return count
+    chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page_path)
+    return page_count(pdf)
+
+
+def page_margins_mm(html):
+    """The top and bottom margins of the page's @page rule, in mm."""
+    margins = re.search(r"@page \{[^}]*?margin: ([\d.]+)mm [\d.]+mm ([\d.]+)mm", html)
+    return float(margins[1]), float(margins[2])
+
+
+def gray_rows(pdf, page, dpi):
+    """A printed page as rows of grey levels (0 black, 255 white)."""
+    raw = subprocess.run(["pdftoppm", "-f", str(page), "-l", str(page), "-r", str(dpi), "-gray",
+                          pdf], capture_output=True, check=True).stdout
+    magic, size, depth, pixels = raw.split(b"\n", 3)  # PGM: P5, width height, 255, the pixels
+    width, height = map(int, size.split())
+    return [pixels[y * width:(y + 1) * width] for y in range(height)]
+
+
+def margin_text(pdf, page, top, height_pt):
+    """The text printed in a band of the page's full width, from top, height_pt high (pt)."""
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-x", "0", "-y",
+                           str(int(top)), "-W", "1000", "-H", str(int(height_pt)), pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+class PrintedSampleYears(unittest.TestCase):
+    """The sample years as a user prints them from the browser: the year of the report's
+    picture (tools/hourly_year.py) and the package's profile (data/profil.csv)."""
+
+    def test_every_page_is_named_and_numbered_and_none_but_the_last_a_third_empty(self):
+        work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, work)
+        # A name with Czech letters and what a style sheet must escape.
+        hourly = os.path.join(work, "roční profil (Novák & syn's).csv")
+        with open(hourly, "w", encoding="utf-8", newline="") as f:
+            f.write("".join(year_of_hours()))
+        for profile in [hourly, os.path.join(ROOT, "data", "profil.csv")]:
+            name = os.path.basename(profile)
+            with self.subTest(name):
+                page = os.path.join(work, "zprava.html")
+                status, stderr = run(["-d", DATA, "--csv", profile, "--report", page])
+                self.assertIn(status, (0, 1), stderr)
+                with open(page, encoding="utf-8") as f:
+                    top_mm, bottom_mm = page_margins_mm(f.read())
+                pdf = page + ".pdf"
+                # Chromium's own header and footer off: what heads the pages is the report's.
+                chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page)
+                pages = page_count(pdf)
+                info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+                page_height = float(re.search(r"size:\s+[\d.]+ x ([\d.]+) pts", info)[1])
+                pt = 72 / 25.4
+                self.assertEqual(pages, 3, "a year with its times on three pages (README)")
+                for i in range(1, pages + 1):
+                    head = margin_text(pdf, i, 0, top_mm * pt)
+                    foot = margin_text(pdf, i, page_height - bottom_mm * pt, bottom_mm * pt)
+                    self.assertEqual(" ".join(head.split()), "Profil: " + name, "page %d" % i)
+                    self.assertEqual("".join(foot.split()), "%d/%d" % (i, pages), "page %d" % i)
+                    # The body between the margins, empty below its last row with any ink.
+                    dpi = 50
+                    rows = gray_rows(pdf, i, dpi)
+                    px = dpi / 25.4
+                    body = range(math.ceil(top_mm * px), len(rows) - math.ceil(bottom_mm * px))
+                    inked = [y for y in body if min(rows[y]) < 250]
+                    self.assertTrue(inked, "page %d is blank" % i)
+                    empty = (body.stop - 1 - inked[-1]) / len(body)
+                    if i < pages:
+                        self.assertLessEqual(empty, 1 / 3, "page %d of %d is %.0f %% empty" % (i, pages, 100 * empty))
 
 
 class Report(unittest.TestCase):
@@ -252,18 +327,28 @@ class Report(unittest.TestCase):
         self.assertNotIn("@import", style)
         self.assertEqual(set(re.findall(rb"https?://[^\"]*", self.text)),
                          {b"http://www.w3.org/1999/xhtml", b"http://www.w3.org/2000/svg"})
-        words = "".join(self.page.itertext())
-        # The dialog's words for its quantities, and the report's own Czech.
-        for label in ["Realny el. vykon [kW]", "Energie ve spalinach [kW]", "Capstone C30",
-                      "Co je třeba vědět", "Křivka trvání energie ve spalinách",
-                      "Výstupní teplota a hmotnostní tok spalin", "Hodiny plného výkonu"]:
+        words = "".join(t for e in self.page.iter() if e.tag != XHTML + "style"
+                        for t in [e.text, e.tail] if t)
+        # The quantities' names with their diacritics and °C, and the report's own Czech.
+        for label in ["Reálný el. výkon [kW]", "Energie ve spalinách [kW]", "Výstupní teplota [°C]",
+                      "Capstone C30", "Co je třeba vědět", "Křivka trvání energie ve spalinách",
+                      "Výstupní teplota a hmotnostní tok spalin", "Hodiny plného výkonu",
+                      "výkon na řádek"]:
             self.assertIn(label, words)
+        for plain in ["Realny", "vykon", "spalinach", "st. C", "radek"]:
+            self.assertNotIn(plain, words)
+        # Negative numbers with the minus sign, in the tables and on the axes alike.
+        numbers = [t for e in self.page.iter() if e.tag in (XHTML + "td", SVG + "text")
+                   for t in [e.text] if t and re.fullmatch(r"[-−]?[\d\u202f,]+", t)]
+        self.assertIn("−0,72", numbers)
+        self.assertIn("−5", numbers)
+        self.assertEqual([t for t in numbers if t.startswith("-")], [])
 
     def test_the_head_names_the_inputs_and_when_and_by_what_it_was_made(self):
         cells = {tr.get("id"): "".join(tr.find(XHTML + "td").itertext())
                  for tr in self.page.iter(XHTML + "tr") if (tr.get("id") or "").startswith("head-")}
         self.assertEqual(cells["head-profile"], "standardní vstup")
-        self.assertTrue(cells["head-characteristic"].startswith(DATA + ", reálný el. výkon -0,72 až 26,3 kW"))
+        self.assertTrue(cells["head-characteristic"].startswith(DATA + ", reálný el. výkon −0,72 až 26,30 kW"))
         self.assertEqual(cells["head-period"].replace(NNBSP, " "),
                          "8 760 řádků, bez časových údajů (8 760 h)")
         self.assertEqual(cells["head-interval"], "60 min (předpoklad, viz níže)")
@@ -318,9 +403,12 @@ class Report(unittest.TestCase):
             values = [pt[column] for pt in inside]
             shown = [number(c)[0] for c in cells[id][1:4]]
             with self.subTest(id):
-                self.assertEqual(shown[0], float(g6(min(values))))
-                self.assertAlmostEqual(shown[1], sum(values) / len(values), delta=1e-5 * shown[1])
-                self.assertEqual(shown[2], float(g6(max(values))))
+                # To a tenth of a degree, to a tenth of a gram a second.
+                decimals = {"exhaust-temperature": 1, "mass-flow": 4}[id]
+                self.assertEqual(cells[id][1], ("%.*f" % (decimals, min(values))).replace(".", ","))
+                self.assertEqual(cells[id][3], ("%.*f" % (decimals, max(values))).replace(".", ","))
+                self.assertAlmostEqual(shown[1], sum(values) / len(values),
+                                       delta=0.5 * 10 ** -decimals + 1e-5 * shown[1])
         # The box: the rows out of range by kind, as the summary counts them.
         self.assertEqual(number(by_id(self.page, "note-out-of-range-rows"))[0], below + above)
         self.assertEqual(number(by_id(self.page, "note-below-rows"))[0], below)
@@ -380,7 +468,7 @@ class Report(unittest.TestCase):
         self.assertGreater(pixels_near(counts, ENERGY), 600, "energy lines and labels")
         self.assertGreater(pixels_near(counts, over_white(HOURS, 0.55)), 25000, "the power bands")
         self.assertGreater(pixels_near(counts, over_white(ENERGY, 0.18)), 30000, "the duration curve")
-        self.assertEqual(printed_pages(self, self.page_path), 3)
+        self.assertEqual(printed_pages(self, self.page_path), 2)
 
 
 class HeadAndBox(unittest.TestCase):
@@ -593,7 +681,7 @@ class MonthsReport(unittest.TestCase):
         self.assertEqual(len(bars), len(days))
 
     def test_chromium_draws_the_months_and_prints_a4_pages_without_cuts(self):
-        for months, pages in [(12, 4), (60, 4)]:
+        for months, pages in [(12, 3), (60, 3)]:
             with self.subTest(months=months):
                 path, page, _, _ = self.page(months)
                 png = path + ".png"

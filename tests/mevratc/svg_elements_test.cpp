@@ -91,4 +91,20 @@ TEST(XmlEscaped, KeepsCharactersAndReplacesWhatXmlCannotHold) {
     for (const auto& c : cases) EXPECT_EQ(XmlEscaped(c.text), c.escaped) << c.text;
 }
 
+TEST(CssString, QuotesTextSoThatNeitherTheStringNorTheStyleEndsAndXmlStaysWellFormed) {
+    const struct {
+        const char* text;
+        const char* quoted;
+    } cases[] = {
+        {"profil.csv", "\"profil.csv\""},
+        {"roční profil °C", "\"roční profil °C\""},
+        {"a\"b\\c'd", "\"a\\22 b\\5C c\\27 d\""},
+        {"</style><&>", "\"\\3C /style\\3E \\3C \\26 \\3E \""},
+        {"new\nline\ttab", "\"new\\0A line\\09 tab\""},
+        {"1250: m\xec\xf8", "\"1250: m\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"", "\"\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CssString(c.text), c.quoted) << c.text;
+}
+
 }  // namespace
