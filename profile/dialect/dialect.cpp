@@ -23,15 +23,8 @@ namespace {
 // The length of the UTF-8 sequence that starts at p: 1 to 4, 0 when p starts none, -1 when
 // it is cut off by end.
 int SequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    const int extra = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2
-                    : c >= 0xF0 && c < 0xF5 ? 3 : -1;
-    if (extra < 0) return 0;
-    for (int i = 1; i <= extra; ++i) {
-        if (p + i == end) return -1;
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    return extra + 1;
+    std::uint32_t code;
+    return Utf8SequenceAt(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(end), code);
 }
 
 // Complete UTF-8 sequences only (an incomplete one at the end of a cut-off head is fine).
@@ -344,6 +337,8 @@ const char* UnitSourceText(UnitSource source) {
     switch (source) {
     case UnitSource::kHeading: return "ze zahlavi";
     case UnitSource::kUnitsRow: return "z radku jednotek";
+    case UnitSource::kUnitColumn: return "ze sloupce jednotek";
+    case UnitSource::kPreamble: return "z uvodu";
     case UnitSource::kCells: return "z bunek";
     case UnitSource::kOption: return "--unit";
     case UnitSource::kNone: break;

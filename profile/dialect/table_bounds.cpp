@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
+#include "profile/cells/word_tables.h"
 #include "profile/time/timestamp.h"
 
 namespace {
@@ -62,15 +62,6 @@ int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
     return -1;
 }
 
-// The units a units row may name, as heading words.
-const std::set<std::string>& UnitWords() {
-    static const std::set<std::string> words = {
-        "kw", "w", "mw", "kwh", "wh", "mwh", "v", "kv", "mv", "a", "ka", "ma", "var", "kvar",
-        "mvar", "va", "kva", "mva", "c", "st", "k", "hz", "kg", "g", "t", "s", "m3", "h", "min",
-        "l", "bar", "mbar", "pa", "kpa", "mpa", "j", "kj", "mj", "gj", "cos", "phi"};
-    return words;
-}
-
 }  // namespace
 
 CellKind KindOfCell(const Cell& cell, bool windows1250) {
@@ -88,8 +79,9 @@ bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
         const std::string text = CellText(cell);
         const std::vector<std::string> words =
             HeadingWords(windows1250 ? Utf8FromWindows1250(text) : text);
+        PowerUnit unit;
         for (const std::string& word : words)
-            if (!UnitWords().count(word)) return false;
+            if (QuantityOfUnit(word, false, unit) == Quantity::kUnknown) return false;
         if (words.empty() && text.find_first_of("%\xB0") == std::string::npos &&
             text.find("\xC2\xB0") == std::string::npos)
             return false;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "field/field_text.h"
-#include "profile/cells/heading_words.h"
+#include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "profile/cells/heading_words.h"
+#include "profile/cells/word_tables.h"
 
 namespace {
 
