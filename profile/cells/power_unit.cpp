@@ -24,6 +24,16 @@ bool IsEnergy(PowerUnit unit) {
     return unit != PowerUnit::kKilowatt && unit != PowerUnit::kWatt && unit != PowerUnit::kMegawatt;
 }
 
+std::string UnitNamesText(const char* between, const char* beforeLast) {
+    constexpr PowerUnit kLast = PowerUnit::kGigajoule;
+    std::string text;
+    for (int u = 0; u <= int(kLast); ++u) {
+        if (u > 0) text += u == int(kLast) ? beforeLast : between;
+        text += UnitName(PowerUnit(u));
+    }
+    return text;
+}
+
 bool UnitOfWord(const std::string& word, PowerUnit& unit) {
     PowerUnit found;
     const Quantity quantity = QuantityOfUnit(word, false, found);

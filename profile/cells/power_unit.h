@@ -20,6 +20,10 @@ const char* UnitName(PowerUnit unit);
 
 bool IsEnergy(PowerUnit unit);
 
+// Every unit's name, in the order above, for the texts that list them: "kW|W|...|GJ" with
+// ("|", "|"), "kW, W, ... nebo GJ" with (", ", " nebo ").
+std::string UnitNamesText(const char* between, const char* beforeLast);
+
 // A unit of power or energy as a heading's word or a cell writes it, whatever the case ("KW"
 // is kW; no profile has milliwatts, so "mW" is MW too); false for any other word.
 bool UnitOfWord(const std::string& word, PowerUnit& unit);

@@ -173,6 +173,17 @@ constexpr QuantityRow kQuantityWords[] = {
     {"odpocet", Match::kStart, Quantity::kMeterReading},
 };
 
+struct WordRow {
+    const char* text;
+    Match match;
+};
+
+constexpr WordRow kUnitLabels[] = {
+    {"jednotk", Match::kStart}, {"einheit", Match::kStart}, {"unit", Match::kWhole},
+    {"units", Match::kWhole},   {"velicina", Match::kWhole}, {"mj", Match::kWhole},
+    {"jednostka", Match::kWhole}, {"mertekegyseg", Match::kWhole},
+};
+
 // The first word of a totals row's label.
 constexpr const char* kTotalsLabels[] = {
     "celkem", "celkom", "celkovy", "celkova", "celkove", "soucet", "sucet", "suma", "sum",
@@ -184,10 +195,6 @@ constexpr const char* kTotalsLabels[] = {
 // The signs a totals row's label may start with: Σ, ∑ (a sum), Ø, ⌀ (an average).
 constexpr const char* kTotalsSigns[] = {"\xCE\xA3", "\xE2\x88\x91", "\xC3\x98", "\xE2\x8C\x80"};
 
-struct WordRow {
-    const char* text;
-    Match match;
-};
 
 constexpr WordRow kTimeWords[] = {
     {"datum", Match::kStart}, {"date", Match::kStart}, {"time", Match::kStart},
@@ -240,6 +247,12 @@ Quantity QuantityOfWord(const std::string& word) {
         if (found == Quantity::kUnknown) found = row.quantity;
     }
     return found;
+}
+
+bool IsUnitLabel(const std::string& word) {
+    for (const WordRow& row : kUnitLabels)
+        if (Matches(word, row.text, row.match)) return true;
+    return false;
 }
 
 bool IsTotalsLabel(const std::string& utf8) {

@@ -41,6 +41,10 @@ Quantity QuantityOfUnit(const std::string& word, bool inHeading, PowerUnit& unit
 // The quantity a heading's word names (no unit): kUnknown for any other word.
 Quantity QuantityOfWord(const std::string& word);
 
+// The label of a preamble's line that gives the unit ("Jednotka;kWh", "Einheit: Wh",
+// "Unit", "Veličina", "MJ"): a heading's word.
+bool IsUnitLabel(const std::string& word);
+
 // A row's label that says the row sums up others (Celkem, Celkový součet, Součet, Suma,
 // Spolu, Total, Grand Total, Summe, Gesamtergebnis, Σ, Ø, Průměr, Average, Min, Max): its
 // first word, or the sign it starts with.

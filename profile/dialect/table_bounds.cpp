@@ -7,7 +7,8 @@
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
-#include "profile/cells/word_tables.h"
+#include "profile/dialect/column_quantity.h"
+#include "profile/dialect/unit_evidence.h"
 #include "profile/time/timestamp.h"
 
 namespace {
@@ -77,14 +78,7 @@ bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
     for (const Cell& cell : record.cells) {
         if (IsEmptyCell(cell.text, cell.length)) continue;
         const std::string text = CellText(cell);
-        const std::vector<std::string> words =
-            HeadingWords(windows1250 ? Utf8FromWindows1250(text) : text);
-        PowerUnit unit;
-        for (const std::string& word : words)
-            if (QuantityOfUnit(word, false, unit) == Quantity::kUnknown) return false;
-        if (words.empty() && text.find_first_of("%\xB0") == std::string::npos &&
-            text.find("\xC2\xB0") == std::string::npos)
-            return false;
+        if (!IsOnlyUnits(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
         any = true;
     }
     return any;
@@ -127,7 +121,9 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int r = s; r < count; ++r)
             if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
         const int above = RecordAbove(s, kinds, excluded);
-        if (above >= 0 && IsNames(kinds[above])) bounds.headerRecord = above;
+        // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
+        if (above >= 0 && IsNames(kinds[above]) && !IsUnitLine(records[above], windows1250))
+            bounds.headerRecord = above;
         // Units under names: the names are the header.
         const int names = above >= 0 ? RecordAbove(above, kinds, excluded) : -1;
         if (bounds.headerRecord >= 0 && names >= 0 && IsNames(kinds[names]) &&
