@@ -68,8 +68,9 @@ bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restU
     restUtf8.clear();
     for (const Cell& cell : record.cells) {
         const std::vector<std::string> words = HeadingWords(Utf8Of(CellText(cell), windows1250));
+        // The label in the first cell: a units row (";MJ;V") is no such line.
+        if (!labelled && (words.empty() || !IsUnitLabel(words[0]))) return false;
         if (words.empty()) continue;
-        if (!labelled && !IsUnitLabel(words[0])) return false;
         // What follows the label, in its own cell ("Einheit: Wh") and the others.
         for (std::size_t i = labelled ? 0 : 1; i < words.size(); ++i) restUtf8 += (restUtf8.empty() ? "" : " ") + words[i];
         labelled = true;

@@ -13,7 +13,7 @@
 #include "profile/dialect/column_quantity.h"
 #include "profile/dialect/head.h"
 
-// A line that gives a unit: the first word of its first cell is a unit's label (word_tables.h);
+// A line that gives a unit: its first cell starts with a unit's label (word_tables.h);
 // rest: the words after it, in that cell and the others (UTF-8).
 bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restUtf8);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,84 @@ TEST(ColumnEvidence, DeliveryBelowZeroIsReadWithItsSignTurned) {
     std::string error;
     ASSERT_TRUE(Read("Datum;Dodávka [kW]\n" + Rows("-12,5") + "1.1.2025 1:00;3\n", dialect, error));
     EXPECT_FALSE(dialect.signTurned) << "a power above zero among them";
+}
+
+// Generated tables of known truth: the active power among columns that are no power, in a
+// random order, its unit said in one random place (or nowhere: kW), now and then a delivery
+// written below zero. Each is read right: the column, the unit, the sign, and its value turns
+// into the true kW; a failure names its seed.
+TEST(ColumnEvidence, GeneratedTablesAreReadAsTheirTruthSays) {
+    const char* powerNames[] = {"Výkon", "Činný výkon", "Wirkleistung", "P", "Active power", "Odběr",
+                                "Consumption", "Hodnota", "Verbrauch", "Spotřeba", "P_total"};
+    const char* deliveryNames[] = {"Dodávka", "Einspeisung", "Export", "Výroba"};
+    struct Other {
+        const char* heading;
+        const char* unit;  // for a units row; "" for none
+        const char* value;
+    } others[] = {
+        {"Jalový výkon [kVAr]", "kVAr", "3,1"}, {"Q [kvar]", "kvar", "2,5"}, {"Napětí [V]", "V", "230,1"},
+        {"U [V]", "V", "231"}, {"Proud [A]", "A", "20,5"}, {"I [A]", "A", "19"}, {"Účiník", "", "0,95"},
+        {"cos φ", "", "0,97"}, {"Teplota [°C]", "°C", "21,5"}, {"Frekvence [Hz]", "Hz", "50,01"},
+        {"Stav [kWh]", "kWh", "12345,6"}, {"Zählerstand", "", "12346"}, {"Blindleistung", "", "4"},
+        {"S [kVA]", "kVA", "14,2"},
+    };
+    struct Unit {
+        const char* name;
+        PowerUnit unit;
+        double perKilowatt;  // the value written for 1 kW over a quarter hour
+    } units[] = {{"kW", PowerUnit::kKilowatt, 1}, {"W", PowerUnit::kWatt, 1000},
+                 {"MW", PowerUnit::kMegawatt, 0.001}, {"kWh", PowerUnit::kKilowattHour, 0.25},
+                 {"Wh", PowerUnit::kWattHour, 250}, {"MJ", PowerUnit::kMegajoule, 0.9}};
+    enum Place { kHeading, kUnitsRow, kUnitColumn, kPreamble, kCells, kNowhere, kPlaces };
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](std::size_t n) { return std::size_t(random() % n); };
+        const Place place = Place(pick(kPlaces));
+        const Unit& unit = place == kNowhere ? units[0] : units[pick(std::size(units))];
+        const double kilowatts = 5 + double(pick(2300)) / 100;
+        const bool delivery = pick(5) == 0;
+        std::string value = std::to_string((delivery ? -1 : 1) * kilowatts * unit.perKilowatt);
+        value.replace(value.find('.'), 1, ",");
+        std::vector<const Other*> columns(1 + pick(4));
+        for (const Other*& other : columns) other = &others[pick(std::size(others))];
+        const std::size_t powerAt = pick(columns.size() + 1);
+        columns.insert(columns.begin() + std::ptrdiff_t(powerAt), nullptr);  // the power's place
+
+        std::string header = "Datum", unitsRow, cells;
+        int powerColumn = 0, column = 1;
+        for (const Other* other : columns) {
+            if (other) {
+                header += std::string(";") + other->heading;
+                unitsRow += std::string(";") + other->unit;
+                cells += std::string(";") + other->value;
+                ++column;
+                continue;
+            }
+            powerColumn = column++;
+            header += std::string(";") +
+                      (delivery ? deliveryNames[pick(std::size(deliveryNames))] : powerNames[pick(std::size(powerNames))]) +
+                      (place == kHeading ? std::string(" [") + unit.name + "]" : "");
+            unitsRow += std::string(";") + (place == kUnitsRow ? unit.name : "");
+            cells += ";" + value + (place == kCells ? std::string(" ") + unit.name : "");
+            if (place == kUnitColumn) {
+                header += ";MJ";
+                unitsRow += ";";
+                cells += std::string(";") + unit.name;
+                ++column;
+            }
+        }
+        std::string head = place == kPreamble ? std::string("Jednotka;") + unit.name + "\n" : "";
+        head += header + "\n" + (place == kUnitsRow ? unitsRow + "\n" : "") + Rows(cells.substr(1), 8);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + head);
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(Read(head, dialect, error)) << error;
+        EXPECT_EQ(dialect.powerColumn, powerColumn);
+        EXPECT_EQ(dialect.unit, unit.unit);
+        EXPECT_EQ(dialect.signTurned, delivery);
+        const PowerScale scale = ScaleToKilowatts(dialect.unit, dialect.conversionMinutes);
+        EXPECT_NEAR(kilowatts * unit.perKilowatt * scale.multiplier / scale.divisor, kilowatts, 1e-9);
+    }
 }
 
 }  // namespace
