@@ -88,7 +88,7 @@ bool IsOnlyUnits(const std::string& utf8) {
     PowerUnit unit;
     for (const std::string& word : words)
         if (QuantityOfUnit(word, false, unit) == Quantity::kUnknown) return false;
-    return !words.empty() || utf8.find_first_of("%") != std::string::npos ||
+    return !words.empty() || HasPercent(utf8) ||
            utf8.find("\xC2\xB0") != std::string::npos;
 }
 
