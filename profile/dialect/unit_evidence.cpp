@@ -78,6 +78,22 @@ bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restU
     return !restUtf8.empty();
 }
 
+Quantity PreambleSaysNoPower(const std::vector<HeadRecord>& records, int preambleRecords, bool windows1250,
+                             std::uint64_t& line) {
+    line = 0;
+    for (int r = 0; r < preambleRecords && r < int(records.size()); ++r) {
+        std::string rest;
+        if (!ReadUnitLine(records[std::size_t(r)], windows1250, rest)) continue;
+        // Its words as a heading's (jalový výkon), and as units (kVAr).
+        Quantity quantity = WhatColumnSays(rest, {}).quantity;
+        if (!IsNeverPower(quantity)) quantity = WhatColumnSays("", {rest}).quantity;
+        if (!IsNeverPower(quantity)) continue;
+        line = records[std::size_t(r)].firstLine;
+        return quantity;
+    }
+    return Quantity::kUnknown;
+}
+
 bool IsUnitLine(const HeadRecord& record, bool windows1250) {
     std::string rest;
     return ReadUnitLine(record, windows1250, rest) && IsOnlyUnits(rest);

@@ -21,6 +21,11 @@ bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restU
 // right above header-less data, never their header.
 bool IsUnitLine(const HeadRecord& record, bool windows1250);
 
+// What the preamble's unit lines say is never the power ("Veličina;Jalový výkon",
+// "Jednotka;kVAr"): the quantity and the line; kUnknown and 0 when none does.
+Quantity PreambleSaysNoPower(const std::vector<HeadRecord>& records, int preambleRecords, bool windows1250,
+                             std::uint64_t& line);
+
 struct UnitEvidence {
     const std::vector<HeadRecord>& records;
     const std::vector<int>& dataRecords;

@@ -125,6 +125,23 @@ TEST(ColumnEvidence, ChoosesThePowerByWhatTheHeadingsSay) {
         if (read) EXPECT_EQ(dialect.powerColumn, c.column) << c.header;
         else EXPECT_EQ(error, c.refusal) << c.header;
     }
+    // A preamble that says what the file holds speaks for a column that does not say it.
+    const std::string noPower = "; vyberte vykon volbou --column CISLO|NAZEV, nebo je-li to prece vykon, zadejte i --unit";
+    const struct {
+        std::string preamble;
+        std::string refusal;  // empty: read
+    } preambles[] = {
+        {"Veličina;Jalový výkon\nJednotka;kVAr\n", "sloupec 2 (Hodnota) podle radku 1 neni cinny vykon (jalovy vykon)" + noPower},
+        {"Jednotka;kVAr\n", "sloupec 2 (Hodnota) podle radku 1 neni cinny vykon (jalovy vykon)" + noPower},
+        {"Einheit: V\n", "sloupec 2 (Hodnota) podle radku 1 neni cinny vykon (napeti)" + noPower},
+        {"Veličina;Činný výkon - odběr\nJednotka;kW\n", ""},
+    };
+    for (const auto& p : preambles) {
+        ProfileDialect dialect;
+        std::string error;
+        EXPECT_EQ(Read(p.preamble + "Datum;Hodnota\n" + Rows("3"), dialect, error), p.refusal.empty()) << p.preamble;
+        EXPECT_EQ(error, p.refusal);
+    }
     // A column of units after the values says the quantity too.
     ProfileDialect dialect;
     std::string error;
