@@ -76,6 +76,10 @@ TEST(ColumnEvidence, AHeadingSaysWhatItsColumnHolds) {
         {"meter reading", {}, Quantity::kMeterReading},
         {"kumulativní odběr", {}, Quantity::kMeterReading},
         {"Průtok [m3]", {}, Quantity::kOther},
+        {"Spotřeba plynu [m3]", {}, Quantity::kOther},
+        {"Výkon (15 min)", {}, Quantity::kPower},         // a duration only qualifies
+        {"Odběr [kWh/h]", {}, Quantity::kEnergy},
+        {"Doba [s]", {}, Quantity::kUnknown},
         {"Poznámka", {}, Quantity::kUnknown},
         {"Datum a čas", {}, Quantity::kUnknown},            // "a" no ampere outside brackets
     };
