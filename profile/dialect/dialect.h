@@ -47,6 +47,11 @@ struct ProfileDialect {
     std::string powerName;     // its header cell, UTF-8; empty without a header
     PowerUnit unit = PowerUnit::kKilowatt;
     UnitSource unitSource = UnitSource::kNone;
+    std::uint64_t unitLine = 0;  // kPreamble: the line that gives it
+    int unitColumn = -1;         // kUnitColumn: the column of units
+    // Delivered power written below zero (the consumer's sign) under a heading that names
+    // delivery: every value is read with its sign turned.
+    bool signTurned = false;
     double conversionMinutes = 0;  // for an energy: the interval it is turned into power over
 };
 
@@ -79,6 +84,11 @@ char HeadLineEnd(const std::string& head);
 bool DetectDialect(const std::string& head, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, std::string& error);
 
+// The rows are turned into kW (another unit, or the sign turned), and show it.
+inline bool ConvertsPower(const ProfileDialect& dialect) {
+    return dialect.unit != PowerUnit::kKilowatt || dialect.signTurned;
+}
+
 // The reader of the input's lines for this dialect.
 LineReader::Ends ReaderEnds(const ProfileDialect& dialect);
 // The delimiter the cells are split at: 0 for one column.
@@ -86,8 +96,9 @@ char CellDelimiter(const ProfileDialect& dialect);
 
 // What was found, for the summary (plain letters) and the report (Czech), UTF-8.
 std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling = Spelling::kPlain);
-// Where the unit was read, in the description's words: "ze zahlavi", "--unit" ...
-std::string UnitSourceName(UnitSource source, Spelling spelling);
+// Where the unit was read, in the description's words: "ze zahlavi", "z uvodu, radek 3",
+// "--unit" ...
+std::string UnitSourceName(const ProfileDialect& dialect, Spelling spelling);
 
 // A header cell as UTF-8, for messages: the encoding undone; shown as '?' every control
 // character (C0, DEL, C1) and every byte that is no character (not UTF-8, or one that

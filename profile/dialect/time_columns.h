@@ -36,6 +36,3 @@ struct TimeFound {
 TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
                      const std::vector<std::string>& headings, char decimalSeparator);
 
-// The heading names an hour ("Hodina", "Hour", "Stunde", "h"), whose numbers are small
-// integers that only the heading tells from powers.
-bool HeaderSaysHour(const std::string& headingUtf8);

@@ -13,10 +13,11 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
     if (run.dialect.unitSource != UnitSource::kNone) {
         facts.powerUnit = UnitName(run.dialect.unit);
-        facts.powerUnitSource = UnitSourceName(run.dialect.unitSource, Spelling::kCzech);
+        facts.powerUnitSource = UnitSourceName(run.dialect, Spelling::kCzech);
     }
     const PowerScale scale = ScaleToKilowatts(run.dialect.unit, run.dialect.conversionMinutes);
     facts.kilowattsPerUnit = scale.multiplier / scale.divisor;
+    facts.signTurned = run.dialect.signTurned;
     facts.notNumberRows = run.totals.notNumberRows;
     facts.preamble = run.facts.preamble;
     facts.footer = run.facts.footer;

@@ -29,6 +29,7 @@ struct ReportFacts {
     // read, the values taken as kW.
     std::string powerUnit, powerUnitSource;
     double kilowattsPerUnit = 1;
+    bool signTurned = false;  // delivery written below zero, read with its sign turned
     // Power cells that held something other than a number or nothing (a mark such as "n/a"):
     // rows without a result, beside the empty cells that the statistics count.
     std::uint64_t notNumberRows = 0;

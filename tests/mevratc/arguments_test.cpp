@@ -94,8 +94,8 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--column", "2", "25"}, "--column, --interval a --unit patri k --csv"},
         {{"--interval", "15", "--table"}, "--column, --interval a --unit patri k --csv"},
         {{"--unit", "W", "25"}, "--column, --interval a --unit patri k --csv"},
-        {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh nebo MWh)"},
-        {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh"},
+        {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ)"},
+        {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ"},
         {{"--csv", "--unit", "W", "--unit", "W"}, "volba --unit je zadana dvakrat"},
         {{"--vymenik", "25"}, "chybi vykon nebo volba"},  // 25 is the file's name
         {{"25", "--vymenik"}, "u volby --vymenik chybi nazev souboru"},

@@ -74,8 +74,8 @@ TEST(DescribeDialect, TheFilesOwnHeadingIsQuotedAsItIsInBothSpellings) {
               std::string::npos) << plain;
     EXPECT_NE(czech.find(", výkon ve sloupci 2 (Výkon čistý [kW]), jednotka kW (ze záhlaví)"),
               std::string::npos) << czech;
-    EXPECT_EQ(UnitSourceName(dialect.unitSource, Spelling::kCzech), "ze záhlaví");
-    EXPECT_EQ(UnitSourceName(dialect.unitSource, Spelling::kPlain), "ze zahlavi");
+    EXPECT_EQ(UnitSourceName(dialect, Spelling::kCzech), "ze záhlaví");
+    EXPECT_EQ(UnitSourceName(dialect, Spelling::kPlain), "ze zahlavi");
 }
 
 }  // namespace
