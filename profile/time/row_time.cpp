@@ -28,6 +28,7 @@ TimestampForm FormOfColumns(const TimeColumns& columns) {
                                                              : TimestampForm::kDateAndHourFromOne;
     case TimeLayout::kDateAndInterval: return TimestampForm::kDateAndInterval;
     case TimeLayout::kExcelSerial: return TimestampForm::kExcelSerial;
+    case TimeLayout::kEpoch: return columns.form;
     default: return columns.form;
     }
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The time of a row, read from its cells as the profile writes it: a date and a time in one
 // cell, a date and a time of day, a date alone (a row per day), a date and the hour's number,
-// a date and the interval ("00:00-00:15"), or Excel's day number.
+// a date and the interval ("00:00-00:15"), Excel's day number, or seconds since 1970.
 
 #include <cstdint>
 
 #include "profile/cells/cells.h"
 #include "profile/time/timestamp.h"
 
-enum class TimeLayout { kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial };
+enum class TimeLayout {
+    kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial, kEpoch
+};
 
 struct TimeColumns {
     TimeLayout layout = TimeLayout::kNone;
@@ -18,6 +20,8 @@ struct TimeColumns {
     SlashOrder order = SlashOrder::kNone;       // for slash dates
     HourNumbering numbering = HourNumbering::kNone;  // for hour numbers
     bool zoned = false;  // the first time was written with a zone: the times are UTC's
+    bool newestFirst = false;   // the rows run from the newest back
+    bool orderAssumed = false;  // slash dates the rows read alike either way: day first assumed
 };
 
 class RowTime {
@@ -36,6 +40,9 @@ public:
             break;
         case TimeLayout::kExcelSerial:
             read = ReadExcelSerial(first.text, first.length, decimalSeparator_, timestamp);
+            break;
+        case TimeLayout::kEpoch:
+            read = ReadEpoch(first.text, first.length, timestamp) != TimestampForm::kNone;
             break;
         default:
             read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;

@@ -46,7 +46,8 @@ enum class TimestampForm {
 // of its column can (DecideSlashOrder, profile/time/timestamp_column.h).
 enum class SlashOrder {
     kNone,        // not slash dates: the readers do not take them
-    kUnresolved,  // slash dates that read as well either way
+    kUnresolved,  // slash dates that read as well either way, in different steps
+    kEitherWay,   // slash dates whose rows step alike in either order
     kDayFirst,
     kMonthFirst,
 };
