@@ -11,6 +11,11 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.steps = run.steps;
     facts.clockChangesForward = run.steps.clockChangesForward;
     facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
+    facts.newestFirst = run.dialect.time.newestFirst;
+    facts.slashOrderAssumed = run.dialect.time.orderAssumed;
+    facts.repeatedRows = run.facts.repeatedRows;
+    facts.firstRepeatedLine = run.facts.firstRepeatedLine;
+    facts.otherNameRows = run.facts.otherNameRows;
     if (run.dialect.unitSource != UnitSource::kNone) facts.powerUnit = UnitName(run.dialect.unit);
     const PowerScale scale = ScaleToKilowatts(run.dialect.unit, run.dialect.conversionMinutes);
     facts.kilowattsPerUnit = scale.multiplier / scale.divisor;

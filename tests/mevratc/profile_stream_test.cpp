@@ -411,6 +411,172 @@ TEST(ProfileStream, AGapAsTheFirstStepIsCountedNotTakenForTheStep) {
               std::string::npos) << run.messages;
 }
 
+// The summary's line that starts with start ("mevratc: radku "), or "" without one.
+std::string SummaryLine(const std::string& messages, const std::string& start) {
+    const std::size_t at = messages.find(start);
+    return at == std::string::npos ? "" : messages.substr(at, messages.find('\n', at) - at);
+}
+
+// Quarter hours of 1.1.2025 from the minute first, one row each: "1.1.2025 h:mm;power".
+std::string QuarterRows(int first, int count, int powerFrom = 12) {
+    std::string rows;
+    for (int m = first; m < first + 15 * count; m += 15)
+        rows += "1.1.2025 " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) +
+                ";" + std::to_string(powerFrom + m / 15) + "\n";
+    return rows;
+}
+
+// A time that goes back: rows that repeat earlier ones are kept as they were, without results
+// and not counted, so that the totals are those of the profile without them; anything else
+// at an earlier time stops the run naming both lines.
+TEST(ProfileStream, ATimeGoingBackRepeatsEarlierRowsOrStops) {
+    const std::string once = "Datum;P\n" + QuarterRows(0, 8);
+    // Two exports pasted over each other: the second starts again at 0:45.
+    const std::string pasted = "Datum;P\n" + QuarterRows(0, 6) + QuarterRows(45, 5);
+    const StreamRun clean = Stream(once), run = Stream(pasted);
+    EXPECT_EQ(run.status, clean.status);
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: interval"), SummaryLine(clean.messages, "mevratc: interval"));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-12, opakovane radky 3 (cas se vratil, prvni "
+              "radek 8; bez vysledku, nepocitaji se)");
+    EXPECT_NE(run.out.find(";0\n1.1.2025 0:45;15\n1.1.2025 1:00;16\n1.1.2025 1:15;17\n1.1.2025 1:30;18;"),
+              std::string::npos) << run.out;
+    // The same line twice in a row is a repeat too; newest first, the same.
+    const StreamRun twice = Stream("Datum;P\n" + QuarterRows(0, 3) + QuarterRows(30, 1) + QuarterRows(45, 5));
+    EXPECT_EQ(SummaryLine(twice.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    struct Case {
+        std::string input, message;
+    } refused[] = {
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 0:45;99\n",
+         "mevratc: radek 8: cas 2025-01-01 00:45 uz je na radku 5 s jinou hodnotou vykonu (profil obsahuje "
+         "dvakrat tentyz cas)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 1:15;\n",
+         "mevratc: radek 8: cas 2025-01-01 01:15 uz je na radku 7 s jinou hodnotou vykonu (profil obsahuje "
+         "dvakrat tentyz cas)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 0:50;15\n",
+         "mevratc: radek 8: cas 2025-01-01 00:50 se vraci pred cas radku 7 a neopakuje zadny drivejsi "
+         "radek (radky nejsou serazeny podle casu)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "31.12.2024 23:45;15\n",
+         "mevratc: radek 8: cas 2024-12-31 23:45 se vraci pred cas radku 7 a neopakuje zadny drivejsi "
+         "radek (radky nejsou serazeny podle casu)\n"},
+    };
+    for (const Case& c : refused) {
+        const StreamRun bad = Stream(c.input);
+        EXPECT_EQ(bad.status, kExitFailed) << c.input;
+        EXPECT_EQ(bad.messages, c.message) << c.input;
+    }
+    // Further back than the rows kept: not to be checked, refused.
+    std::string longer = "Datum;P\n";
+    for (std::size_t i = 0; i <= RecentRows::kRows; ++i) {
+        const std::size_t m = i % 60, h = i / 60 % 24;
+        longer += std::to_string(2 + i / 1440) + ".1.2020 " + std::to_string(h) + ":" + (m < 10 ? "0" : "") +
+                  std::to_string(m) + ";5\n";
+    }
+    const StreamRun far = Stream(longer + "2.1.2020 0:00;5\n");
+    EXPECT_EQ(far.status, kExitFailed);
+    EXPECT_NE(far.messages.find(": cas 2020-01-02 00:00 se vraci o vic nez 16384 radku"), std::string::npos)
+        << far.messages.substr(0, 300);
+}
+
+// Newest first: the rows step by their size, the summary says the order, and the totals and
+// the period are those of the same rows oldest first.
+TEST(ProfileStream, NewestFirstRowsAddUpAsOldestFirst) {
+    std::string oldest = "Datum;P\n", newest = "Datum;P\n";
+    std::vector<std::string> rows;
+    for (int day = 25; day <= 27; ++day)  // over the autumn change: 2:00 to 2:45 twice
+        for (int m = 0; m < 24 * 60; m += 15) {
+            const int hour = m / 60;
+            const std::string time = std::to_string(day) + ".10.2025 " + std::to_string(hour) + ":" +
+                                     (m % 60 < 10 ? "0" : "") + std::to_string(m % 60);
+            rows.push_back(time + ";" + std::to_string(5 + m % 20) + "\n");
+            if (day == 26 && hour == 2) rows.push_back(time + ";" + std::to_string(6 + m % 20) + "\n");
+        }
+    // The autumn hour as a profile writes it: 2:00 to 2:45, then again.
+    std::vector<std::string> ordered;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].rfind("26.10.2025 2:", 0) == 0) {
+            for (std::size_t j = i; j < i + 8; j += 2) ordered.push_back(rows[j]);
+            for (std::size_t j = i + 1; j < i + 8; j += 2) ordered.push_back(rows[j]);
+            i += 7;
+            continue;
+        }
+        ordered.push_back(rows[i]);
+    }
+    for (const std::string& row : ordered) oldest += row;
+    for (auto row = ordered.rbegin(); row != ordered.rend(); ++row) newest += *row;
+    const StreamRun forward = Stream(oldest), backward = Stream(newest);
+    EXPECT_EQ(backward.status, forward.status);
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: radku "), SummaryLine(forward.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: interval"),
+              "mevratc: interval 15 min (nejcastejsi krok casu), mezery 0 (chybi kroku 0), navraty casu 0, "
+              "kratsi kroky 0, zmeny casu 1, od 2025-10-25 00:00 do 2025-10-27 23:45");
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: interval"), SummaryLine(forward.messages, "mevratc: interval"));
+    EXPECT_NE(backward.messages.find("(d.m.rrrr h:mm, od nejnovejsiho)"), std::string::npos) << backward.messages;
+}
+
+// A narrow export (a name, a time, a value): refused naming the names, and with --tag the
+// rows of one name are the profile, the others kept without results.
+TEST(ProfileStream, ANarrowExportIsReadForOneName) {
+    std::string narrow = "Tag;Cas;Hodnota\n", alone = "Cas;Hodnota\n";
+    for (int m = 0; m < 8 * 15; m += 15) {
+        const std::string time = "1.1.2025 " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") +
+                                 std::to_string(m % 60);
+        narrow += "P;" + time + ";" + std::to_string(10 + m / 15) + "\nQ;" + time + ";3\nU;" + time + ";230\n";
+        alone += time + ";" + std::to_string(10 + m / 15) + "\n";
+    }
+    const StreamRun refused = Stream(narrow);
+    EXPECT_EQ(refused.status, kExitFailed);
+    EXPECT_EQ(refused.messages, "mevratc: radek 2: radky se stejnym casem rozlisuje sloupec 1 (Tag) (\"P\", \"Q\", "
+                                "\"U\"), profil je nekolik velicin pod sebou: vyberte jednu volbou --tag NAZEV\n");
+    ProfileOptions p;
+    p.tag = "P";
+    const StreamRun run = Stream(narrow, 1000, p), one = Stream(alone);
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: radku "), SummaryLine(one.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: interval"), SummaryLine(one.messages, "mevratc: interval"));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-25, radky jinych nazvu 16 (bez vysledku)");
+    EXPECT_NE(run.out.find("\nQ;1.1.2025 0:00;3\nU;1.1.2025 0:00;230\nP;1.1.2025 0:15;11;"), std::string::npos);
+    struct Case {
+        std::string input, tag, message;
+    } wrong[] = {
+        {narrow, "I", "mevratc: --tag \"I\": ve sloupci 1 (Tag) je jen \"P\", \"Q\", \"U\"\n"},
+        {alone, "P", "mevratc: --tag \"P\": profil nema sloupec nazvu, ktery by rozlisoval radky se stejnym casem\n"},
+    };
+    for (const Case& c : wrong) {
+        ProfileOptions options;
+        options.tag = c.tag;
+        const StreamRun bad = Stream(c.input, 1000, options);
+        EXPECT_EQ(bad.status, kExitFailed);
+        EXPECT_EQ(bad.messages, c.message);
+    }
+}
+
+// Slash dates whose first rows read alike in either order are read day first, said; a later
+// day that steps by one only in the other order, or reads only in it, stops the run.
+TEST(ProfileStream, AnAssumedOrderOfSlashDatesIsBorneOutByTheRows) {
+    const auto minutes = [](const std::string& date, int count) {
+        std::string rows;
+        for (int m = 0; m < count; ++m)
+            rows += date + " " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) +
+                    ",5\n";
+        return rows;
+    };
+    const std::string day = "Date,P\n" + minutes("01/02/2025", 1440);
+    const StreamRun dayFirst = Stream(day + minutes("02/02/2025", 10));
+    EXPECT_EQ(dayFirst.status, kExitInRange) << dayFirst.messages;
+    EXPECT_NE(dayFirst.messages.find("(d/m/rrrr h:mm, poradi dne a mesice predpokladano (den prvni), radky ho neurci)"),
+              std::string::npos) << dayFirst.messages;
+    EXPECT_NE(dayFirst.messages.find("od 2025-02-01 00:00 do 2025-02-02 00:09"), std::string::npos);
+    const char message[] = "mevratc: radek 1442, sloupec 1: datum ukazuje, ze v datu s lomitky je prvni mesic, ne den, "
+                           "jak predpokladaly prvni radky (ty daly stejne kroky v obou poradich): zadejte --interval MINUTY\n";
+    for (const char* next : {"01/03/2025", "01/13/2025"}) {
+        const StreamRun monthFirst = Stream(day + minutes(next, 10));
+        EXPECT_EQ(monthFirst.status, kExitFailed) << next;
+        EXPECT_EQ(monthFirst.messages, message) << next;
+    }
+}
+
 // A timestamp that cannot be read names its cell: with a date and a time column, the one that
 // is wrong.
 TEST(ProfileStream, ABadTimestampNamesItsColumn) {
