@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "decimal/characters.h"
+
 namespace decimal {
 
 namespace {
@@ -17,8 +19,6 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     if (sum < -kSaturation) return -kSaturation;
     return sum;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr double kPowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,

@@ -1,5 +1,7 @@
 #include "mevratc/messages.h"
 
+#include "profile/cells/power_unit.h"
+
 namespace message {
 
 const char kUsage[] =
@@ -18,9 +20,9 @@ const char kUsage[] =
     "carku, radky nad tabulkou a pod ni, zahlavi, casove znacky, sloupec s vykonem a jeho\n"
     "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
     "(cislem nebo zacatkem nazvu), --unit jeho jednotku (kW, W, MW, nebo energii za radek\n"
-    "kWh, Wh, MWh), --interval delku kroku v minutach do 1440 (jinak z casu, bez nich\n"
-    "predpoklad hodina), --tag radky jedne veliciny z profilu, ktery ma nekolik velicin\n"
-    "pod sebou (nazev, cas, hodnota).\n"
+    "kWh, Wh, MWh, J, kJ, MJ, GJ), --interval delku kroku v minutach do 1440 (jinak z casu,\n"
+    "bez nich predpoklad hodina), --tag radky jedne veliciny z profilu, ktery ma nekolik\n"
+    "velicin pod sebou (nazev, cas, hodnota).\n"
     "Obrazek a zprava se zapisou cele, nebo vubec (soubor pak zustane, jak byl); vystup,\n"
     "ktery je tymz souborem jako vstup nebo jiny vystup, program odmitne.\n"
     "Navratovy kod:\n"
@@ -52,10 +54,10 @@ const char kFileNameValue[] = "nazev souboru";
 const char kColumnValue[] = "cislo nebo nazev sloupce";
 const char kTagValue[] = "nazev veliciny";
 const char kMinutesValue[] = "pocet minut";
-const char kUnitValue[] = "jednotka (kW, W, MW, kWh, Wh nebo MWh)";
+const char kUnitValue[] = "jednotka (kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ)";
 
 std::string UnknownUnit(const std::string& text) {
-    return "--unit " + text + ": neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh";
+    return "--unit " + text + ": neznama jednotka, zadejte " + UnitNamesText(", ", " nebo ");
 }
 
 std::string MinutesNotPositive(const std::string& text) {

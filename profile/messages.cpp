@@ -1,5 +1,7 @@
 #include "profile/messages.h"
 
+#include "profile/cells/power_unit.h"
+
 namespace {
 
 const char kNotANumber[] = ": Please enter a number.";  // the dialog's own words
@@ -117,6 +119,21 @@ std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels)
     return text + "; vyberte jeden volbou --column CISLO|NAZEV";
 }
 
+std::string NotPowerMessage(const std::string& label, const char* quantity) {
+    return "sloupec " + label + " neni cinny vykon (" + quantity +
+           "); vyberte vykon volbou --column CISLO|NAZEV, nebo je-li to prece vykon, zadejte i --unit";
+}
+
+std::string PercentOfRatedPowerMessage(const std::string& label) {
+    return "sloupec " + label + " je v procentech (jmenoviteho vykonu), ne vykon: prepoctete ho na kW";
+}
+
+std::string NoActivePowerColumnMessage(const std::vector<std::string>& labels) {
+    std::string text = "zadny ciselny sloupec neni cinny vykon:";
+    for (std::size_t i = 0; i < labels.size(); ++i) text += (i ? ", " : " ") + labels[i];
+    return text + "; je-li nektery prece vykon, zadejte --column CISLO|NAZEV a --unit";
+}
+
 namespace {
 
 const char kGiveTheInterval[] = ": zadejte --interval MINUTY";
@@ -173,7 +190,13 @@ std::string TagNotAmongNamesMessage(const std::string& tag, const std::string& l
 }
 
 std::string SeveralUnitsMessage(const std::string& label) {
-    return "sloupec " + label + " uvadi vic jednotek: zadejte --unit kW|W|MW|kWh|Wh|MWh";
+    return "sloupec " + label + " uvadi vic jednotek: zadejte --unit " + UnitNamesText("|", "|");
+}
+
+std::string UnitsDisagreeMessage(const std::string& label, const std::vector<std::string>& places) {
+    std::string text = "jednotku sloupce " + label + " uvadi profil ruzne:";
+    for (std::size_t i = 0; i < places.size(); ++i) text += (i ? ", " : " ") + places[i];
+    return text + "; zadejte --unit " + UnitNamesText("|", "|");
 }
 
 std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit) {

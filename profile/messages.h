@@ -54,6 +54,12 @@ std::string NameTwiceMessage(const std::string& choice, int first, int second);
 std::string NameStartsSeveralMessage(const std::string& choice, const std::vector<std::string>& labels);
 std::string NoNumericColumnMessage();
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);
+// A column whose heading or unit says it holds what is never the power (quantity: its name),
+// or a percentage (of a rated power, which the profile does not give); labels: each such
+// column with its quantity.
+std::string NotPowerMessage(const std::string& label, const char* quantity);
+std::string PercentOfRatedPowerMessage(const std::string& label);
+std::string NoActivePowerColumnMessage(const std::vector<std::string>& labels);
 
 // What the head shows but cannot be read as it is, and what to give: where its column's
 // first cell is (line, the column's number and name as label) and the cell's text.
@@ -69,6 +75,8 @@ std::string TagWithoutNamesMessage(const std::string& tag);
 std::string TagNotAmongNamesMessage(const std::string& tag, const std::string& label,
                                     const std::vector<std::string>& names);
 std::string SeveralUnitsMessage(const std::string& label);
+// Places that say the power column's unit and disagree: each "where: unit".
+std::string UnitsDisagreeMessage(const std::string& label, const std::vector<std::string>& places);
 std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit);
 // Energies turned into power over the head's step, which the whole profile does not keep.
 std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step);

@@ -1,5 +1,9 @@
 #include "profile/cells/heading_words.h"
 
+#include <cstdint>
+
+#include "profile/cells/text_encoding.h"
+
 namespace {
 
 // U+00C0 to U+017F without their diacritics; ' ' for the signs among them, '*' for U+00DF,
@@ -15,16 +19,10 @@ static_assert(sizeof kLatinExtendedA == 128 + 1, "a letter for each of U+0100 to
 // The next character of the text as a code point; a byte that does not start a complete
 // sequence stands for itself.
 unsigned NextCodePoint(const std::string& text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned first = byte(at++);
-    const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
-    if (extra == 0 || at + std::size_t(extra) > text.size()) return first;
-    unsigned code = first & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if ((byte(at + std::size_t(i)) & 0xC0) != 0x80) return first;
-        code = code << 6 | (byte(at + std::size_t(i)) & 0x3F);
-    }
-    at += std::size_t(extra);
+    std::uint32_t code;
+    const int length = Utf8SequenceAt(text.data() + at, text.data() + text.size(), code);
+    if (length <= 0) return static_cast<unsigned char>(text[at++]);
+    at += std::size_t(length);
     return code;
 }
 
@@ -65,14 +63,4 @@ std::string FoldedText(const std::string& utf8) {
         folded += letters.empty() ? utf8.substr(start, at - start) : letters;
     }
     return folded;
-}
-
-bool IsTotalsLabel(const std::string& utf8) {
-    const std::vector<std::string> words = HeadingWords(utf8);
-    if (words.empty()) return false;
-    for (const char* label : {"celkem", "soucet", "suma", "sum", "summe", "total", "gesamt", "prumer",
-                              "average", "avg", "mean", "mittelwert", "durchschnitt", "min", "max",
-                              "minimum", "maximum"})
-        if (words[0] == label) return true;
-    return false;
 }

@@ -14,7 +14,3 @@ std::vector<std::string> HeadingWords(const std::string& utf8);
 // The text in lower case, the letters of Latin alphabets without their diacritics, every
 // other character as it was: "Výkon [kW]" is "vykon [kw]".
 std::string FoldedText(const std::string& utf8);
-
-// A row's label that says the row sums up others (Celkem, Součet, Suma, Total, Summe,
-// Gesamt, Průměr, Average, Mittelwert, Min, Max): its first word.
-bool IsTotalsLabel(const std::string& utf8);

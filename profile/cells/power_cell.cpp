@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "decimal/characters.h"
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

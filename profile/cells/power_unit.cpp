@@ -2,28 +2,7 @@
 
 #include "field/field_text.h"
 #include "profile/cells/heading_words.h"
-
-namespace {
-
-struct UnitWord {
-    const char* word;  // lower case
-    PowerUnit unit;
-};
-
-constexpr UnitWord kUnitWords[] = {
-    {"kw", PowerUnit::kKilowatt},      {"w", PowerUnit::kWatt},
-    {"mw", PowerUnit::kMegawatt},      {"kwh", PowerUnit::kKilowattHour},
-    {"wh", PowerUnit::kWattHour},      {"mwh", PowerUnit::kMegawattHour},
-};
-
-std::string Lower(const std::string& text) {
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return lower;
-}
-
-}  // namespace
+#include "profile/cells/word_tables.h"
 
 const char* UnitName(PowerUnit unit) {
     switch (unit) {
@@ -33,23 +12,34 @@ const char* UnitName(PowerUnit unit) {
     case PowerUnit::kKilowattHour: return "kWh";
     case PowerUnit::kWattHour: return "Wh";
     case PowerUnit::kMegawattHour: return "MWh";
+    case PowerUnit::kJoule: return "J";
+    case PowerUnit::kKilojoule: return "kJ";
+    case PowerUnit::kMegajoule: return "MJ";
+    case PowerUnit::kGigajoule: return "GJ";
     }
     return "";
 }
 
 bool IsEnergy(PowerUnit unit) {
-    return unit == PowerUnit::kKilowattHour || unit == PowerUnit::kWattHour ||
-           unit == PowerUnit::kMegawattHour;
+    return unit != PowerUnit::kKilowatt && unit != PowerUnit::kWatt && unit != PowerUnit::kMegawatt;
+}
+
+std::string UnitNamesText(const char* between, const char* beforeLast) {
+    constexpr PowerUnit kLast = PowerUnit::kGigajoule;
+    std::string text;
+    for (int u = 0; u <= int(kLast); ++u) {
+        if (u > 0) text += u == int(kLast) ? beforeLast : between;
+        text += UnitName(PowerUnit(u));
+    }
+    return text;
 }
 
 bool UnitOfWord(const std::string& word, PowerUnit& unit) {
-    const std::string lower = Lower(word);
-    for (const UnitWord& u : kUnitWords)
-        if (lower == u.word) {
-            unit = u.unit;
-            return true;
-        }
-    return false;
+    PowerUnit found;
+    const Quantity quantity = QuantityOfUnit(word, false, found);
+    if (quantity != Quantity::kPower && quantity != Quantity::kEnergy) return false;
+    unit = found;
+    return true;
 }
 
 int UnitsOfHeading(const std::string& headingUtf8, PowerUnit& unit) {
@@ -70,6 +60,10 @@ PowerScale ScaleToKilowatts(PowerUnit unit, double intervalMinutes) {
     case PowerUnit::kKilowattHour: return {60, intervalMinutes};
     case PowerUnit::kWattHour: return {60, 1000 * intervalMinutes};
     case PowerUnit::kMegawattHour: return {60000, intervalMinutes};
+    case PowerUnit::kJoule: return {1, 60000 * intervalMinutes};
+    case PowerUnit::kKilojoule: return {1, 60 * intervalMinutes};
+    case PowerUnit::kMegajoule: return {1000, 60 * intervalMinutes};
+    case PowerUnit::kGigajoule: return {1000000, 60 * intervalMinutes};
     }
     return {1, 1};
 }
@@ -83,6 +77,10 @@ std::string ConversionText(PowerUnit unit, double intervalMinutes) {
     case PowerUnit::kKilowattHour: return "kWh * 60 / " + minutes;
     case PowerUnit::kWattHour: return "Wh * 60 / (1000 * " + minutes + ")";
     case PowerUnit::kMegawattHour: return "MWh * 60000 / " + minutes;
+    case PowerUnit::kJoule: return "J / (60000 * " + minutes + ")";
+    case PowerUnit::kKilojoule: return "kJ / (60 * " + minutes + ")";
+    case PowerUnit::kMegajoule: return "MJ * 1000 / (60 * " + minutes + ")";
+    case PowerUnit::kGigajoule: return "GJ * 1000000 / (60 * " + minutes + ")";
     }
     return "";
 }

@@ -1,26 +1,35 @@
 #pragma once
 // The unit of a profile's power column: a power (kW, W, MW) or the energy of each row (kWh,
-// Wh, MWh), which over the row's interval is its mean power. The model takes kW: a value is
+// Wh, MWh, J, kJ, MJ, GJ), which over the row's interval is its mean power. The model takes kW: a value is
 // turned into kW in double, value * multiplier / divisor, and only then stored as a float.
 
 #include <string>
 
-enum class PowerUnit { kKilowatt, kWatt, kMegawatt, kKilowattHour, kWattHour, kMegawattHour };
+enum class PowerUnit {
+    kKilowatt, kWatt, kMegawatt, kKilowattHour, kWattHour, kMegawattHour,
+    kJoule, kKilojoule, kMegajoule, kGigajoule,
+};
 
 // Where the unit was read: nowhere (kW, as the dialog has it), the column's heading, the
-// units row under the header, the cells themselves ("12,50 kW"), or --unit.
-enum class UnitSource { kNone, kHeading, kUnitsRow, kCells, kOption };
+// units row under the header, a column of units beside it, a line of the preamble
+// ("Jednotka;kWh"), the cells themselves ("12,50 kW"), or --unit.
+enum class UnitSource { kNone, kHeading, kUnitsRow, kUnitColumn, kPreamble, kCells, kOption };
 
-// "kW", "W", "MW", "kWh", "Wh", "MWh".
+// "kW", "W", "MW", "kWh", "Wh", "MWh", "J", "kJ", "MJ", "GJ".
 const char* UnitName(PowerUnit unit);
 
 bool IsEnergy(PowerUnit unit);
 
-// A unit as a heading's word or a cell writes it, whatever the case ("KW" is kW; no profile
-// has milliwatts, so "mW" is MW too); false for any other word.
+// Every unit's name, in the order above, for the texts that list them: "kW|W|...|GJ" with
+// ("|", "|"), "kW, W, ... nebo GJ" with (", ", " nebo ").
+std::string UnitNamesText(const char* between, const char* beforeLast);
+
+// A unit of power or energy as a heading's word or a cell writes it, whatever the case ("KW"
+// is kW; no profile has milliwatts, so "mW" is MW too); false for any other word.
 bool UnitOfWord(const std::string& word, PowerUnit& unit);
 
-// The units a heading (UTF-8) names among its words: how many different ones, and the first.
+// The units of power or energy a heading (UTF-8) names among its words: how many different
+// ones, and the first.
 int UnitsOfHeading(const std::string& headingUtf8, PowerUnit& unit);
 
 struct PowerScale {

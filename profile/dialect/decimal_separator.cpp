@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "decimal/characters.h"
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 struct Evidence {
     int comma = 0, point = 0;           // cells that prove it

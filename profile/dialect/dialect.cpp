@@ -12,6 +12,7 @@
 #include "profile/dialect/head.h"
 #include "profile/dialect/power_column.h"
 #include "profile/dialect/table_bounds.h"
+#include "profile/dialect/unit_evidence.h"
 #include "profile/messages.h"
 
 // The detection runs as steps, each deciding one thing from the head and writing what it
@@ -23,15 +24,8 @@ namespace {
 // The length of the UTF-8 sequence that starts at p: 1 to 4, 0 when p starts none, -1 when
 // it is cut off by end.
 int SequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    const int extra = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2
-                    : c >= 0xF0 && c < 0xF5 ? 3 : -1;
-    if (extra < 0) return 0;
-    for (int i = 1; i <= extra; ++i) {
-        if (p + i == end) return -1;
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    return extra + 1;
+    std::uint32_t code;
+    return Utf8SequenceAt(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(end), code);
 }
 
 // Complete UTF-8 sequences only (an incomplete one at the end of a cut-off head is fine).
@@ -126,48 +120,20 @@ std::string ColumnLabel(const std::vector<std::string>& headings, int column) {
     return column < int(headings.size()) ? number + " (" + headings[column] + ")" : number;
 }
 
-// The units the power column's cells write after their numbers.
-int UnitsOfCells(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                 int column, const NumberFormat& format, PowerUnit& unit) {
-    int count = 0;
+// Powers delivered under the consumer's sign: the heading names delivery and every power of
+// the head is zero or below, some below.
+bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords, int column,
+                        const NumberFormat& format) {
+    bool below = false;
     for (int r : dataRecords) {
         if (column >= int(records[r].cells.size())) continue;
-        const Cell& cell = records[r].cells[column];
+        const Cell& cell = records[r].cells[std::size_t(column)];
         const PowerCell read = ReadPowerCell(cell.text, cell.length, format);
-        if (read.value != CellValue::kNumber || !read.unitWritten || (count > 0 && read.unit == unit)) continue;
-        if (count++ == 0) unit = read.unit;
+        if (read.value != CellValue::kNumber) continue;
+        if (read.number > 0) return false;
+        below = below || read.number < 0;
     }
-    return count;
-}
-
-// The unit: --unit, else the heading's, the units row's, the cells'; else kW, as ever.
-bool DecideUnit(const DialectOptions& options, const std::vector<HeadRecord>& records,
-                const std::vector<int>& dataRecords, const std::vector<std::string>& headings,
-                const std::vector<std::string>& units, ProfileDialect& dialect, std::string& error) {
-    const int column = dialect.powerColumn;
-    if (!options.unit.empty()) {
-        UnitOfWord(options.unit, dialect.unit);
-        dialect.unitSource = UnitSource::kOption;
-        return true;
-    }
-    const NumberFormat format{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250};
-    for (UnitSource source : {UnitSource::kHeading, UnitSource::kUnitsRow, UnitSource::kCells}) {
-        PowerUnit unit = PowerUnit::kKilowatt;
-        const std::vector<std::string>& texts = source == UnitSource::kHeading ? headings : units;
-        const int count = source == UnitSource::kCells
-                              ? UnitsOfCells(records, dataRecords, column, format, unit)
-                              : UnitsOfHeading(column < int(texts.size()) ? texts[column] : "", unit);
-        if (count > 1) {
-            error = SeveralUnitsMessage(ColumnLabel(headings, column));
-            return false;
-        }
-        if (count == 1) {
-            dialect.unit = unit;
-            dialect.unitSource = source;
-            return true;
-        }
-    }
-    return true;
+    return below;
 }
 
 std::string TimeProblemText(const TimeFound& time, const std::string& label, const std::string& text) {
@@ -333,6 +299,12 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     if (dialect.header) choice.headerText = records[table.headerRecord].text;
     choice.delimiter = delimiter.delimiter;
     choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
+    choice.saysOf = [&](int c) {
+        std::vector<std::string> unitTexts = UnitColumnAfter(records, table.dataRecords, c, windows1250).texts;
+        if (c < int(units.size())) unitTexts.push_back(units[c]);
+        return WhatColumnSays(c < int(headings.size()) ? headings[c] : "", unitTexts);
+    };
+    choice.unitGiven = !options.unit.empty();
     if (table.firstDataRecord < 0 && options.column.empty()) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
@@ -343,9 +315,28 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
                                  dialect.powerColumn);
         dialect.powerName = HeadingOf(cell, dialect.encoding);
     }
-    if (dialect.powerColumn >= 0 &&
-        !DecideUnit(options, records, table.dataRecords, headings, units, dialect, error))
-        return false;
+    const NumberFormat format{dialect.decimalSeparator, windows1250};
+    if (dialect.powerColumn >= 0 && !options.unit.empty()) {
+        UnitOfWord(options.unit, dialect.unit);
+        dialect.unitSource = UnitSource::kOption;
+    } else if (dialect.powerColumn >= 0) {
+        const int column = dialect.powerColumn;
+        const auto at = [column](const std::vector<std::string>& texts) {
+            return column < int(texts.size()) ? texts[column] : std::string();
+        };
+        const UnitEvidence evidence{records, table.dataRecords, dialect.preambleRecords, dialect.unitsRecord,
+                                    dialect.powerName, at(units),
+                                    UnitColumnAfter(records, table.dataRecords, column, windows1250), column,
+                                    ColumnLabel(headings, column), format, windows1250};
+        UnitFound unit;
+        if (!DecideUnit(evidence, unit, error)) return false;
+        dialect.unit = unit.unit;
+        dialect.unitSource = unit.source;
+        dialect.unitLine = unit.line;
+        dialect.unitColumn = unit.column;
+    }
+    dialect.signTurned = dialect.powerColumn >= 0 && choice.saysOf(dialect.powerColumn).delivery &&
+                         DeliveredBelowZero(records, table.dataRecords, dialect.powerColumn, format);
     if (IsEnergy(dialect.unit)) {
         dialect.conversionMinutes = options.intervalMinutes > 0 ? options.intervalMinutes
                                                                 : double(dialect.headStepSeconds) / 60;
@@ -375,6 +366,8 @@ const char* UnitSourceText(UnitSource source) {
     switch (source) {
     case UnitSource::kHeading: return "ze zahlavi";
     case UnitSource::kUnitsRow: return "z radku jednotek";
+    case UnitSource::kUnitColumn: return "ze sloupce jednotek";
+    case UnitSource::kPreamble: return "z uvodu";
     case UnitSource::kCells: return "z bunek";
     case UnitSource::kOption: return "--unit";
     case UnitSource::kNone: break;
@@ -383,10 +376,13 @@ const char* UnitSourceText(UnitSource source) {
 }
 
 std::string UnitText(const ProfileDialect& dialect) {
-    std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" +
-                       UnitSourceText(dialect.unitSource) + ")";
+    std::string source = UnitSourceText(dialect.unitSource);
+    if (dialect.unitSource == UnitSource::kUnitColumn) source += " " + std::to_string(dialect.unitColumn + 1);
+    if (dialect.unitSource == UnitSource::kPreamble) source += ", radek " + std::to_string(dialect.unitLine);
+    std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" + source + ")";
     const std::string conversion = ConversionText(dialect.unit, dialect.conversionMinutes);
-    return conversion.empty() ? text : text + ", na kW: " + conversion;
+    if (!conversion.empty()) text += ", na kW: " + conversion;
+    return dialect.signTurned ? text + ", znamenko obraceno (dodavka zapsana zaporne)" : text;
 }
 
 std::string Column(int column) { return std::to_string(column + 1); }

@@ -50,6 +50,11 @@ struct ProfileDialect {
     std::string powerName;     // its header cell, UTF-8; empty without a header
     PowerUnit unit = PowerUnit::kKilowatt;
     UnitSource unitSource = UnitSource::kNone;
+    std::uint64_t unitLine = 0;  // kPreamble: the line that gives it
+    int unitColumn = -1;         // kUnitColumn: the column of units
+    // Delivered power written below zero (the consumer's sign) under a heading that names
+    // delivery: every value is read with its sign turned.
+    bool signTurned = false;
     double conversionMinutes = 0;  // for an energy: the interval it is turned into power over
 };
 
@@ -82,6 +87,11 @@ char HeadLineEnd(const std::string& head);
 // (no power column to choose) or a time or unit cannot be read as it is written.
 bool DetectDialect(const std::string& head, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, std::string& error);
+
+// The rows are turned into kW (another unit, or the sign turned), and show it.
+inline bool ConvertsPower(const ProfileDialect& dialect) {
+    return dialect.unit != PowerUnit::kKilowatt || dialect.signTurned;
+}
 
 // The reader of the input's lines for this dialect.
 LineReader::Ends ReaderEnds(const ProfileDialect& dialect);

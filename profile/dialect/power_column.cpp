@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "profile/cells/heading_words.h"
-#include "profile/cells/power_unit.h"
 #include "profile/messages.h"
 
 namespace {
@@ -67,41 +66,58 @@ bool ChooseByNumber(const PowerColumnChoice& choice, int& column, std::string& e
     return true;
 }
 
-std::string At(const std::vector<std::string>& texts, int i) {
-    return i < int(texts.size()) ? texts[i] : "";
+ColumnSays SaysOf(const PowerColumnChoice& choice, int i) {
+    return choice.saysOf ? choice.saysOf(i) : ColumnSays{};
+}
+
+// The column says it holds what is never the power: refused, saying what it holds.
+std::string NotPowerText(const PowerColumnChoice& choice, int column) {
+    const Quantity quantity = SaysOf(choice, column).quantity;
+    return quantity == Quantity::kPercent ? PercentOfRatedPowerMessage(Label(choice, column))
+                                          : NotPowerMessage(Label(choice, column), QuantityName(quantity));
+}
+
+// The only one of the candidates whose heading names what `names` accepts, or -1.
+template <typename Names>
+int OnlyNaming(const PowerColumnChoice& choice, const std::vector<int>& candidates, Names names,
+               std::vector<int>& naming) {
+    naming.clear();
+    for (int i : candidates)
+        if (names(SaysOf(choice, i).quantity)) naming.push_back(i);
+    return naming.size() == 1 ? naming[0] : -1;
 }
 
 }  // namespace
 
-bool NamesPower(const std::string& headingUtf8, const std::string& unitUtf8) {
-    PowerUnit unit;
-    if (UnitsOfHeading(headingUtf8, unit) > 0 || UnitsOfHeading(unitUtf8, unit) > 0) return true;
-    for (const std::string& word : HeadingWords(headingUtf8)) {
-        for (const char* power : {"vykon", "power", "leistung", "wert", "hodnota", "p"})
-            if (word == power) return true;
-        if (word.size() > 8 && word.compare(word.size() - 8, 8, "leistung") == 0) return true;
-    }
-    return false;
-}
-
 bool ChoosePowerColumn(const PowerColumnChoice& choice, int& column, std::string& error) {
-    if (!choice.option.empty())
-        return choice.option.find_first_not_of("0123456789") == std::string::npos
-                   ? ChooseByNumber(choice, column, error)
-                   : ChooseByName(choice, column, error);
+    if (!choice.option.empty()) {
+        const bool chosen = choice.option.find_first_not_of("0123456789") == std::string::npos
+                                ? ChooseByNumber(choice, column, error)
+                                : ChooseByName(choice, column, error);
+        if (!chosen) return false;
+        if (!choice.unitGiven && IsNeverPower(SaysOf(choice, column).quantity))
+            return Fail(NotPowerText(choice, column), error);
+        return true;
+    }
     if (choice.numeric.empty()) return Fail(NoNumericColumnMessage(), error);
-    if (choice.numeric.size() == 1) {
-        column = choice.numeric[0];
+    std::vector<int> candidates, never;
+    for (int i : choice.numeric) (IsNeverPower(SaysOf(choice, i).quantity) ? never : candidates).push_back(i);
+    if (candidates.empty()) {
+        if (never.size() == 1) return Fail(NotPowerText(choice, never[0]), error);
+        std::vector<std::string> labels;
+        for (int i : never) labels.push_back(Label(choice, i) + " " + QuantityName(SaysOf(choice, i).quantity));
+        return Fail(NoActivePowerColumnMessage(labels), error);
+    }
+    if (candidates.size() == 1) {
+        column = candidates[0];
         return true;
     }
-    std::vector<int> named;
-    for (int i : choice.numeric)
-        if (NamesPower(At(choice.headings, i), At(choice.units, i))) named.push_back(i);
-    if (named.size() == 1) {
-        column = named[0];
-        return true;
-    }
+    std::vector<int> naming;
+    column = OnlyNaming(choice, candidates, [](Quantity q) { return q == Quantity::kPower || q == Quantity::kEnergy; }, naming);
+    if (column < 0 && naming.empty())
+        column = OnlyNaming(choice, candidates, [](Quantity q) { return q == Quantity::kValue || q == Quantity::kDelivery; }, naming);
+    if (column >= 0) return true;
     std::vector<std::string> labels;
-    for (int i : choice.numeric) labels.push_back(Label(choice, i));
+    for (int i : naming.empty() ? candidates : naming) labels.push_back(Label(choice, i));
     return Fail(SeveralNumericColumnsMessage(labels), error);
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
+#include "profile/dialect/column_quantity.h"
+#include "profile/dialect/unit_evidence.h"
 #include "profile/time/timestamp.h"
 
 namespace {
@@ -62,15 +63,6 @@ int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
     return -1;
 }
 
-// The units a units row may name, as heading words.
-const std::set<std::string>& UnitWords() {
-    static const std::set<std::string> words = {
-        "kw", "w", "mw", "kwh", "wh", "mwh", "v", "kv", "mv", "a", "ka", "ma", "var", "kvar",
-        "mvar", "va", "kva", "mva", "c", "st", "k", "hz", "kg", "g", "t", "s", "m3", "h", "min",
-        "l", "bar", "mbar", "pa", "kpa", "mpa", "j", "kj", "mj", "gj", "cos", "phi"};
-    return words;
-}
-
 }  // namespace
 
 CellKind KindOfCell(const Cell& cell, bool windows1250) {
@@ -86,13 +78,7 @@ bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
     for (const Cell& cell : record.cells) {
         if (IsEmptyCell(cell.text, cell.length)) continue;
         const std::string text = CellText(cell);
-        const std::vector<std::string> words =
-            HeadingWords(windows1250 ? Utf8FromWindows1250(text) : text);
-        for (const std::string& word : words)
-            if (!UnitWords().count(word)) return false;
-        if (words.empty() && text.find_first_of("%\xB0") == std::string::npos &&
-            text.find("\xC2\xB0") == std::string::npos)
-            return false;
+        if (!IsOnlyUnits(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
         any = true;
     }
     return any;
@@ -135,7 +121,9 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int r = s; r < count; ++r)
             if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
         const int above = RecordAbove(s, kinds, excluded);
-        if (above >= 0 && IsNames(kinds[above])) bounds.headerRecord = above;
+        // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
+        if (above >= 0 && IsNames(kinds[above]) && !IsUnitLine(records[above], windows1250))
+            bounds.headerRecord = above;
         // Units under names: the names are the header.
         const int names = above >= 0 ? RecordAbove(above, kinds, excluded) : -1;
         if (bounds.headerRecord >= 0 && names >= 0 && IsNames(kinds[names]) &&

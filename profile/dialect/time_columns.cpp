@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "profile/cells/heading_words.h"
+#include "decimal/characters.h"
+#include "profile/cells/word_tables.h"
 #include "profile/time/time_steps.h"
 #include "profile/time/timestamp_column.h"
 
 namespace {
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(const Cell& cell) {
     return std::string_view(cell.text, cell.length).find_first_not_of(" \t") == std::string_view::npos;
@@ -328,13 +327,6 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
 }
 
 }  // namespace
-
-bool HeaderSaysHour(const std::string& headingUtf8) {
-    for (const std::string& word : HeadingWords(headingUtf8))
-        for (const char* hour : {"hodina", "hodiny", "hod", "hour", "hours", "stunde", "h"})
-            if (word == hour) return true;
-    return false;
-}
 
 TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
                      const std::vector<std::string>& headings, char decimalSeparator,

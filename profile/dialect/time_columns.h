@@ -44,6 +44,3 @@ TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<i
                      const std::vector<std::string>& headings, char decimalSeparator,
                      const std::string& tag = "");
 
-// The heading names an hour ("Hodina", "Hour", "Stunde", "h"), whose numbers are small
-// integers that only the heading tells from powers.
-bool HeaderSaysHour(const std::string& headingUtf8);

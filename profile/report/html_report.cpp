@@ -117,6 +117,20 @@ struct Profile {
     float HighestPower() const { return TableEntry(table, kPowerRow, kPointCount - 1); }
 };
 
+// Where the power's unit was read, for the head of the page.
+const char* UnitSourceText(UnitSource source) {
+    switch (source) {
+    case UnitSource::kHeading: return "ze záhlaví";
+    case UnitSource::kUnitsRow: return "z řádku jednotek";
+    case UnitSource::kUnitColumn: return "ze sloupce jednotek";
+    case UnitSource::kPreamble: return "z úvodu souboru";
+    case UnitSource::kCells: return "z buněk";
+    case UnitSource::kOption: return "zadána volbou --unit";
+    case UnitSource::kNone: break;
+    }
+    return "neuvedena";
+}
+
 std::string Head(const Profile& p) {
     const ReportFacts& f = p.facts;
     std::string period;
@@ -133,8 +147,8 @@ std::string Head(const Profile& p) {
     interval += ")";
     std::string unit = "kW (jednotka se ze souboru nečte, hodnoty se berou jako kW)";
     if (!f.powerUnit.empty())
-        unit = f.kilowattsPerUnit == 1 ? f.powerUnit + " (ze záhlaví)"
-                                       : f.powerUnit + " (ze záhlaví), převedeno na kW";
+        unit = f.powerUnit + " (" + UnitSourceText(f.powerUnitSource) + ")" +
+               (f.kilowattsPerUnit == 1 ? "" : ", převedeno na kW");
     const int offset = f.madeAtUtcOffsetMinutes;
     std::string made = CzechDateTime(f.madeAt + std::int64_t(offset) * 60) + " (UTC";
     if (offset)
@@ -171,6 +185,17 @@ std::string Notes(const Profile& p) {
     auto note = [&](const char* id, const std::string& html) {
         notes.push_back("<li id=\"note-" + std::string(id) + "\">" + html + "</li>\n");
     };
+    const std::string check = "; zkontrolujte jednotku (" + XmlEscaped(f.powerUnit.empty() ? "kW" : f.powerUnit) +
+                              ") a znaménko výkonu. Žádný řádek nemá výsledek.";
+    switch (AlarmOf(p.totals)) {
+    case ProfileAlarm::kAllNegative: note("all-negative", "<strong>Všechny výkony jsou záporné</strong>" + check); break;
+    case ProfileAlarm::kAllOutOfRange:
+        note("all-out-of-range", "<strong>Všechny výkony jsou mimo rozsah charakteristiky</strong>" + check);
+        break;
+    case ProfileAlarm::kNone: break;
+    }
+    if (f.signTurned)
+        note("sign", "Sloupec výkonu je dodávka zapsaná záporně: výkony se čtou s obráceným znaménkem.");
     if (f.interval.source == IntervalSource::kDefault)
         note("interval", "Interval " + Span("assumed-interval", MinutesText(f.interval.minutes)) +
                              " min je předpoklad: " +

@@ -19,6 +19,8 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     if (run.dialect.unitSource != UnitSource::kNone) facts.powerUnit = UnitName(run.dialect.unit);
     const PowerScale scale = ScaleToKilowatts(run.dialect.unit, run.dialect.conversionMinutes);
     facts.kilowattsPerUnit = scale.multiplier / scale.divisor;
+    facts.powerUnitSource = run.dialect.unitSource;
+    facts.signTurned = run.dialect.signTurned;
     facts.notNumberRows = run.totals.notNumberRows;
     facts.preamble = run.facts.preamble;
     facts.footer = run.facts.footer;

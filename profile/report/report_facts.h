@@ -32,7 +32,9 @@ struct ReportFacts {
     // The power column's unit as read ("kW", "W", "MW", "kWh" ...) and the factor that turned
     // its values into kW; empty: no unit read, the values taken as kW.
     std::string powerUnit;
+    UnitSource powerUnitSource = UnitSource::kNone;  // where it was read
     double kilowattsPerUnit = 1;
+    bool signTurned = false;  // delivery written below zero, read with its sign turned
     // Power cells that held something other than a number or nothing (a mark such as "n/a"):
     // rows without a result, beside the empty cells that the statistics count.
     std::uint64_t notNumberRows = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "decimal/power_of_ten.h"
+#include "profile/cells/text_encoding.h"
 
 namespace {
 
@@ -34,19 +35,10 @@ namespace {
 std::size_t XmlCharacterLength(const std::string& text, std::size_t i) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r';
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || i + length > text.size()) return 0;
-    std::uint32_t code = lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = code << 6 | (next & 0x3F);
-    }
-    const std::uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
-        code == 0xFFFE || code == 0xFFFF)
-        return 0;
-    return length;
+    std::uint32_t code;
+    const int length = Utf8SequenceAt(text.data() + i, text.data() + text.size(), code);
+    if (length <= 0 || code == 0xFFFE || code == 0xFFFF) return 0;
+    return std::size_t(length);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void RowBatch::Write() {
         if (row.kind == RowKind::kPower) {
             writer_.Row(text, row.length, row.power, points_[i].point);
             statistics_.AddRow(points_[i].point, points_[i].segment, row.month, row.seconds);
+            if (!points_[i].point.inRange && row.power < 0) statistics_.AddNegativePower();
             continue;
         }
         switch (row.kind) {

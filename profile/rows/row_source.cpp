@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "field/field_text.h"
-#include "profile/cells/heading_words.h"
+#include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
 #include "profile/stats/summary.h"
@@ -36,9 +36,9 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
     : dialect_(dialect), delimiter_(CellDelimiter(dialect)), records_(lines, delimiter_), steps_(steps),
       time_(dialect.time, dialect.decimalSeparator),
       format_{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250},
-      multiplier_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
+      multiplier_((dialect.signTurned ? -1 : 1) * ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
       divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
-      scaled_(dialect.unit != PowerUnit::kKilowatt),
+      scaled_(ConvertsPower(dialect)),
       lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, dialect.tagColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
@@ -75,7 +75,7 @@ bool RowSource::CheckText(const SourceRow& row) {
 
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
-    Cells cells{none, none, none};
+    Cells cells{none, none, none, none};
     if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
@@ -129,7 +129,8 @@ inline void RowSource::ReadPower(const Cell& power, SourceRow& row) {
         row.kind = RowKind::kNotNumber;
     } else {
         row.kind = RowKind::kPower;
-        row.power = NearestFloat(scaled_ ? cell.number * multiplier_ / divisor_ : cell.number);
+        // + 0.0: a zero with its sign turned is no -0.
+        row.power = NearestFloat(scaled_ ? cell.number * multiplier_ / divisor_ + 0.0 : cell.number);
     }
 }
 

@@ -26,7 +26,7 @@ RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
       comma_(dialect.delimited && dialect.decimalSeparator == ','),
       // A decimal comma in a comma-delimited file needs quotes, as the input has them.
       quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter),
-      firstValue_(dialect.delimited && dialect.unit != PowerUnit::kKilowatt ? 0 : 1),
+      firstValue_(dialect.delimited && ConvertsPower(dialect) ? 0 : 1),
       lineEnd_(LineEndOf(dialect)) {}
 
 void RowWriter::Start() {

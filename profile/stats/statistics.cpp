@@ -40,6 +40,12 @@ ProfileStatistics::ProfileStatistics(const PerformanceTable& table, bool forRepo
     bins_ = ChooseBins(0, top, kMaxBins);
 }
 
+ProfileAlarm AlarmOf(const ProfileTotals& totals) {
+    const std::uint64_t powers = totals.rows - totals.missingRows - totals.notNumberRows;
+    if (powers == 0 || totals.outOfRangeRows < powers) return ProfileAlarm::kNone;
+    return totals.negativeRows == powers ? ProfileAlarm::kAllNegative : ProfileAlarm::kAllOutOfRange;
+}
+
 ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
     ProfileTotals totals;
     totals.intervalHours = intervalHours;
@@ -47,6 +53,7 @@ ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
     totals.missingRows = missingRows_;
     totals.notNumberRows = notNumberRows_;
     totals.outOfRangeRows = outOfRangeRows_;
+    totals.negativeRows = negativeRows_;
     totals.hoursCovered = double(rows_ - missingRows_ - notNumberRows_) * intervalHours;
     totals.hoursOutOfRange = double(outOfRangeRows_) * intervalHours;
     totals.electricalEnergyKWh = realPowerSum_ * intervalHours;

@@ -26,12 +26,19 @@ struct ProfileTotals {
     std::uint64_t missingRows = 0;     // an empty power cell: no result
     std::uint64_t notNumberRows = 0;   // a power cell that is no number: no result
     std::uint64_t outOfRangeRows = 0;  // real power outside the characteristic
+    std::uint64_t negativeRows = 0;    // of those, a power below zero
     double hoursCovered = 0;           // rows with a result, times the interval
     double hoursOutOfRange = 0;
     double electricalEnergyKWh = 0;    // real power of the rows in range, times the interval
     double flueGasEnergyKWh = 0;       // flue-gas energy of the rows in range, times the interval
     float maxFlueGasEnergy = 0;        // kW, the highest of any row
 };
+
+// What the totals say that makes every result doubtful: no row with a power has a result
+// (each out of range), or every power is below zero. The summary's and the report's first
+// finding, asking to check the unit and the sign.
+enum class ProfileAlarm { kNone, kAllOutOfRange, kAllNegative };
+ProfileAlarm AlarmOf(const ProfileTotals& totals);
 
 // One month of the profile, weighed by the interval.
 struct MonthTotals {
@@ -76,6 +83,9 @@ public:
             if (point.inRange) sums->realPower += double(point.realPower);
         }
     }
+
+    // Of the rows out of range, one whose power is below zero.
+    void AddNegativePower() { ++negativeRows_; }
 
     // One row whose power cell is empty.
     void AddMissing(int month, std::int64_t seconds = 0) {
@@ -139,7 +149,7 @@ private:
 
     BinLayout bins_;  // of the flue-gas energy, from 0
 
-    std::uint64_t rows_ = 0, missingRows_ = 0, notNumberRows_ = 0, outOfRangeRows_ = 0;
+    std::uint64_t rows_ = 0, missingRows_ = 0, notNumberRows_ = 0, outOfRangeRows_ = 0, negativeRows_ = 0;
     double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
     float maxFlueGasEnergy_ = 0;
     std::array<std::uint64_t, kSegmentCount> bandRows_{};

@@ -62,6 +62,18 @@ std::string NotNumbersText(const ReadingFacts& facts, std::uint64_t count) {
     return text;
 }
 
+// The first line, when every row's result is doubtful.
+std::string AlarmText(ProfileAlarm alarm, const ProfileDialect& dialect) {
+    const std::string check = std::string("; zkontrolujte jednotku (") + UnitName(dialect.unit) + ") a znamenko\n";
+    switch (alarm) {
+    case ProfileAlarm::kAllNegative: return "mevratc: pozor: vsechny vykony jsou zaporne" + check;
+    case ProfileAlarm::kAllOutOfRange:
+        return "mevratc: pozor: vsechny vykony jsou mimo rozsah charakteristiky" + check;
+    case ProfileAlarm::kNone: break;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CountText(std::uint64_t count) { return std::to_string(count); }
@@ -87,7 +99,8 @@ std::string WallClockText(const Timestamp& timestamp) {
 std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts,
                         const Interval& interval, const TimeSteps& steps, const ProfileTotals& totals) {
     const bool timestamps = dialect.time.layout != TimeLayout::kNone;
-    std::string text = "mevratc: vstup: " + DescribeDialect(dialect) + "\n";
+    std::string text = AlarmText(AlarmOf(totals), dialect);
+    text += "mevratc: vstup: " + DescribeDialect(dialect) + "\n";
     if (dialect.delimited || !facts.footer.Empty())
         text += "mevratc: tabulka: " + TableText(facts) + "\n";
     text += "mevratc: " + IntervalText(interval, timestamps);

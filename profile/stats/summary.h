@@ -33,7 +33,8 @@ Interval ChooseInterval(double optionMinutes, const TimeSteps& steps);
 // timestamp had a zone).
 std::string WallClockText(const Timestamp& timestamp);
 
-// The summary's lines, each "mevratc: ...": the input, the table's lines (a table, or bare
+// The summary's lines, each "mevratc: ...": a warning first when every power is out of range
+// or below zero (AlarmOf), the input, the table's lines (a table, or bare
 // powers with lines below them), the interval with the steps that differ from it and the
 // time covered, the totals, and the first cells that were no number (when any).
 std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts,

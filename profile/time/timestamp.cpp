@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "decimal/characters.h"
 #include "field/field_text.h"
 #include "profile/time/calendar.h"
 #include "profile/time/clock_changes.h"
 #include "profile/time/month_names.h"
 
 namespace {
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 

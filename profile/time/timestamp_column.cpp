@@ -1,6 +1,5 @@
 #include "profile/time/timestamp_column.h"
 
-#include "profile/cells/heading_words.h"
 #include "profile/time/calendar.h"
 #include "profile/time/time_steps.h"
 
@@ -23,8 +22,6 @@ std::uint64_t OutOfLine(const TimeSteps& steps) { return steps.gaps + steps.back
 bool StepsTell(const TimeSteps& steps, const TimeSteps& other) {
     return steps.stepSeconds > 0 && steps.stepSeconds < kSecondsPerDay && OutOfLine(steps) < OutOfLine(other);
 }
-
-bool StartsWith(const std::string& word, const char* start) { return word.rfind(start, 0) == 0; }
 
 }  // namespace
 
@@ -70,14 +67,4 @@ HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
     if (zero && !twentyFive) return HourNumbering::kFromZero;
     if (!zero && pastTwentyThree) return HourNumbering::kFromOne;
     return HourNumbering::kUnresolved;
-}
-
-bool HeaderSaysTime(const std::string& headingUtf8) {
-    for (const std::string& word : HeadingWords(headingUtf8)) {
-        for (const char* start : {"datum", "date", "time", "zeit", "uhrzeit", "casov"})
-            if (StartsWith(word, start)) return true;
-        for (const char* whole : {"cas", "od", "von", "obdobi", "period"})
-            if (word == whole) return true;
-    }
-    return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the rows of a column tell of its timestamps that a single cell cannot: which number
-// of a slash date is the day, how hour numbers are counted, and whether the heading says
-// the column is a time, so that a number in it may be read as Excel's date.
+// of a slash date is the day, and how hour numbers are counted.
 
 #include <string>
 #include <string_view>
@@ -26,8 +25,3 @@ SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells);
 // number. The cells alone do not tell hour numbers from small powers: the heading must.
 HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells);
 
-// The heading (UTF-8) names a date or a time: a word of it, whatever the case and the
-// diacritics, is datum, date, time, Zeit, Uhrzeit (or starts with one: Zeitstempel,
-// timestamp, DateTime), čas (and časový, ...), od or von (an interval's start), období or
-// period. Not the hour or the interval: their numbers would read as days of 1900.
-bool HeaderSaysTime(const std::string& headingUtf8);

@@ -96,8 +96,8 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--interval", "15", "--table"}, "--column, --interval, --unit a --tag patri k --csv"},
         {{"--unit", "W", "25"}, "--column, --interval, --unit a --tag patri k --csv"},
         {{"--tag", "P", "25"}, "--column, --interval, --unit a --tag patri k --csv"},
-        {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh nebo MWh)"},
-        {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh"},
+        {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ)"},
+        {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ"},
         {{"--csv", "--unit", "W", "--unit", "W"}, "volba --unit je zadana dvakrat"},
     };
     for (const Case& c : cases) {

@@ -42,6 +42,7 @@ void AddPower(ProfileStatistics& statistics, const PerformanceTable& table, floa
               int month, std::int64_t seconds = 0) {
     const LocatedPoint located = Located(table, power);
     statistics.AddRow(located.point, located.segment, month, seconds);
+    if (!located.point.inRange && power < 0) statistics.AddNegativePower();  // as a row's batch does
 }
 
 ReportFacts Facts(double minutes, IntervalSource source, bool timestamps) {
@@ -279,6 +280,7 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
         f.profileName.clear();
         f.madeAtUtcOffsetMinutes = -150;
         f.powerUnit = "MW";
+        f.powerUnitSource = UnitSource::kHeading;
         f.kilowattsPerUnit = 1000;
         const std::string other = ReportHtml(table, untimed, f);
         EXPECT_EQ(HeadValue(other, "head-profile"), "standardní vstup");
@@ -288,6 +290,22 @@ TEST(HtmlReport, TheHeadNamesTheInputsThePeriodTheIntervalAndWhenItWasMade) {
                       CzechHours(1234 * s.minutes / 60) + " h)");
         EXPECT_EQ(HeadValue(other, "head-made"), "31." + nbsp + "12." + nbsp + "2025" + nbsp + "21:30 (UTC-2:30)");
         EXPECT_EQ(HeadValue(other, "head-unit"), "MW (ze záhlaví), převedeno na kW");
+    }
+    // The place the unit was read, whichever it was.
+    const struct {
+        UnitSource source;
+        const char* shown;
+    } places[] = {{UnitSource::kUnitsRow, "kWh (z řádku jednotek), převedeno na kW"},
+                  {UnitSource::kUnitColumn, "kWh (ze sloupce jednotek), převedeno na kW"},
+                  {UnitSource::kPreamble, "kWh (z úvodu souboru), převedeno na kW"},
+                  {UnitSource::kCells, "kWh (z buněk), převedeno na kW"},
+                  {UnitSource::kOption, "kWh (zadána volbou --unit), převedeno na kW"}};
+    for (const auto& place : places) {
+        ReportFacts f = Facts(15, IntervalSource::kTimestamps, false);
+        f.powerUnit = "kWh";
+        f.powerUnitSource = place.source;
+        f.kilowattsPerUnit = 4;
+        EXPECT_EQ(HeadValue(ReportHtml(table, untimed, f), "head-unit"), place.shown);
     }
 }
 
@@ -311,6 +329,7 @@ TEST(HtmlReport, TheBoxAppearsExactlyWhenSomethingWasAssumedOrIrregular) {
         float power;  // every row's
         bool missing;  // one row without a power
         std::vector<std::string> notes;
+        bool oneInRange = false;  // and one row in range
     };
     TimeSteps regular;
     regular.stepSeconds = 900;
@@ -326,15 +345,20 @@ TEST(HtmlReport, TheBoxAppearsExactlyWhenSomethingWasAssumedOrIrregular) {
         {"gaps", IntervalSource::kTimestamps, true, gaps, 20, false, {"gaps"}},
         {"the clock went back", IntervalSource::kTimestamps, true, backwards, 20, false, {"backwards"}},
         {"shorter steps", IntervalSource::kTimestamps, true, shorter, 20, false, {"shorter"}},
-        {"below the characteristic", IntervalSource::kOption, false, {}, 1, false, {"out-of-range"}},
-        {"above it", IntervalSource::kOption, false, {}, 40, false, {"out-of-range"}},
+        // Every row out of range, or every power below zero: the alarm comes first.
+        {"below the characteristic", IntervalSource::kOption, false, {}, 1, false, {"all-out-of-range", "out-of-range"}},
+        {"above it", IntervalSource::kOption, false, {}, 40, false, {"all-out-of-range", "out-of-range"}},
+        {"below zero", IntervalSource::kOption, false, {}, -12.5f, false, {"all-negative", "out-of-range"}},
+        {"one row in range among them", IntervalSource::kOption, false, {}, -12.5f, false, {"out-of-range"}, true},
         {"an empty power cell", IntervalSource::kOption, false, {}, 20, true, {"missing"}},
-        {"all at once", IntervalSource::kDefault, false, {}, 40, true, {"interval", "out-of-range", "missing"}},
+        {"all at once", IntervalSource::kDefault, false, {}, 40, true,
+         {"all-out-of-range", "interval", "out-of-range", "missing"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProfileStatistics statistics(table, true);
         for (int i = 0; i < 10; ++i) AddPower(statistics, table, c.power, kNoMonth);
+        if (c.oneInRange) AddPower(statistics, table, 20, kNoMonth);
         if (c.missing) statistics.AddMissing(kNoMonth);
         ReportFacts facts = Facts(15, c.source, c.timestamps);
         facts.steps = c.steps;
@@ -353,6 +377,7 @@ TEST(HtmlReport, TheBoxAppearsExactlyWhenSomethingWasAssumedOrIrregular) {
         {"unit", [](ReportFacts& f) { f.powerUnit = "W"; f.kilowattsPerUnit = 0.001; }},
         {"preamble", [](ReportFacts& f) { f.preamble = {1, 4}; }},
         {"footer", [](ReportFacts& f) { f.footer = {90, 91}; }},
+        {"sign", [](ReportFacts& f) { f.signTurned = true; }},
     };
     for (const auto& fact : later) {
         ReportFacts facts = Facts(15, IntervalSource::kOption, false);

@@ -176,13 +176,13 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
     EXPECT_EQ(Detect("cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n").powerColumn, 1);
     EXPECT_EQ(Detect("cas;U [V];I [A];Leistung\n1.1.2025 0:00;400;2;1,5\n").powerColumn, 3);
     EXPECT_EQ(Detect("cas;U [V];Hodnota\n1.1.2025 0:00;400;1,5\n").powerColumn, 2);
-    const std::string head = "cas;Q [kvar];U [V]\n1.1.2025 0:00;1,5;2\n";
-    EXPECT_EQ(Refusal(head), "vic ciselnych sloupcu: 2 (Q [kvar]), 3 (U [V]); vyberte jeden volbou "
+    const std::string head = "cas;Pole 1;Pole 2\n1.1.2025 0:00;1,5;2\n";
+    EXPECT_EQ(Refusal(head), "vic ciselnych sloupcu: 2 (Pole 1), 3 (Pole 2); vyberte jeden volbou "
                              "--column CISLO|NAZEV");
     EXPECT_EQ(Refusal("cas;P [kW];P2 [kW]\n1.1.2025 0:00;1,5;2\n"),
               "vic ciselnych sloupcu: 2 (P [kW]), 3 (P2 [kW]); vyberte jeden volbou --column CISLO|NAZEV");
     EXPECT_EQ(Detect(head, "3").powerColumn, 2);
-    EXPECT_EQ(Detect(head, " U [V] ").powerColumn, 2);
+    EXPECT_EQ(Detect(head, " Pole 2 ").powerColumn, 2);
     // A name's start, whatever its case and diacritics; the whole name before a start.
     const std::string named = "cas;P_total [kW];P;V\xC3\xBDkon [kW]\n1.1.2025 0:00;1,5;2;3\n";
     EXPECT_EQ(Detect(named, "P_total").powerColumn, 1);
@@ -241,7 +241,7 @@ TEST(ProfileDialect, ReadsTheUnitAndItsInterval) {
               "sloupec 1 (Energie [kWh]) je energie v kWh za radek a profil nema kroky casu, ze kterych "
               "by byl vykon: zadejte --interval MINUTY");
     EXPECT_EQ(Refusal("Datum;P [kW] / E [kWh]\n1.1.2025 0:00;1\n"),
-              "sloupec 2 (P [kW] / E [kWh]) uvadi vic jednotek: zadejte --unit kW|W|MW|kWh|Wh|MWh");
+              "sloupec 2 (P [kW] / E [kWh]) uvadi vic jednotek: zadejte --unit kW|W|MW|kWh|Wh|MWh|J|kJ|MJ|GJ");
 }
 
 // What the rows cannot tell is not guessed: the run is refused, naming the line, the column
@@ -328,8 +328,8 @@ TEST(ProfileDialect, HeaderCellsForMessagesHoldNoControls) {
     for (const Case& c : cases) EXPECT_EQ(CellForMessage(c.cell, c.encoding), c.shown) << c.cell;
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect("cas;A\xC2\x9B;Q\n1.1.2025 0:00;1;2\n", true, {}, dialect, error));
-    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (A?), 3 (Q); vyberte jeden volbou --column CISLO|NAZEV");
+    EXPECT_FALSE(DetectDialect("cas;A\xC2\x9B;B\n1.1.2025 0:00;1;2\n", true, {}, dialect, error));
+    EXPECT_EQ(error, "vic ciselnych sloupcu: 2 (A?), 3 (B); vyberte jeden volbou --column CISLO|NAZEV");
 }
 
 std::vector<std::string> CellsOf(const std::string& line, char delimiter) {

@@ -61,15 +61,17 @@ FIXTURES = [
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
             "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 2 (P [kW]), jednotka kW (ze zahlavi)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
-    # --column by the start of a heading, whatever its case.
-    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 2, ["--column", "q"],
+    # --column by the start of a heading, whatever its case; a column that says it is no power
+    # only with --unit.
+    Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 2,
+            ["--column", "q", "--unit", "kW"],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
-            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 3 (Q [kvar]), jednotka kW (neuvedena)",
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 3 (Q [kvar]), jednotka kW (--unit)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
     Fixture("several-columns.tsv", "utf-8", "\t", ",", [0], "%Y-%m-%d %H:%M", 3,
-            ["--column", "4", "--interval", "30"],
+            ["--column", "4", "--interval", "30", "--unit", "kW"],
             "UTF-8, oddelovac tabulator, desetinna carka, konce radku CR LF, zahlavi, cas ve "
-            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C]), jednotka kW (neuvedena)",
+            "sloupci 1 (rrrr-mm-dd hh:mm), vykon ve sloupci 4 (teplota [°C]), jednotka kW (--unit)",
             "mezery 0 (chybi kroku 0), navraty casu 0, kratsi kroky 0, zmeny casu 0"),
 ]
 
@@ -195,6 +197,9 @@ class ProfileFiles(unittest.TestCase):
              "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
             (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",
              "mevratc: sloupec \"S [kVA]\" v zahlavi neni\n"),
+            (["--csv", p("several-columns.tsv"), "--column", "q"], 2, b"",
+             "mevratc: sloupec 3 (Q [kvar]) neni cinny vykon (jalovy vykon); vyberte vykon volbou "
+             "--column CISLO|NAZEV, nebo je-li to prece vykon, zadejte i --unit\n"),
             (["--csv", p("no-such-file.csv")], 2, b"",
              "mevratc: profil nelze otevrit: %s\n" % p("no-such-file.csv")),
             (["--csv", PROFILES], 2, None, "mevratc: profil %s nelze cist\n" % PROFILES),

@@ -3,7 +3,6 @@
 
 #include "profile/time/timestamp_column.h"
 
-#include "profile/dialect/power_column.h"
 #include "profile/dialect/time_columns.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "profile/cells/heading_words.h"
+#include "profile/cells/word_tables.h"
 
 namespace {
 
@@ -115,15 +115,13 @@ TEST(TimestampColumn, HeadingWordsIgnoreCaseDiacriticsAndPunctuation) {
 TEST(TimestampColumn, HeadingsThatNameAnHourAPowerOrATotal) {
     for (const char* heading : {"Hodina", "hod.", "Hour", "Stunde", "h"}) EXPECT_TRUE(HeaderSaysHour(heading)) << heading;
     for (const char* heading : {"Datum", "Hodnota", "Hodinovy prumer"}) EXPECT_FALSE(HeaderSaysHour(heading)) << heading;
-    for (const char* heading : {"Výkon", "P [kW]", "Power", "Wirkleistung", "Wert", "Hodnota", "E [kWh]", "W"})
-        EXPECT_TRUE(NamesPower(heading, "")) << heading;
-    for (const char* heading : {"Q [kvar]", "U [V]", "teplota [°C]", "Poznámka", "Pole"})
-        EXPECT_FALSE(NamesPower(heading, "")) << heading;
-    EXPECT_TRUE(NamesPower("P", "kW"));
-    EXPECT_TRUE(NamesPower("X", "[MW]"));
-    for (const char* label : {"Celkem", "CELKEM:", "Součet", "Průměr za den", "Total", "Summe", "max"})
+    for (const char* label : {"Celkem", "CELKEM:", "Součet", "Průměr za den", "Total", "Summe", "max",
+                              "Celkový součet", "Grand Total", "Gesamtergebnis", "Σ", "Σ Leistung", "∑",
+                              "Ø", "Ø Tag", "Spolu", "Súčet", "Priemer", "Gesamt", "Sum", "Mittelwert",
+                              "Average", "Avg", "Min", "Minimum", "Maximum", "Celkom"})
         EXPECT_TRUE(IsTotalsLabel(label)) << label;
-    for (const char* label : {"1.1.2025", "Poznámka celkem", "", "Maximilian"}) EXPECT_FALSE(IsTotalsLabel(label)) << label;
+    for (const char* label : {"1.1.2025", "Poznámka celkem", "", "Maximilian", "Olomouc", "Sumava", "Totalausfall"})
+        EXPECT_FALSE(IsTotalsLabel(label)) << label;
 }
 
 }  // namespace
