@@ -62,6 +62,11 @@ std::string SlashOrderContradictedMessage(std::uint64_t line, int column) {
            "predpokladaly prvni radky (ty daly stejne kroky v obou poradich): zadejte --interval MINUTY";
 }
 
+std::string CarriedDateMessage(std::uint64_t line, int column) {
+    return Where(line, column) + ": radek nema datum a jeho cas nejde dal nez v radku nad nim; datum je "
+           "jen v prvnim radku dne, zde zacina den bez data";
+}
+
 std::string ReadFailedMessage(const std::string& path) {
     return path.empty() ? "cteni vstupu selhalo" : "profil " + path + " nelze cist";
 }

@@ -387,9 +387,10 @@ std::string UnitText(const ProfileDialect& dialect) {
 
 std::string Column(int column) { return std::to_string(column + 1); }
 
-// What the reading of the time assumed or found about the rows' order, after the form.
+// What the reading of the time assumed or found about the rows, after the form.
 std::string OrderText(const TimeColumns& time) {
     std::string text;
+    if (time.dateCarried) text += ", datum jen v prvnim radku dne";
     if (time.orderAssumed) text += ", poradi dne a mesice predpokladano (den prvni), radky ho neurci";
     if (time.newestFirst) text += ", od nejnovejsiho";
     return text;

@@ -113,6 +113,12 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
             time.layout = TimeLayout::kDateAndHour;
         else continue;
         time.second = j;
+        // A date on the first row of its day only: a row with a time and no date.
+        for (int r : dataRecords) {
+            const std::vector<Cell>& row = records[r].cells;
+            if (j < int(row.size()) && !IsBlank(row[j]) && (time.column >= int(row.size()) || IsBlank(row[time.column])))
+                time.dateCarried = true;
+        }
         if (time.layout == TimeLayout::kDateAndHour) {
             time.numbering = DecideHourNumbering(cells);
             if (time.numbering == HourNumbering::kUnresolved)

@@ -232,6 +232,9 @@ std::string Notes(const Profile& p) {
         note("slash-order", "Z řádků nelze poznat, zda je v datech s lomítky první den, nebo měsíc "
                             "(obě pořadí dávají stejné kroky): předpokládá se den první, a na tom "
                             "stojí měsíce a dny této zprávy.");
+    if (f.dateCarried)
+        note("date-carried", "Datum je jen v prvním řádku každého dne; řádky pod ním ho přebírají, "
+                             "dokud jejich čas jde dál.");
     if (f.repeatedRows > 0)
         note("repeated", Counted(f.repeatedRows, "řádek", "řádky", "řádků") +
                              " opakuje dřívější (čas se vrátil, poprvé na řádku " +

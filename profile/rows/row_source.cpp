@@ -242,6 +242,7 @@ bool RowSource::IsNoRowLine(const SourceRow& row) const {
 bool RowSource::ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& held, int badColumn) {
     if (!CheckText(row)) return false;
     if (IsNoRowLine(row)) return true;
+    if (time_.CarriedDateStale()) return Fail(CarriedDateMessage(records_.FirstLine(), badColumn));
     Timestamp other;
     if (orderToProve_ && ReadsInTheOtherOrder(cells.first, other))
         return Fail(SlashOrderContradictedMessage(records_.FirstLine(), dialect_.time.column));

@@ -1,5 +1,7 @@
 #include "profile/time/row_time.h"
 
+#include <algorithm>
+
 bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     std::int64_t seconds, duration;
     int number;
@@ -19,6 +21,30 @@ bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     default:
         return true;
     }
+}
+
+bool RowTime::ReadCarried(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn) {
+    stale_ = false;
+    const bool blank = std::all_of(first.text, first.text + first.length, [](char c) { return c == ' ' || c == '\t'; });
+    Timestamp date;
+    if (blank ? !anyDate_ : dates_.Date(first.text, first.length, date) == TimestampForm::kNone) {
+        badColumn = columns_.column;
+        return false;
+    }
+    timestamp = blank ? date_ : date;
+    if (!ReadSecond(second, timestamp)) {
+        badColumn = columns_.second;
+        return false;
+    }
+    if (blank && (timestamp.seconds - last_) * (columns_.newestFirst ? -1 : 1) <= 0) {
+        stale_ = true;
+        badColumn = columns_.column;
+        return false;
+    }
+    if (!blank) date_ = date;
+    anyDate_ = true;
+    last_ = timestamp.seconds;
+    return true;
 }
 
 TimestampForm FormOfColumns(const TimeColumns& columns) {

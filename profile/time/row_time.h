@@ -22,6 +22,9 @@ struct TimeColumns {
     bool zoned = false;  // the first time was written with a zone: the times are UTC's
     bool newestFirst = false;   // the rows run from the newest back
     bool orderAssumed = false;  // slash dates the rows read alike either way: day first assumed
+    // The date only on the first row of its day (a cell merged over the day): a row with an
+    // empty date cell has the date above it while its time of day advances.
+    bool dateCarried = false;
 };
 
 class RowTime {
@@ -45,6 +48,7 @@ public:
             read = ReadEpoch(first.text, first.length, timestamp) != TimestampForm::kNone;
             break;
         default:
+            if (columns_.dateCarried) return ReadCarried(first, second, timestamp, badColumn);
             read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;
             if (read && !ReadSecond(second, timestamp)) {
                 badColumn = columns_.second;
@@ -54,13 +58,21 @@ public:
         if (!read) badColumn = columns_.column;
         return read;
     }
+    // The last row did not read because its date was carried down to a time of day that does
+    // not advance from the row above (the day changed without its date).
+    bool CarriedDateStale() const { return stale_; }
 
 private:
     bool ReadSecond(const Cell& second, Timestamp& timestamp);
+    bool ReadCarried(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn);
 
     const TimeColumns columns_;
     const char decimalSeparator_;
     TimestampReader dates_;
+    // With the date carried down: the date above and the time of the row before.
+    bool anyDate_ = false, stale_ = false;
+    Timestamp date_;
+    std::int64_t last_ = 0;
 };
 
 // The form the summary names for the columns (profile/time/timestamp.h).
