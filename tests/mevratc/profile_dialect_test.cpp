@@ -91,6 +91,11 @@ TEST(ProfileDialect, TellsTheExportsApart) {
     const ProfileDialect dialect = Detect(query, "_value");
     EXPECT_EQ(dialect.time.column, 5);
     EXPECT_EQ(dialect.headStepSeconds, 300);
+    // A date on each day's first row only is carried down.
+    const ProfileDialect carried = Detect("Datum;Cas;P\n1.1.2025;23:00;1\n;23:30;2\n2.1.2025;0:00;3\n;0:30;1\n");
+    EXPECT_TRUE(carried.time.dateCarried);
+    EXPECT_EQ(carried.headStepSeconds, 1800);
+    EXPECT_FALSE(Detect("Datum;Cas;P\n1.1.2025;23:00;1\n1.1.2025;23:30;2\n").time.dateCarried);
     // A column that stands still is the time only when no other one advances.
     EXPECT_EQ(Detect("Od;P\n1.1.2025 0:00;3\n1.1.2025 0:00;4\n").time.column, 0);
 }
@@ -115,6 +120,10 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         {"Profil odberu\n25\n30\n", 0, 0, -1},
         // Above data, but no row of names: a line above the table.
         {"Profil odberu;2025\n1.1.2025 0:00;1\n1.1.2025 0:15;1\n", 1, -1, -1},
+        // The date on the first row of its day only: the table starts with that row.
+        {"Report;2025\nDatum;Cas;P\n1.1.2025;0:00;1\n;0:15;2\n;0:30;3\n2.1.2025;0:00;1\n;0:15;2\n", 1, 1, -1},
+        // The time's form known only from later rows: one-digit hours first.
+        {"Zeit;P\n2025-01-06 8:00;1\n2025-01-06 9:00;2\n2025-01-06 10:00;3\n", 0, 0, -1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);

@@ -577,6 +577,20 @@ TEST(ProfileStream, AnAssumedOrderOfSlashDatesIsBorneOutByTheRows) {
     }
 }
 
+// A date on each day's first row only is carried down while the times advance; a day that
+// starts without its date stops the run, naming the line.
+TEST(ProfileStream, ADateCarriedDownHoldsWhileItsTimesAdvance) {
+    const StreamRun carried = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n;23:45;13\n2.1.2025;0:00;14\n;0:15;15\n"),
+                    full = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n1.1.2025;23:45;13\n2.1.2025;0:00;14\n2.1.2025;0:15;15\n");
+    EXPECT_EQ(SummaryLine(carried.messages, "mevratc: radku "), SummaryLine(full.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(carried.messages, "mevratc: interval"), SummaryLine(full.messages, "mevratc: interval"));
+    EXPECT_NE(carried.messages.find("(d.m.rrrr h:mm, datum jen v prvnim radku dne)"), std::string::npos);
+    const StreamRun stale = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n;23:45;13\n;0:00;14\n;0:15;15\n");
+    EXPECT_EQ(stale.status, kExitFailed);
+    EXPECT_EQ(stale.messages, "mevratc: radek 4, sloupec 1: radek nema datum a jeho cas nejde dal nez v radku nad "
+                              "nim; datum je jen v prvnim radku dne, zde zacina den bez data\n");
+}
+
 // A timestamp that cannot be read names its cell: with a date and a time column, the one that
 // is wrong.
 TEST(ProfileStream, ABadTimestampNamesItsColumn) {
