@@ -47,9 +47,11 @@ std::string RepeatedTimeMessage(std::uint64_t line, std::uint64_t earlierLine, c
            " s jinou hodnotou vykonu (profil obsahuje dvakrat tentyz cas)";
 }
 
-std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time) {
-    return Line(line) + ": cas " + time + " se vraci pred cas radku " + std::to_string(latestLine) +
-           " a neopakuje zadny drivejsi radek (radky nejsou serazeny podle casu)";
+std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time,
+                            bool newestFirst) {
+    return Line(line) + ": cas " + time + (newestFirst ? " je pozdejsi nez cas radku " : " se vraci pred cas radku ") +
+           std::to_string(latestLine) + " a neopakuje zadny drivejsi radek (radky nejsou serazeny podle casu" +
+           (newestFirst ? ", od nejnovejsiho)" : ")");
 }
 
 std::string TimeBackTooFarMessage(std::uint64_t line, const std::string& time, std::size_t rows) {

@@ -22,11 +22,13 @@ std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writ
 std::string BomInsideMessage(std::uint64_t line);
 std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
 std::string NoPowerColumnMessage(std::uint64_t line);
-// A time that goes back (time: as the summary writes it): to that of an earlier line with
-// another power; to a time no earlier row had (after the line of the latest time); further
-// back than the rows remembered (rows).
+// A time that goes back against the rows' order (time: as the summary writes it): to that of
+// an earlier line with another power; to a time no earlier row had (after the line of the
+// latest time; newestFirst: the rows run from the newest back); further back than the rows
+// remembered (rows).
 std::string RepeatedTimeMessage(std::uint64_t line, std::uint64_t earlierLine, const std::string& time);
-std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time);
+std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time,
+                            bool newestFirst);
 std::string TimeBackTooFarMessage(std::uint64_t line, const std::string& time, std::size_t rows);
 // A slash date that reads only in the order the first rows did not assume, or whose days
 // step regularly only in it.

@@ -199,7 +199,7 @@ bool RowSource::ReadGoingBack(SourceRow& row, const Cells& cells, const Timestam
     const RecentRows::Row* earlier = recent_.Find(timestamp.seconds);
     if (!earlier)
         return Fail(recent_.Reaches(timestamp.seconds, direction_)
-                        ? TimeBackMessage(line, recent_.Latest()->line, time)
+                        ? TimeBackMessage(line, recent_.Latest()->line, time, direction_ < 0)
                         : TimeBackTooFarMessage(line, time, RecentRows::kRows));
     if (earlier->value != ValueOf(row)) return Fail(RepeatedTimeMessage(line, earlier->line, time));
     row.kind = RowKind::kKept;

@@ -513,6 +513,12 @@ TEST(ProfileStream, NewestFirstRowsAddUpAsOldestFirst) {
               "kratsi kroky 0, zmeny casu 1, od 2025-10-25 00:00 do 2025-10-27 23:45");
     EXPECT_EQ(SummaryLine(backward.messages, "mevratc: interval"), SummaryLine(forward.messages, "mevratc: interval"));
     EXPECT_NE(backward.messages.find("(d.m.rrrr h:mm, od nejnovejsiho)"), std::string::npos) << backward.messages;
+    // A row later than the one above it goes against that order.
+    const StreamRun against = Stream(newest.substr(0, newest.find("\n", 200) + 1) + "27.10.2025 23:50;5\n");
+    EXPECT_EQ(against.status, kExitFailed);
+    EXPECT_NE(against.messages.find(": cas 2025-10-27 23:50 je pozdejsi nez cas radku "), std::string::npos)
+        << against.messages;
+    EXPECT_NE(against.messages.find("(radky nejsou serazeny podle casu, od nejnovejsiho)\n"), std::string::npos);
 }
 
 // A narrow export (a name, a time, a value): refused naming the names, and with --tag the
