@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "model/power_conversion.h"
 #include "model/slopes.h"
 #include "pieces_of.h"
+#include "counted_calendar.h"
+#include "profile/time/calendar.h"
 #include "../model/sample_table.h"
 
 namespace {
@@ -580,6 +584,65 @@ TEST(ProfileStream, AnAssumedOrderOfSlashDatesIsBorneOutByTheRows) {
         const StreamRun monthFirst = Stream(day + minutes(next, 10));
         EXPECT_EQ(monthFirst.status, kExitFailed) << next;
         EXPECT_EQ(monthFirst.messages, message) << next;
+    }
+}
+
+// Generated profiles whose truth is known: the same rows in the time's other shapes (forms,
+// newest first, a clock a few seconds off, a run pasted twice) add up to what the rows written
+// plainly do; none is refused. A failing seed names its case.
+TEST(ProfileStream, TheTimesShapesAddUpAsThePlainRows) {
+    const char* czech[] = {"ledna", "\xC3\xBAnora", "b\xC5\x99" "ezna"};
+    const char* english[] = {"January", "February", "March"};
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 rng(seed);
+        const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+        const int steps[] = {5, 15, 60};
+        const int step = steps[pick(3)] * 60, count = 30 + pick(300), form = pick(6);
+        const bool newestFirst = pick(2) == 1, jitter = pick(3) == 0;
+        const int pasteAt = pick(3) == 0 ? 5 + pick(count - 10) : -1, pasted = 1 + pick(4);
+        const std::int64_t start = Seconds(2025, 1 + pick(2), 1 + pick(28), pick(24), 0);
+        std::vector<std::string> plain, shaped;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t t = start + std::int64_t(i) * step;
+            const std::int64_t off = jitter && i > 0 && i + 1 < count ? pick(7) - 3 : 0, at = t + off;
+            const CivilDate d = CivilFromDays(DayOf(at));
+            const int secondOfDay = int(at - DayOf(at) * 86400), h = secondOfDay / 3600, m = secondOfDay / 60 % 60,
+                      sec = secondOfDay % 60;
+            const std::string power = std::to_string(5 + (i * 7 + int(seed)) % 23);
+            char text[96], clean[64];
+            const CivilDate c = CivilFromDays(DayOf(t));
+            const int cs = int(t - DayOf(t) * 86400);
+            std::snprintf(clean, sizeof clean, "%d.%d.%d %d:%02d;%s", c.day, c.month, c.year, cs / 3600, cs / 60 % 60,
+                          power.c_str());
+            switch (form) {
+            case 0: std::snprintf(text, sizeof text, "%d.%d.%d %d:%02d:%02d", d.day, d.month, d.year, h, m, sec); break;
+            case 1: std::snprintf(text, sizeof text, "%04d-%02d-%02d %d:%02d:%02d", d.year, d.month, d.day, h, m, sec); break;
+            case 2: std::snprintf(text, sizeof text, "%d. %s %d %d:%02d:%02d", d.day, czech[d.month - 1], d.year, h, m, sec); break;
+            case 3:
+                std::snprintf(text, sizeof text, "%s %d, %d %d:%02d:%02d %s", english[d.month - 1], d.day, d.year,
+                              (h + 11) % 12 + 1, m, sec, h < 12 ? "AM" : "PM");
+                break;
+            case 4: std::snprintf(text, sizeof text, "%d. %02d. %02d. %d:%02d:%02d", d.year, d.month, d.day, h, m, sec); break;
+            default: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(at));
+            }
+            plain.push_back(std::string(clean) + "\n");
+            shaped.push_back(std::string(text) + ";" + power + "\n");
+        }
+        if (pasteAt >= 0)  // the rows from pasteAt, then again from pasted rows before
+            shaped.insert(shaped.begin() + pasteAt, shaped.begin() + pasteAt - std::min(pasted, pasteAt),
+                          shaped.begin() + pasteAt);
+        if (newestFirst) std::reverse(shaped.begin(), shaped.end());
+        std::string plainText = "Datum;P\n", shapedText = form == 5 ? "time;P\n" : "Datum;P\n";
+        for (const std::string& row : plain) plainText += row;
+        for (const std::string& row : shaped) shapedText += row;
+        const StreamRun want = Stream(plainText), got = Stream(shapedText);
+        const std::string what = "seed " + std::to_string(seed) + ": form " + std::to_string(form) + ", step " +
+                                 std::to_string(step) + (newestFirst ? ", newest first" : "") +
+                                 (jitter ? ", jitter" : "") + (pasteAt >= 0 ? ", pasted" : "");
+        ASSERT_NE(got.status, kExitFailed) << what << "\n" << got.messages;
+        EXPECT_EQ(SummaryLine(got.messages, "mevratc: radku "), SummaryLine(want.messages, "mevratc: radku ")) << what;
+        EXPECT_EQ(SummaryLine(got.messages, "mevratc: interval ").substr(0, 22),
+                  SummaryLine(want.messages, "mevratc: interval ").substr(0, 22)) << what;
     }
 }
 
