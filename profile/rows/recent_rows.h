@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class RecentRows {
 public:
@@ -18,7 +18,9 @@ public:
         std::uint64_t line;    // from 1
     };
 
-    RecentRows() : rows_(kRows) {}
+    // used: rows will be added (a profile with a time); memory is taken only then, and each
+    // row's part of it only once a row is there.
+    explicit RecentRows(bool used) : rows_(used ? new Row[kRows] : nullptr) {}
 
     // Every row with a time that is counted, in order. Inline: every row takes it.
     void Add(std::int64_t seconds, std::uint64_t value, std::uint64_t line) {
@@ -35,7 +37,7 @@ public:
     const Row* Latest() const { return added_ ? &rows_[(added_ - 1) % kRows] : nullptr; }
 
 private:
-    std::vector<Row> rows_;
+    std::unique_ptr<Row[]> rows_;
     std::uint64_t added_ = 0;
     std::uint64_t afterFound_ = 0;  // the count of rows up to the one last found; 0: none
 };

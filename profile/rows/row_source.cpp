@@ -43,6 +43,7 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
                                                 dialect.unitsRecord + 1}) : 0),
+      recent_(dialect.time.layout != TimeLayout::kNone),
       orderToProve_(dialect.time.orderAssumed),
       otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
 
