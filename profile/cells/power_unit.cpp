@@ -1,7 +1,6 @@
 #include "profile/cells/power_unit.h"
 
 #include "field/field_text.h"
-#include "profile/cells/heading_words.h"
 #include "profile/cells/word_tables.h"
 
 const char* UnitName(PowerUnit unit) {
@@ -40,16 +39,6 @@ bool UnitOfWord(const std::string& word, PowerUnit& unit) {
     if (quantity != Quantity::kPower && quantity != Quantity::kEnergy) return false;
     unit = found;
     return true;
-}
-
-int UnitsOfHeading(const std::string& headingUtf8, PowerUnit& unit) {
-    int count = 0;
-    for (const std::string& word : HeadingWords(headingUtf8)) {
-        PowerUnit found;
-        if (!UnitOfWord(word, found) || (count > 0 && found == unit)) continue;
-        if (count++ == 0) unit = found;
-    }
-    return count;
 }
 
 PowerScale ScaleToKilowatts(PowerUnit unit, double intervalMinutes) {

@@ -28,9 +28,6 @@ std::string UnitNamesText(const char* between, const char* beforeLast);
 // is kW; no profile has milliwatts, so "mW" is MW too); false for any other word.
 bool UnitOfWord(const std::string& word, PowerUnit& unit);
 
-// The units of power or energy a heading (UTF-8) names among its words: how many different
-// ones, and the first.
-int UnitsOfHeading(const std::string& headingUtf8, PowerUnit& unit);
 
 struct PowerScale {
     double multiplier, divisor;

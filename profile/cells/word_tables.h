@@ -16,6 +16,7 @@ enum class Quantity {
     kEnergy,         // the energy of each row: a unit of energy, energie, energy
     kValue,          // a quantity without the word power: Odběr, Hodnota, Consumption, Wert
     kDelivery,       // power delivered (Dodávka, Einspeisung, export), often written negative
+    kDuration,       // s, min, h: a unit of a units row, in a heading a qualifier ("15 min")
     // Never the power:
     kReactivePower,  // kvar, jalový, Blindleistung, reactive, Q
     kApparentPower,  // kVA, zdánlivý, Scheinleistung, apparent, S

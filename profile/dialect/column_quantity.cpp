@@ -7,7 +7,8 @@
 namespace {
 
 // What the words say, gathered: the first word that is never the power, a unit of another
-// kind (kg, s: never the power unless a power's unit is said too), the units of power.
+// kind (m3, kg: never the power unless a power's unit is said too), the units of power; a
+// duration ("15 min") only qualifies.
 struct Gathered {
     Quantity never = Quantity::kUnknown, otherUnit = Quantity::kUnknown, named = Quantity::kUnknown;
     bool delivery = false, percent = false;
@@ -22,7 +23,7 @@ void AddUnit(Gathered& g, const std::string& word, bool inHeading) {
         if (g.says.units++ == 0) g.says.unit = unit;
     } else if (quantity == Quantity::kOther) {
         g.otherUnit = quantity;
-    } else if (quantity != Quantity::kUnknown && g.never == Quantity::kUnknown) {
+    } else if (IsNeverPower(quantity) && g.never == Quantity::kUnknown) {
         g.never = quantity;
     }
 }
@@ -63,9 +64,11 @@ ColumnSays WhatColumnSays(const std::string& headingUtf8, const std::vector<std:
         AddWord(g, word);
         AddUnit(g, word, true);
     }
+    // In brackets a unit is a unit ("[s]" seconds, not S the apparent power).
     for (const std::string& word : HeadingWords(inside)) {
-        AddWord(g, word);
-        AddUnit(g, word, false);
+        PowerUnit unit;
+        if (QuantityOfUnit(word, false, unit) == Quantity::kUnknown) AddWord(g, word);
+        else AddUnit(g, word, false);
     }
     g.percent = HasPercent(headingUtf8);
     for (const std::string& text : unitTextsUtf8) {
@@ -88,7 +91,7 @@ bool IsOnlyUnits(const std::string& utf8) {
     PowerUnit unit;
     for (const std::string& word : words)
         if (QuantityOfUnit(word, false, unit) == Quantity::kUnknown) return false;
-    return !words.empty() || utf8.find_first_of("%") != std::string::npos ||
+    return !words.empty() || HasPercent(utf8) ||
            utf8.find("\xC2\xB0") != std::string::npos;
 }
 
@@ -129,6 +132,7 @@ const char* QuantityName(Quantity quantity) {
     case Quantity::kEnergy: return "energie";
     case Quantity::kValue: return "hodnota";
     case Quantity::kDelivery: return "dodavka";
+    case Quantity::kDuration: return "doba";
     case Quantity::kUnknown: break;
     }
     return "";

@@ -4,6 +4,7 @@
 // an energy, a value, or something that is never the power: reactive power, a voltage, a
 // percentage, ...) and perhaps its unit. The power column is chosen by it (power_column.h).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct ColumnSays {
     bool delivery = false;   // a word of delivery (Dodávka, Einspeisung, export, výroba)
     int units = 0;           // how many different units of power or energy are said
     PowerUnit unit = PowerUnit::kKilowatt;  // the first of them
+    std::uint64_t preambleLine = 0;  // the quantity is the preamble's, said in this line
 };
 
 // What a heading (UTF-8) says, with the texts under or beside it that are nothing but units

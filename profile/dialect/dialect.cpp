@@ -299,10 +299,20 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     if (dialect.header) choice.headerText = records[table.headerRecord].text;
     choice.delimiter = delimiter.delimiter;
     choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
+    std::uint64_t preambleLine;
+    const Quantity preambleSays = PreambleSaysNoPower(records, dialect.preambleRecords, windows1250, preambleLine);
     choice.saysOf = [&](int c) {
         std::vector<std::string> unitTexts = UnitColumnAfter(records, table.dataRecords, c, windows1250).texts;
         if (c < int(units.size())) unitTexts.push_back(units[c]);
-        return WhatColumnSays(c < int(headings.size()) ? headings[c] : "", unitTexts);
+        ColumnSays says = WhatColumnSays(c < int(headings.size()) ? headings[c] : "", unitTexts);
+        // The preamble speaks for a column that does not name what it holds itself.
+        const bool named = IsNeverPower(says.quantity) || says.quantity == Quantity::kPower ||
+                           says.quantity == Quantity::kEnergy;
+        if (!named && preambleSays != Quantity::kUnknown) {
+            says.quantity = preambleSays;
+            says.preambleLine = preambleLine;
+        }
+        return says;
     };
     choice.unitGiven = !options.unit.empty();
     if (table.firstDataRecord < 0 && options.column.empty()) {

@@ -72,9 +72,11 @@ ColumnSays SaysOf(const PowerColumnChoice& choice, int i) {
 
 // The column says it holds what is never the power: refused, saying what it holds.
 std::string NotPowerText(const PowerColumnChoice& choice, int column) {
-    const Quantity quantity = SaysOf(choice, column).quantity;
-    return quantity == Quantity::kPercent ? PercentOfRatedPowerMessage(Label(choice, column))
-                                          : NotPowerMessage(Label(choice, column), QuantityName(quantity));
+    const ColumnSays says = SaysOf(choice, column);
+    std::string label = Label(choice, column);
+    if (says.preambleLine > 0) label += " podle radku " + std::to_string(says.preambleLine);
+    return says.quantity == Quantity::kPercent ? PercentOfRatedPowerMessage(label)
+                                               : NotPowerMessage(label, QuantityName(says.quantity));
 }
 
 // The only one of the candidates whose heading names what `names` accepts, or -1.

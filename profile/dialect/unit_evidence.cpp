@@ -68,13 +68,30 @@ bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restU
     restUtf8.clear();
     for (const Cell& cell : record.cells) {
         const std::vector<std::string> words = HeadingWords(Utf8Of(CellText(cell), windows1250));
+        // The label in the first cell: a units row (";MJ;V") is no such line.
+        if (!labelled && (words.empty() || !IsUnitLabel(words[0]))) return false;
         if (words.empty()) continue;
-        if (!labelled && !IsUnitLabel(words[0])) return false;
         // What follows the label, in its own cell ("Einheit: Wh") and the others.
         for (std::size_t i = labelled ? 0 : 1; i < words.size(); ++i) restUtf8 += (restUtf8.empty() ? "" : " ") + words[i];
         labelled = true;
     }
     return !restUtf8.empty();
+}
+
+Quantity PreambleSaysNoPower(const std::vector<HeadRecord>& records, int preambleRecords, bool windows1250,
+                             std::uint64_t& line) {
+    line = 0;
+    for (int r = 0; r < preambleRecords && r < int(records.size()); ++r) {
+        std::string rest;
+        if (!ReadUnitLine(records[std::size_t(r)], windows1250, rest)) continue;
+        // Its words as a heading's (jalový výkon), and as units (kVAr).
+        Quantity quantity = WhatColumnSays(rest, {}).quantity;
+        if (!IsNeverPower(quantity)) quantity = WhatColumnSays("", {rest}).quantity;
+        if (!IsNeverPower(quantity)) continue;
+        line = records[std::size_t(r)].firstLine;
+        return quantity;
+    }
+    return Quantity::kUnknown;
 }
 
 bool IsUnitLine(const HeadRecord& record, bool windows1250) {

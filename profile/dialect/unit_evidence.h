@@ -13,13 +13,18 @@
 #include "profile/dialect/column_quantity.h"
 #include "profile/dialect/head.h"
 
-// A line that gives a unit: the first word of its first cell is a unit's label (word_tables.h);
+// A line that gives a unit: its first cell starts with a unit's label (word_tables.h);
 // rest: the words after it, in that cell and the others (UTF-8).
 bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restUtf8);
 
 // A unit line whose rest is nothing but units ("Jednotka;kW"): a line of the preamble even
 // right above header-less data, never their header.
 bool IsUnitLine(const HeadRecord& record, bool windows1250);
+
+// What the preamble's unit lines say is never the power ("Veličina;Jalový výkon",
+// "Jednotka;kVAr"): the quantity and the line; kUnknown and 0 when none does.
+Quantity PreambleSaysNoPower(const std::vector<HeadRecord>& records, int preambleRecords, bool windows1250,
+                             std::uint64_t& line);
 
 struct UnitEvidence {
     const std::vector<HeadRecord>& records;

@@ -8,8 +8,8 @@ Usage: cli_test.py MEVRATC DATA_FILE VERSION_HEADER (the build's generated/versi
 
 import os
 import random
-import resource
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -257,6 +257,40 @@ class ExitStatuses(unittest.TestCase):
             self.assertTrue(content(report).startswith(b"<!DOCTYPE html>"), content(report)[:40])
             self.assertEqual(run(["-d", DATA, "--plot", plot, "25"])[0], 0)
             self.assertTrue(content(plot).startswith(b"<?xml"), content(plot)[:40])
+
+
+class NeverASilentNothing(unittest.TestCase):
+    """A profile whose every power is out of range, or below zero, says so first: in the
+    summary's first line and the report's first note, asking to check the unit and the sign."""
+
+    def test_every_power_out_of_range_or_below_zero_comes_first(self):
+        rows = lambda cells: "".join("1.1.2025 0:%02d;%s\r\n" % (15 * i, c) for i, c in enumerate(cells))
+        cases = [
+            # profile, the summary's first line (None: the input's), the report's first note
+            ("Datum;Výkon [kW]\r\n" + rows(["-12,5", "-13", "-0,5"]),
+             "mevratc: pozor: vsechny vykony jsou zaporne; zkontrolujte jednotku (kW) a znamenko",
+             "note-all-negative"),
+            ("Datum;Výkon [W]\r\n" + rows(["12,5", "13", ""]),
+             "mevratc: pozor: vsechny vykony jsou mimo rozsah charakteristiky; zkontrolujte jednotku (W) "
+             "a znamenko", "note-all-out-of-range"),
+            ("Datum;Výkon [kW]\r\n" + rows(["-12,5", "13", "#N/A"]), None, "note-out-of-range"),
+            # Delivery below zero: read with its sign turned, nothing amiss.
+            ("Datum;Dodávka [kW]\r\n" + rows(["-12,5", "-13", "-20"]), None, "note-sign"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            report = os.path.join(folder, "zprava.html")
+            for profile, first, note in cases:
+                with self.subTest(profile=profile):
+                    s, o, e = run(["-d", DATA, "--csv", "--report", report], profile.encode())
+                    self.assertIn(s, (0, 1), e)
+                    lines = e.decode().splitlines()
+                    if first:
+                        self.assertEqual(lines[0], first)
+                    else:
+                        self.assertTrue(lines[0].startswith("mevratc: vstup: "), lines[0])
+                        self.assertNotIn("pozor", e.decode())
+                    page = content(report).decode()
+                    self.assertEqual(re.search(r'<li id="([a-z-]+)">', page).group(1), note)
 
 
 class OutputsNeverOverwriteInputs(unittest.TestCase):

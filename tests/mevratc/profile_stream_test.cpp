@@ -326,6 +326,14 @@ TEST(ProfileStream, OtherUnitsBecomeKilowatts) {
         {"E [Wh]", "3125", "", "jednotka Wh (ze zahlavi), na kW: Wh * 60 / (1000 * 15 min)"},
         {"Vykon", "12500", "W", "jednotka W (--unit), na kW: W / 1000"},
         {"Vykon", "12 500 W", "", "jednotka W (z bunek), na kW: W / 1000"},
+        {"E [J]", "11250000", "", "jednotka J (ze zahlavi), na kW: J / (60000 * 15 min)"},
+        {"E [kJ]", "11250", "", "jednotka kJ (ze zahlavi), na kW: kJ / (60 * 15 min)"},
+        {"E [MJ]", "11,25", "", "jednotka MJ (ze zahlavi), na kW: MJ * 1000 / (60 * 15 min)"},
+        {"E [GJ]", "0,01125", "", "jednotka GJ (ze zahlavi), na kW: GJ * 1000000 / (60 * 15 min)"},
+        {"Hodnota;MJ", "12500;W", "", "jednotka W (ze sloupce jednotek 3), na kW: W / 1000"},
+        // Delivery written below zero: the sign turned, and said.
+        {"Dod\xC3\xA1vka [kW]", "-12,5", "", "jednotka kW (ze zahlavi), znamenko obraceno (dodavka zapsana zaporne)"},
+        {"Einspeisung [W]", "-12500", "", "jednotka W (ze zahlavi), na kW: W / 1000, znamenko obraceno"},
     };
     for (const Case& c : cases) {
         std::string input = "Datum;" + c.heading + "\n", want = "Datum;" + c.heading + headings + "\n";

@@ -696,6 +696,84 @@ def time_forms_by_hand():
                 interval=60, power_column=3))
 
 
+def evidence_shapes():
+    """Where the unit and the power column are said other than in the power's heading: a
+    unit line in the preamble, a column of units, numeric columns beside the active power
+    that are no power, the totals' labels of pivot tables and reports."""
+    day = quarter_hours(96)
+    hand = "by hand (make_fixtures.py)"
+
+    def rows_text(times, cells, time_format="%-d.%-m.%Y %-H:%M"):
+        return ["%s;%s" % (t.strftime(time_format), c) for t, c in zip(times, cells)]
+
+    # The unit in the preamble only: energies of the quarter hours under "Odběr".
+    p = powers_kw(96, 30)
+    energies = [round(v / 4, 4) for v in p]
+    lines = ["Zákazník;Teplárna Příklad s.r.o.", "EAN;859182400000123456", "Jednotka;kWh",
+             "Datum;Odběr"] + rows_text(day, [decimal_text(e, ",", 4) for e in energies])
+    write("preamble-unit-kwh.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "the unit only in a preamble line (Jednotka;kWh) above the heading Odběr, "
+                "energies of the quarter hours", [e * 60 / 15 for e in energies], encoding="cp1250",
+                line_end="CRLF", preamble=3, header=4, power_heading="Odběr", power_unit="kWh"))
+
+    # A column of units after the values, and a status after it, on every row.
+    p = powers_kw(96, 31)
+    energies = [round(v / 4, 3) for v in p]
+    lines = ["Datum;Hodnota;MJ;Stav"] + rows_text(day, ["%s;kWh;platná" % decimal_text(e, ",", 3)
+                                                       for e in energies])
+    write("unit-column.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "the unit in a column of its own after the values (;2,274;kWh;platná), the "
+                "heading Hodnota", [e * 60 / 15 for e in energies], line_end="CRLF",
+                power_heading="Hodnota", power_unit="kWh"))
+
+    # The active power among reactive power, voltage, current and power factor.
+    p = powers_kw(96, 32)
+    cells = ["%s;%s;%s;%s;%s" % (decimal_text(v, ","), decimal_text(v * 0.3, ","),
+                                 decimal_text(229 + (i % 5), ",", 1), decimal_text(v * 1.45, ","),
+                                 decimal_text(0.95 + (i % 4) / 100, ",")) for i, v in enumerate(p)]
+    lines = ["Datum;Činný výkon [kW];Jalový výkon [kVAr];Napětí [V];Proud [A];Účiník"] + rows_text(day, cells)
+    write("active-among-others.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "the active power beside reactive power, voltage, current and power factor, "
+                "each named by its heading", p, encoding="cp1250", line_end="CRLF",
+                power_heading="Činný výkon [kW]"))
+
+    # German: the unit in the preamble after a colon, the consumption beside reactive energy.
+    p = powers_kw(96, 33)
+    watt_hours = [v * 250 for v in p]
+    cells = ["%s;%s" % (decimal_text(w, ",", 1), decimal_text(w * 0.2, ",", 1)) for w in watt_hours]
+    lines = ["Messstelle;DE0001234567890000000000000012345", "Einheit: Wh", "",
+             "Zeitstempel;Verbrauch;Blindleistung [varh]"] + rows_text(day, cells, "%d.%m.%Y %H:%M")
+    write("einheit-wh.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "German: Einheit: Wh in the preamble, Verbrauch beside Blindleistung [varh]",
+                [w * 60 / (1000 * 15) for w in watt_hours], line_end="CRLF", preamble=3, header=4,
+                power_heading="Verbrauch", power_unit="Wh"))
+
+    # A logger's energies in megajoules.
+    p = powers_kw(96, 34)
+    megajoules = [round(v * 0.9, 3) for v in p]
+    lines = ["Datum;Energie [MJ]"] + rows_text(day, [decimal_text(m, ",", 3) for m in megajoules])
+    write("megajoules.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "the energy of each quarter hour in MJ", [m * 1000 / (60 * 15) for m in megajoules],
+                power_heading="Energie [MJ]", power_unit="MJ"))
+
+    # The unit line right above header-less data.
+    p = powers_kw(96, 35)
+    lines = ["Jednotka;kW"] + rows_text(day, [decimal_text(v, ",") for v in p])
+    write("unit-line-no-header.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a unit line (Jednotka;kW) right above data without a heading", p,
+                line_end="CRLF", preamble=1, header=None, power_heading=""))
+
+    # The totals of a report below the table, labelled as pivot tables and reports label them.
+    p = powers_kw(96, 36)
+    total = decimal_text(sum(p), ",")
+    lines = ["Datum;Výkon [kW]"] + rows_text(day, [decimal_text(v, ",") for v in p]) + [
+        "Celkový součet;" + total, "Σ;" + total, "Ø;" + decimal_text(sum(p) / 96, ","),
+        "Maximum;" + decimal_text(max(p), ",")]
+    write("totals-labels.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "totals below the table labelled Celkový součet, Σ, Ø and Maximum", p,
+                line_end="CRLF", footer=4))
+
+
 def main():
     if not BY_HAND_ONLY:
         lo = LibreOffice()
@@ -706,6 +784,7 @@ def main():
     hand_fixtures()
     shapes_by_hand()
     time_forms_by_hand()
+    evidence_shapes()
 
 
 if __name__ == "__main__":
