@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "profile/time/clock_changes.h"
+
 bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     std::int64_t seconds, duration;
     int number;
@@ -36,7 +38,10 @@ bool RowTime::ReadCarried(const Cell& first, const Cell& second, Timestamp& time
         badColumn = columns_.second;
         return false;
     }
-    if (blank && (timestamp.seconds - last_) * (columns_.newestFirst ? -1 : 1) <= 0) {
+    const bool newestFirst = columns_.newestFirst;
+    if (blank && (timestamp.seconds - last_) * (newestFirst ? -1 : 1) <= 0 &&
+        !(!columns_.zoned && BackIntoRepeatedHour(newestFirst ? timestamp.seconds : last_,
+                                                  newestFirst ? last_ : timestamp.seconds))) {
         stale_ = true;
         badColumn = columns_.column;
         return false;

@@ -5,19 +5,6 @@
 
 #include "profile/time/clock_changes.h"
 
-namespace {
-
-// Back into the hour that comes twice: both times between 2:00 and 3:00 (3:00 itself for the
-// end of an interval), the later written no later than the earlier.
-bool BackIntoRepeatedHour(std::int64_t earlier, std::int64_t later) {
-    const std::int64_t difference = later - earlier;
-    const std::int64_t autumn = FallBackAt(YearOf(earlier));
-    return difference <= 0 && later >= autumn && earlier <= autumn + kClockChangeSeconds &&
-           difference > -kClockChangeSeconds;
-}
-
-}  // namespace
-
 bool TimeStepCounter::IsRepeatedHour(std::int64_t seconds) const {
     return BackIntoRepeatedHour(Earlier(seconds), Later(seconds));
 }

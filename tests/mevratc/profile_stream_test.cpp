@@ -662,6 +662,10 @@ TEST(ProfileStream, ADateCarriedDownHoldsWhileItsTimesAdvance) {
     EXPECT_EQ(SummaryLine(carried.messages, "mevratc: radku "), SummaryLine(full.messages, "mevratc: radku "));
     EXPECT_EQ(SummaryLine(carried.messages, "mevratc: interval"), SummaryLine(full.messages, "mevratc: interval"));
     EXPECT_NE(carried.messages.find("(d.m.rrrr h:mm, datum jen v prvnim radku dne)"), std::string::npos);
+    // The hour the clocks repeat in autumn is no new day.
+    const StreamRun autumn = Stream("Datum;Cas;P\n26.10.2025;2:30;12\n;2:45;13\n;2:00;14\n;2:15;15\n;2:30;16\n");
+    EXPECT_EQ(autumn.status, kExitInRange) << autumn.messages;
+    EXPECT_NE(autumn.messages.find("zmeny casu 1"), std::string::npos) << autumn.messages;
     const StreamRun stale = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n;23:45;13\n;0:00;14\n;0:15;15\n");
     EXPECT_EQ(stale.status, kExitFailed);
     EXPECT_EQ(stale.messages, "mevratc: radek 4, sloupec 1: radek nema datum a jeho cas nejde dal nez v radku nad "
