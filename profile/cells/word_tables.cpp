@@ -200,7 +200,8 @@ constexpr WordRow kTimeWords[] = {
     {"datum", Match::kStart}, {"date", Match::kStart}, {"time", Match::kStart},
     {"zeit", Match::kStart},  {"uhrzeit", Match::kStart}, {"casov", Match::kStart},
     {"cas", Match::kWhole},   {"od", Match::kWhole},   {"von", Match::kWhole},
-    {"obdobi", Match::kWhole}, {"period", Match::kWhole},
+    {"obdobi", Match::kWhole}, {"period", Match::kWhole}, {"czas", Match::kWhole},
+    {"ido", Match::kWhole},    {"idopont", Match::kWhole},
 };
 
 constexpr WordRow kHourWords[] = {

@@ -71,6 +71,12 @@ TEST(ProfileDialect, TellsTheExportsApart) {
         {"Datum;P\n1.1.2025 1:00;3\n1.1.2025 0:45;4\n1.1.2025 0:30;4\n",
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 "
          "(d.m.rrrr h:mm, od nejnovejsiho), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        {"Id\xC5\x91pont;P\n45658;3\n45658,0104166667;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (seriove "
+         "cislo Excelu), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        {"Data i czas;P\n1735689600;3\n1735690500;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
         {"timestamp;P\n1735689600;3\n1735690500;4\n",
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
          "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
