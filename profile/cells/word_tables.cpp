@@ -207,7 +207,8 @@ constexpr WordRow kTimeWords[] = {
 constexpr WordRow kHourWords[] = {
     {"hodina", Match::kWhole}, {"hodiny", Match::kWhole}, {"hod", Match::kWhole},
     {"hour", Match::kWhole},   {"hours", Match::kWhole},  {"stunde", Match::kWhole},
-    {"h", Match::kWhole},
+    {"h", Match::kWhole},      {"godzina", Match::kWhole}, {"godz", Match::kWhole},
+    {"ora", Match::kWhole},
 };
 
 template <std::size_t N>

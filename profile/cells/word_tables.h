@@ -58,5 +58,6 @@ bool IsTotalsLabel(const std::string& utf8);
 // of 1900.
 bool HeaderSaysTime(const std::string& headingUtf8);
 
-// The heading names the hour of a day (Hodina, hod., Hour, Stunde, h): its numbers are hours.
+// The heading names the hour of a day (Hodina, hod., Hour, Stunde, Godzina, óra, h): its
+// numbers are hours.
 bool HeaderSaysHour(const std::string& headingUtf8);

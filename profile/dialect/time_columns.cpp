@@ -165,12 +165,13 @@ void TakeDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
     if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, records, dataRecords);
 }
 
-// The first column of dates with times that advances (else the first that stands still), or
-// of dates (and its companion).
+// The first column of dates with times that advances (else the first that stands still:
+// still), or of dates (and its companion).
 bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-               const std::vector<std::string>& headings, int width, TimeFound& found) {
+               const std::vector<std::string>& headings, int width, TimeFound& found, bool& still) {
+    still = false;
     for (bool withTime : {true, false}) {
-        int still = -1;
+        int stillColumn = -1;
         SlashOrder stillOrder = SlashOrder::kNone;
         for (int c = 0; c < width; ++c) {
             const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
@@ -181,8 +182,8 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
             };
             if (!Mostly(cells, reads)) continue;
             if (withTime && StandsStill(cells, order)) {
-                if (still < 0) {
-                    still = c;
+                if (stillColumn < 0) {
+                    stillColumn = c;
                     stillOrder = decided;
                 }
                 continue;
@@ -190,8 +191,9 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
             TakeDates(records, dataRecords, headings, width, c, withTime, decided, found);
             return true;
         }
-        if (still >= 0) {
-            TakeDates(records, dataRecords, headings, width, still, withTime, stillOrder, found);
+        if (stillColumn >= 0) {
+            TakeDates(records, dataRecords, headings, width, stillColumn, withTime, stillOrder, found);
+            still = true;
             return true;
         }
     }
@@ -339,8 +341,16 @@ TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<i
                      const std::string& tag) {
     TimeFound found;
     const int width = Width(records, dataRecords);
-    if (FindDates(records, dataRecords, headings, width, found) ||
-        FindNumberedTime(records, dataRecords, headings, decimalSeparator, width, found))
+    bool still = false, any = FindDates(records, dataRecords, headings, width, found, still);
+    // Dates that stand still are the time only when no column of numbered times is.
+    TimeFound numbered;
+    if (!any || still) {
+        if (FindNumberedTime(records, dataRecords, headings, decimalSeparator, width, numbered)) {
+            found = numbered;
+            any = true;
+        }
+    }
+    if (any)
         CountSteps(records, dataRecords, decimalSeparator, tag, width, found);
     else
         FindUnread(records, dataRecords, headings, width, found);

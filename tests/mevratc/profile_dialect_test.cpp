@@ -102,6 +102,11 @@ TEST(ProfileDialect, TellsTheExportsApart) {
     EXPECT_TRUE(carried.time.dateCarried);
     EXPECT_EQ(carried.headStepSeconds, 1800);
     EXPECT_FALSE(Detect("Datum;Cas;P\n1.1.2025;23:00;1\n1.1.2025;23:30;2\n").time.dateCarried);
+    // Nor when a column of numbered times is there.
+    const ProfileDialect numbered = Detect("_start;Datum;P\n2025-02-10T00:45:00;1739144700000;3\n"
+                                           "2025-02-10T00:45:00;1739145600000;4\n");
+    EXPECT_EQ(numbered.time.layout, TimeLayout::kEpoch);
+    EXPECT_EQ(numbered.time.column, 1);
     // A column that stands still is the time only when no other one advances.
     EXPECT_EQ(Detect("Od;P\n1.1.2025 0:00;3\n1.1.2025 0:00;4\n").time.column, 0);
 }
