@@ -165,14 +165,14 @@ void TakeDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
     if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, records, dataRecords);
 }
 
-// The first column of dates with times that advances (else the first that stands still:
-// still), or of dates (and its companion).
+// The first column of dates with times that advances, else of dates (and its companion), else
+// the first of dates with times that stands still (still).
 bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
                const std::vector<std::string>& headings, int width, TimeFound& found, bool& still) {
     still = false;
+    int stillColumn = -1;
+    SlashOrder stillOrder = SlashOrder::kNone;
     for (bool withTime : {true, false}) {
-        int stillColumn = -1;
-        SlashOrder stillOrder = SlashOrder::kNone;
         for (int c = 0; c < width; ++c) {
             const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
             const SlashOrder decided = DecideSlashOrder(cells);
@@ -191,13 +191,11 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
             TakeDates(records, dataRecords, headings, width, c, withTime, decided, found);
             return true;
         }
-        if (stillColumn >= 0) {
-            TakeDates(records, dataRecords, headings, width, stillColumn, withTime, stillOrder, found);
-            still = true;
-            return true;
-        }
     }
-    return false;
+    if (stillColumn < 0) return false;
+    TakeDates(records, dataRecords, headings, width, stillColumn, true, stillOrder, found);
+    still = true;
+    return true;
 }
 
 // Excel's day numbers, or seconds or milliseconds since 1970, under a heading that names a

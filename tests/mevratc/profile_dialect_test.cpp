@@ -107,6 +107,9 @@ TEST(ProfileDialect, TellsTheExportsApart) {
                                            "2025-02-10T00:45:00;1739145600000;4\n");
     EXPECT_EQ(numbered.time.layout, TimeLayout::kEpoch);
     EXPECT_EQ(numbered.time.column, 1);
+    const ProfileDialect days = Detect("_start;Datum;P\n2025-07-01T00:00:00;1.7.2025;3\n2025-07-01T00:00:00;2.7.2025;4\n");
+    EXPECT_EQ(days.time.layout, TimeLayout::kDateOnly);
+    EXPECT_EQ(days.time.column, 1);
     // A column that stands still is the time only when no other one advances.
     EXPECT_EQ(Detect("Od;P\n1.1.2025 0:00;3\n1.1.2025 0:00;4\n").time.column, 0);
 }
