@@ -74,6 +74,10 @@ TEST(ProfileDialect, TellsTheExportsApart) {
         {"Id\xC5\x91pont;P\n45658;3\n45658,0104166667;4\n",
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (seriove "
          "cislo Excelu), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        // A totals row below rows whose time is a number keeps the unit column theirs.
+        {"Datum;P;Jednotka\n1735689600;3000;W\n1735690500;4000;W\nCelkem;7000\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka W (ze sloupce jednotek 3), na kW: W / 1000"},
         {"Data i czas;P\n1735689600;3\n1735690500;4\n",
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
          "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
