@@ -122,8 +122,8 @@ std::string ColumnLabel(const std::vector<std::string>& headings, int column) {
 
 // Powers delivered under the consumer's sign: the heading names delivery and every power of
 // the head is zero or below, some below.
-bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords, int column,
-                        const NumberFormat& format) {
+bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                        int column, const NumberFormat& format) {
     bool below = false;
     for (int r : dataRecords) {
         if (column >= int(records[r].cells.size())) continue;
@@ -300,9 +300,11 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     choice.delimiter = delimiter.delimiter;
     choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
     std::uint64_t preambleLine;
-    const Quantity preambleSays = PreambleSaysNoPower(records, dialect.preambleRecords, windows1250, preambleLine);
+    const Quantity preambleSays =
+        PreambleSaysNoPower(records, dialect.preambleRecords, windows1250, preambleLine);
     choice.saysOf = [&](int c) {
-        std::vector<std::string> unitTexts = UnitColumnAfter(records, table.dataRecords, c, windows1250).texts;
+        std::vector<std::string> unitTexts =
+            UnitColumnAfter(records, table.dataRecords, c, windows1250).texts;
         if (c < int(units.size())) unitTexts.push_back(units[c]);
         ColumnSays says = WhatColumnSays(c < int(headings.size()) ? headings[c] : "", unitTexts);
         // The preamble speaks for a column that does not name what it holds itself.

@@ -103,21 +103,24 @@ bool ChoosePowerColumn(const PowerColumnChoice& choice, int& column, std::string
     }
     if (choice.numeric.empty()) return Fail(NoNumericColumnMessage(), error);
     std::vector<int> candidates, never;
-    for (int i : choice.numeric) (IsNeverPower(SaysOf(choice, i).quantity) ? never : candidates).push_back(i);
+    for (int i : choice.numeric)
+        (IsNeverPower(SaysOf(choice, i).quantity) ? never : candidates).push_back(i);
     if (candidates.empty()) {
         if (never.size() == 1) return Fail(NotPowerText(choice, never[0]), error);
         std::vector<std::string> labels;
-        for (int i : never) labels.push_back(Label(choice, i) + " " + QuantityName(SaysOf(choice, i).quantity));
+        for (int i : never)
+            labels.push_back(Label(choice, i) + " " + QuantityName(SaysOf(choice, i).quantity));
         return Fail(NoActivePowerColumnMessage(labels), error);
     }
     if (candidates.size() == 1) {
         column = candidates[0];
         return true;
     }
+    const auto power = [](Quantity q) { return q == Quantity::kPower || q == Quantity::kEnergy; };
+    const auto value = [](Quantity q) { return q == Quantity::kValue || q == Quantity::kDelivery; };
     std::vector<int> naming;
-    column = OnlyNaming(choice, candidates, [](Quantity q) { return q == Quantity::kPower || q == Quantity::kEnergy; }, naming);
-    if (column < 0 && naming.empty())
-        column = OnlyNaming(choice, candidates, [](Quantity q) { return q == Quantity::kValue || q == Quantity::kDelivery; }, naming);
+    column = OnlyNaming(choice, candidates, power, naming);
+    if (column < 0 && naming.empty()) column = OnlyNaming(choice, candidates, value, naming);
     if (column >= 0) return true;
     std::vector<std::string> labels;
     for (int i : naming.empty() ? candidates : naming) labels.push_back(Label(choice, i));

@@ -33,7 +33,8 @@ Place CellsPlace(const UnitEvidence& e) {
         if (place.units > 0 && read.unit == place.found.unit) continue;
         if (place.units++ == 0) {
             place.found.unit = read.unit;
-            place.where = LineOf(e.records[r].firstLine) + " " + Quoted(Utf8Of(CellText(cell), e.windows1250));
+            place.where =
+                LineOf(e.records[r].firstLine) + " " + Quoted(Utf8Of(CellText(cell), e.windows1250));
         }
     }
     return place;
@@ -72,7 +73,8 @@ bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restU
         if (!labelled && (words.empty() || !IsUnitLabel(words[0]))) return false;
         if (words.empty()) continue;
         // What follows the label, in its own cell ("Einheit: Wh") and the others.
-        for (std::size_t i = labelled ? 0 : 1; i < words.size(); ++i) restUtf8 += (restUtf8.empty() ? "" : " ") + words[i];
+        for (std::size_t i = labelled ? 0 : 1; i < words.size(); ++i)
+            restUtf8 += (restUtf8.empty() ? "" : " ") + words[i];
         labelled = true;
     }
     return !restUtf8.empty();

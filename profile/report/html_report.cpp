@@ -185,10 +185,13 @@ std::string Notes(const Profile& p) {
     auto note = [&](const char* id, const std::string& html) {
         notes.push_back("<li id=\"note-" + std::string(id) + "\">" + html + "</li>\n");
     };
-    const std::string check = "; zkontrolujte jednotku (" + XmlEscaped(f.powerUnit.empty() ? "kW" : f.powerUnit) +
+    const std::string check = "; zkontrolujte jednotku (" +
+                              XmlEscaped(f.powerUnit.empty() ? "kW" : f.powerUnit) +
                               ") a znaménko výkonu. Žádný řádek nemá výsledek.";
     switch (AlarmOf(p.totals)) {
-    case ProfileAlarm::kAllNegative: note("all-negative", "<strong>Všechny výkony jsou záporné</strong>" + check); break;
+    case ProfileAlarm::kAllNegative:
+        note("all-negative", "<strong>Všechny výkony jsou záporné</strong>" + check);
+        break;
     case ProfileAlarm::kAllOutOfRange:
         note("all-out-of-range", "<strong>Všechny výkony jsou mimo rozsah charakteristiky</strong>" + check);
         break;

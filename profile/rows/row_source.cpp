@@ -36,7 +36,8 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
     : dialect_(dialect), delimiter_(CellDelimiter(dialect)), records_(lines, delimiter_), steps_(steps),
       time_(dialect.time, dialect.decimalSeparator),
       format_{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250},
-      multiplier_((dialect.signTurned ? -1 : 1) * ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
+      multiplier_((dialect.signTurned ? -1 : 1) *
+                  ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
       divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
       scaled_(ConvertsPower(dialect)),
       lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, dialect.tagColumn, 0})),
