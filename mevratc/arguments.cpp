@@ -71,6 +71,7 @@ const OptionRule kOptions[] = {
     {"--unit", Takes::kValue, nullptr, nullptr, ReadUnit, message::kUnitValue},
     {"--vymenik", Takes::kValue, nullptr, &Arguments::exchangerFile, nullptr, message::kFileNameValue},
     {"--teplo", Takes::kValue, nullptr, &Arguments::heatColumn, nullptr, message::kColumnValue},
+    {"--tag", Takes::kValue, nullptr, &Arguments::tag, nullptr, message::kTagValue},
     {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
     {"-d", Takes::kValue, nullptr, &Arguments::dataFile, nullptr, message::kFileNameValue},
 };
@@ -184,10 +185,10 @@ bool ReadCommandLine(int argc, const char* const* argv, Said& said, Arguments& a
     return true;
 }
 
-// --column, --interval and --unit belong to the profile mode.
+// --column, --interval, --unit and --tag belong to the profile mode.
 bool CheckProfileOptions(const Said& said, std::string& error) {
     const bool given = said.options.count("--column") || said.options.count("--interval") ||
-                       said.options.count("--unit");
+                       said.options.count("--unit") || said.options.count("--tag");
     if (given && !said.csv && !said.help && !said.version)
         return Refuse(message::kCsvOptionsWithoutCsv, error);
     return true;

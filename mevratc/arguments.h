@@ -23,6 +23,7 @@ struct Arguments {
     std::string profileFile;     // --csv PROFILE; empty: standard input (none, or "-")
     std::string column;          // --column N|NAME; empty: found in the profile
     std::string unit;            // --unit kW|W|MW|kWh|Wh|MWh; empty: found in the profile
+    std::string tag;             // --tag NAME: a narrow export's rows of that name; empty: all
     double intervalMinutes = 0;  // --interval MINUTES (a float, up to a day); 0: from the profile
     std::string exchangerFile;   // --vymenik FILE; empty: vymenik.txt beside the data file, if any
     std::string heatColumn;      // --teplo N|NAME: the profile's heat demand, over sloupec_tepla

@@ -84,6 +84,7 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
     options.unit = arguments.unit;
+    options.tag = arguments.tag;
     options.path = arguments.profileFile;
     options.onDialect = FollowTheProfilesEncoding;
     const bool report = !arguments.reportFile.empty();

@@ -11,7 +11,7 @@ const char kUsage[] =
     "                                                      PROFIL-zprava.html\n"
     "  mevratc [-d SOUBOR] [--plot OBRAZEK.svg] VYKON...   pracovni body pro zadane vykony\n"
     "  mevratc [-d SOUBOR] --csv [PROFIL] [--column N|NAZEV] [--interval MINUT]\n"
-    "                      [--unit JEDNOTKA] [--report ZPRAVA.html]\n"
+    "                      [--unit JEDNOTKA] [--tag NAZEV] [--report ZPRAVA.html]\n"
     "                                                      profil do CSV (bez PROFILU\n"
     "                                                      nebo s - ze vstupu), se zpravou\n"
     "                                                      (HTML) s --report\n"
@@ -28,7 +28,8 @@ const char kUsage[] =
     "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
     "(cislem nebo zacatkem nazvu), --unit jeho jednotku (kW, W, MW, nebo energii za radek\n"
     "kWh, Wh, MWh, J, kJ, MJ, GJ), --interval delku kroku v minutach do 1440 (jinak z casu,\n"
-    "bez nich predpoklad hodina).\n"
+    "bez nich predpoklad hodina), --tag radky jedne veliciny z profilu, ktery ma nekolik\n"
+    "velicin pod sebou (nazev, cas, hodnota).\n"
     "Obrazek a zprava se zapisou cele, nebo vubec (soubor pak zustane, jak byl); vystup,\n"
     "ktery je tymz souborem jako vstup nebo jiny vystup, program odmitne.\n"
     "Navratovy kod:\n"
@@ -58,6 +59,7 @@ std::string MissingValue(const std::string& option, const char* what) {
 
 const char kFileNameValue[] = "nazev souboru";
 const char kColumnValue[] = "cislo nebo nazev sloupce";
+const char kTagValue[] = "nazev veliciny";
 const char kMinutesValue[] = "pocet minut";
 const char kUnitValue[] = "jednotka (kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ)";
 
@@ -73,7 +75,7 @@ std::string MinutesAboveADay(const std::string& text, const std::string& limit) 
     return "--interval " + text + ": radek muze platit nejvyse den, " + limit + " minut";
 }
 
-const char kCsvOptionsWithoutCsv[] = "--column, --interval a --unit patri k --csv";
+const char kCsvOptionsWithoutCsv[] = "--column, --interval, --unit a --tag patri k --csv";
 const char kReportWithoutCsv[] = "--report jde jen s --csv";
 const char kCsvWithTableOrPlot[] = "--csv nejde spojit s --table ani s --plot";
 

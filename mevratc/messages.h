@@ -21,6 +21,7 @@ std::string GivenTwice(const std::string& option);
 std::string MissingValue(const std::string& option, const char* what);  // what: k...Value
 extern const char kFileNameValue[];
 extern const char kColumnValue[];
+extern const char kTagValue[];
 extern const char kMinutesValue[];
 extern const char kUnitValue[];
 std::string UnknownUnit(const std::string& text);

@@ -46,6 +46,33 @@ std::string NoDataRowMessage() {
     return "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)";
 }
 
+std::string RepeatedTimeMessage(std::uint64_t line, std::uint64_t earlierLine, const std::string& time) {
+    return Line(line) + ": cas " + time + " uz je na radku " + std::to_string(earlierLine) +
+           " s jinou hodnotou vykonu (profil obsahuje dvakrat tentyz cas)";
+}
+
+std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time,
+                            bool newestFirst) {
+    return Line(line) + ": cas " + time + (newestFirst ? " je pozdejsi nez cas radku " : " se vraci pred cas radku ") +
+           std::to_string(latestLine) + " a neopakuje zadny drivejsi radek (radky nejsou serazeny podle casu" +
+           (newestFirst ? ", od nejnovejsiho)" : ")");
+}
+
+std::string TimeBackTooFarMessage(std::uint64_t line, const std::string& time, std::size_t rows) {
+    return Line(line) + ": cas " + time + " se vraci o vic nez " + std::to_string(rows) +
+           " radku; opakovani drivejsich radku tak daleko zpet nelze overit";
+}
+
+std::string SlashOrderContradictedMessage(std::uint64_t line, int column) {
+    return Where(line, column) + ": datum ukazuje, ze v datu s lomitky je prvni mesic, ne den, jak "
+           "predpokladaly prvni radky (ty daly stejne kroky v obou poradich): zadejte --interval MINUTY";
+}
+
+std::string CarriedDateMessage(std::uint64_t line, int column) {
+    return Where(line, column) + ": radek nema datum a jeho cas nejde dal nez v radku nad nim; datum je "
+           "jen v prvnim radku dne, zde zacina den bez data";
+}
+
 std::string ReadFailedMessage(const std::string& path) {
     return path.empty() ? "cteni vstupu selhalo" : "profil " + path + " nelze cist";
 }
@@ -149,6 +176,31 @@ std::string HourNumberingUnknownMessage(std::uint64_t line, const std::string& l
 std::string DatesRepeatMessage(std::uint64_t line, const std::string& label, const std::string& text) {
     return AtCell(line, label, text) + "datum bez casu se v sousednich radcich opakuje, radek tedy neni den" +
            kGiveTheInterval;
+}
+
+namespace {
+
+std::string NamesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", \"" : "\"") + names[i] + "\"";
+    return text;
+}
+
+}  // namespace
+
+std::string NamesAtOneTimeMessage(std::uint64_t line, const std::string& label,
+                                  const std::vector<std::string>& names) {
+    return Line(line) + ": radky se stejnym casem rozlisuje sloupec " + label + " (" + NamesText(names) +
+           "), profil je nekolik velicin pod sebou: vyberte jednu volbou --tag NAZEV";
+}
+
+std::string TagWithoutNamesMessage(const std::string& tag) {
+    return "--tag \"" + tag + "\": profil nema sloupec nazvu, ktery by rozlisoval radky se stejnym casem";
+}
+
+std::string TagNotAmongNamesMessage(const std::string& tag, const std::string& label,
+                                    const std::vector<std::string>& names) {
+    return "--tag \"" + tag + "\": ve sloupci " + label + " je jen " + NamesText(names);
 }
 
 std::string SeveralUnitsMessage(const std::string& label) {

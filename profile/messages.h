@@ -23,6 +23,19 @@ std::string BomInsideMessage(std::uint64_t line);
 std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
 std::string NoPowerColumnMessage(std::uint64_t line);
 std::string NoDataRowMessage();  // the whole input read, and no line of it a row
+// A time that goes back against the rows' order (time: as the summary writes it): to that of
+// an earlier line with another power; to a time no earlier row had (after the line of the
+// latest time; newestFirst: the rows run from the newest back); further back than the rows
+// remembered (rows).
+std::string RepeatedTimeMessage(std::uint64_t line, std::uint64_t earlierLine, const std::string& time);
+std::string TimeBackMessage(std::uint64_t line, std::uint64_t latestLine, const std::string& time,
+                            bool newestFirst);
+std::string TimeBackTooFarMessage(std::uint64_t line, const std::string& time, std::size_t rows);
+// A slash date that reads only in the order the first rows did not assume, or whose days
+// step regularly only in it.
+std::string SlashOrderContradictedMessage(std::uint64_t line, int column);
+// A row without its date (carried down from the day's first row) whose time does not advance.
+std::string CarriedDateMessage(std::uint64_t line, int column);
 
 // The input as a whole. path: the profile's file, empty for standard input.
 std::string ReadFailedMessage(const std::string& path);
@@ -61,6 +74,12 @@ std::string SlashOrderUnknownMessage(std::uint64_t line, const std::string& labe
 std::string HourNumberingUnknownMessage(std::uint64_t line, const std::string& label,
                                         const std::string& text);
 std::string DatesRepeatMessage(std::uint64_t line, const std::string& label, const std::string& text);
+// A narrow export: rows of the same time told apart by the names in a column (label).
+std::string NamesAtOneTimeMessage(std::uint64_t line, const std::string& label,
+                                  const std::vector<std::string>& names);
+std::string TagWithoutNamesMessage(const std::string& tag);
+std::string TagNotAmongNamesMessage(const std::string& tag, const std::string& label,
+                                    const std::vector<std::string>& names);
 std::string SeveralUnitsMessage(const std::string& label);
 // Places that say the power column's unit and disagree: each "where: unit".
 std::string UnitsDisagreeMessage(const std::string& label, const std::vector<std::string>& places);

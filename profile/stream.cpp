@@ -54,7 +54,7 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     ProfileDialect& dialect = run.dialect;
     std::string error;
     if (!DetectDialect(input.Head(), input.WholeInput(),
-                       {options.column, options.unit, options.intervalMinutes}, dialect, error))
+                       {options.column, options.unit, options.intervalMinutes, options.tag}, dialect, error))
         return Refuse(messages, error);
     if (options.onDialect) options.onDialect(dialect);
 
@@ -62,7 +62,7 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     writer.Start();
     LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity,
                      ReaderEnds(dialect));
-    TimeStepCounter steps;
+    TimeStepCounter steps(dialect.time.newestFirst);
     RowSource rows(dialect, lines, steps);
     const OperatingPointSearch search(table);
     RowBatch batch(search, writer, statistics);

@@ -18,6 +18,7 @@ struct ProfileOptions {
     double intervalMinutes = 0;  // --interval; 0: from the timestamps, else an hour
     std::string column;          // --column: a number from 1 or a heading's start; empty: found
     std::string unit;            // --unit: kW, W, MW, kWh, Wh or MWh; empty: found
+    std::string tag;             // --tag: a narrow export's rows of this name; empty: all rows
     std::string path;            // the profile's file, for messages; empty: standard input
     // Told what the profile is once that is known, before any row is written (the rows
     // echo its cells in its encoding); may be empty.

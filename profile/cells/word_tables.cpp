@@ -200,13 +200,15 @@ constexpr WordRow kTimeWords[] = {
     {"datum", Match::kStart}, {"date", Match::kStart}, {"time", Match::kStart},
     {"zeit", Match::kStart},  {"uhrzeit", Match::kStart}, {"casov", Match::kStart},
     {"cas", Match::kWhole},   {"od", Match::kWhole},   {"von", Match::kWhole},
-    {"obdobi", Match::kWhole}, {"period", Match::kWhole},
+    {"obdobi", Match::kWhole}, {"period", Match::kWhole}, {"czas", Match::kWhole},
+    {"ido", Match::kWhole},    {"idopont", Match::kWhole},
 };
 
 constexpr WordRow kHourWords[] = {
     {"hodina", Match::kWhole}, {"hodiny", Match::kWhole}, {"hod", Match::kWhole},
     {"hour", Match::kWhole},   {"hours", Match::kWhole},  {"stunde", Match::kWhole},
-    {"h", Match::kWhole},
+    {"h", Match::kWhole},      {"godzina", Match::kWhole}, {"godz", Match::kWhole},
+    {"ora", Match::kWhole},
 };
 
 template <std::size_t N>

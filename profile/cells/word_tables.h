@@ -53,9 +53,11 @@ bool IsTotalsLabel(const std::string& utf8);
 
 // The heading (UTF-8) names a date or a time: a word of it, whatever the case and the
 // diacritics, is datum, date, time, Zeit, Uhrzeit (or starts with one: Zeitstempel,
-// timestamp, DateTime), čas (and časový, ...), od or von (an interval's start), období or
-// period. Not the hour or the interval: their numbers would read as days of 1900.
+// timestamp, DateTime), čas (and časový, ...), czas, idő, időpont, od or von (an interval's
+// start), období or period. Not the hour or the interval: their numbers would read as days
+// of 1900.
 bool HeaderSaysTime(const std::string& headingUtf8);
 
-// The heading names the hour of a day (Hodina, hod., Hour, Stunde, h): its numbers are hours.
+// The heading names the hour of a day (Hodina, hod., Hour, Stunde, Godzina, óra, h): its
+// numbers are hours.
 bool HeaderSaysHour(const std::string& headingUtf8);

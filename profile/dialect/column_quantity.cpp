@@ -101,7 +101,8 @@ UnitColumn UnitColumnAfter(const std::vector<HeadRecord>& records, const std::ve
     found.column = column + 1;
     for (int r : dataRecords) {
         const std::vector<Cell>& cells = records[r].cells;
-        if (found.column >= int(cells.size())) return {};
+        // A row that ends before it (a totals row among rows whose time is a number) says nothing.
+        if (found.column >= int(cells.size())) continue;
         const Cell& cell = cells[std::size_t(found.column)];
         if (IsEmptyCell(cell.text, cell.length)) continue;
         const std::string raw = CellText(cell);

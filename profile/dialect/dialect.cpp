@@ -150,6 +150,35 @@ std::string TimeProblemText(const TimeFound& time, const std::string& label, con
     }
 }
 
+// The rows of one name in a narrow export: --tag, which must be among the names; without it,
+// a narrow export is refused, listing the names.
+bool ChooseTag(const TimeFound& time, const std::string& tag, const std::string& tagUtf8,
+               const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+               const std::vector<std::string>& headings, ProfileDialect& dialect, std::string& error) {
+    if (time.tagColumn < 0) {
+        if (tag.empty()) return true;
+        error = TagWithoutNamesMessage(tagUtf8);
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : time.tagNames) names.push_back(CellForMessage(name, dialect.encoding));
+    const std::string label = ColumnLabel(headings, time.tagColumn);
+    if (tag.empty()) {
+        std::uint64_t line = 0;
+        for (int r : dataRecords)
+            if (line == 0 && time.tagColumn < int(records[r].cells.size())) line = records[r].firstLine;
+        error = NamesAtOneTimeMessage(line, label, names);
+        return false;
+    }
+    if (std::find(time.tagNames.begin(), time.tagNames.end(), tag) == time.tagNames.end()) {
+        error = TagNotAmongNamesMessage(tagUtf8, label, names);
+        return false;
+    }
+    dialect.tagColumn = time.tagColumn;
+    dialect.tag = tag;
+    return true;
+}
+
 }  // namespace
 
 std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
@@ -245,7 +274,9 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
     const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
 
-    const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator);
+    const std::string tag = windows1250 ? Windows1250FromUtf8(options.tag) : options.tag;
+    const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator, tag);
+    if (!ChooseTag(time, tag, options.tag, records, table.dataRecords, headings, dialect, error)) return false;
     if (time.problem != TimeProblem::kNone) {
         const std::string label = ColumnLabel(headings, time.problemColumn);
         if (!(options.intervalMinutes > 0)) {
@@ -378,10 +409,19 @@ std::string UnitText(const ProfileDialect& dialect, Spelling spelling) {
 
 std::string Column(int column) { return std::to_string(column + 1); }
 
+// What the reading of the time assumed or found about the rows, after the form.
+std::string OrderText(const TimeColumns& time) {
+    std::string text;
+    if (time.dateCarried) text += ", datum jen v prvním řádku dne";
+    if (time.orderAssumed) text += ", pořadí dne a měsíce předpokládáno (den první), řádky ho neurčí";
+    if (time.newestFirst) text += ", od nejnovějšího";
+    return text;
+}
+
 std::string TimeText(const ProfileDialect& dialect, Spelling spelling) {
     const auto say = [spelling](const std::string& czech) { return Spelled(czech, spelling); };
     const TimeColumns& time = dialect.time;
-    std::string form = TimestampFormName(FormOfColumns(time));
+    const std::string form = TimestampFormName(FormOfColumns(time)) + say(OrderText(time));
     switch (time.layout) {
     case TimeLayout::kNone: {
         std::string text = say(", bez času");
@@ -391,10 +431,14 @@ std::string TimeText(const ProfileDialect& dialect, Spelling spelling) {
     }
     case TimeLayout::kDateTime:
     case TimeLayout::kExcelSerial:
+    case TimeLayout::kEpoch:
         return say(", čas ve sloupci ") + Column(time.column) + " (" + form +
-               (time.zoned ? say(", s pásmem") : "") + ")";
-    case TimeLayout::kDateOnly:
-        return ", datum ve sloupci " + Column(time.column) + " (" + form.substr(0, form.find(' ')) + ")";
+               (time.zoned && time.layout != TimeLayout::kEpoch ? say(", s pásmem") : "") + ")";
+    case TimeLayout::kDateOnly: {
+        const std::string date = TimestampFormName(FormOfColumns(time));
+        return ", datum ve sloupci " + Column(time.column) + " (" + date.substr(0, date.rfind(' ')) +
+               say(OrderText(time)) + ")";
+    }
     case TimeLayout::kDateAndTime:
         return ", datum ve sloupci " + Column(time.column) + say(" a čas ve sloupci ") + Column(time.second) +
                " (" + form + ")";
@@ -436,6 +480,9 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
     text += say(", konce řádků ") + ends;
     text += say(dialect.header ? ", záhlaví" : ", bez záhlaví");
     text += TimeText(dialect, spelling);
+    if (dialect.tagColumn >= 0)
+        text += say(", název ve sloupci ") + Column(dialect.tagColumn) + say(" (jen řádky \"") +
+                CellForMessage(dialect.tag, dialect.encoding) + say("\", ostatní bez výsledků)");
     if (dialect.powerColumn >= 0) {
         text += say(", výkon ve sloupci ") + Column(dialect.powerColumn);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";

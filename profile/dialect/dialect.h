@@ -42,6 +42,10 @@ struct ProfileDialect {
     TimeProblem timeProblem = TimeProblem::kNone;  // a time not read (--interval given)
     int timeProblemColumn = -1;
     std::int64_t headStepSeconds = 0;  // the most common step of the head's rows
+    // A narrow export's rows of one name (--tag): the column of names and the name as the
+    // cells write it (in the profile's encoding); -1: every row is the profile's.
+    int tagColumn = -1;
+    std::string tag;
 
     int powerColumn = 0;       // -1: no data row to tell it by
     std::string powerName;     // its header cell, UTF-8; empty without a header
@@ -60,6 +64,7 @@ struct DialectOptions {
     std::string column;           // --column; empty: found
     std::string unit;             // --unit, validated; empty: found
     double intervalMinutes = 0;   // --interval; 0: from the time
+    std::string tag;              // --tag, UTF-8: the rows of this name; empty: all
 };
 
 // The start of the input that the detection looks at: up to kHeadLines lines within

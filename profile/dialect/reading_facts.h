@@ -31,6 +31,11 @@ struct ReadingFacts {
     std::uint64_t linesWithoutData = 0;
     std::uint64_t firstLineWithoutData = 0;
     std::vector<NamedCell> notNumbers;  // the first kNamedNotNumbers
-    bool anyTime = false;               // a data row had a time: first and last are its
-    Timestamp firstTime, lastTime;      // (of the last: its seconds and zone)
+    // Rows whose time goes back to an earlier row's and that repeat it (kept without
+    // results, not counted); the first of them.
+    std::uint64_t repeatedRows = 0;
+    std::uint64_t firstRepeatedLine = 0;
+    std::uint64_t otherNameRows = 0;    // a narrow export's rows of the names not chosen
+    bool anyTime = false;               // a data row had a time: the earliest and the latest
+    Timestamp firstTime, lastTime;      // (of the rows' last: its seconds and zone)
 };

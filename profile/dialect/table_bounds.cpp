@@ -43,13 +43,17 @@ bool IsNames(const std::vector<CellKind>& kinds) {
     });
 }
 
-// Row r has the kinds of row s, a data row: a time under each of its times, a number, nothing
-// or a word under each number (a formula's error), a word or nothing under each word.
+// Row r has the kinds of row s, a data row: a time under each of its times (or nothing under
+// one, when r has a time under another: a date written on the first row of its day only), a
+// number, nothing or a word under each number (a formula's error), a word or nothing under
+// each word.
 bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     if (!HasValue(r)) return false;
+    bool timeUnderTime = false;
+    for (std::size_t i = 0; i < s.size(); ++i) timeUnderTime = timeUnderTime || (s[i] == CellKind::kTime && At(r, i) == CellKind::kTime);
     for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
         const CellKind a = At(s, i), b = At(r, i);
-        if (a == CellKind::kTime && b != CellKind::kTime) return false;
+        if (a == CellKind::kTime && b != CellKind::kTime && !(b == CellKind::kEmpty && timeUnderTime)) return false;
         if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty) return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "profile/dialect/time_columns.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "decimal/characters.h"
@@ -33,11 +34,10 @@ bool Mostly(const std::vector<std::string_view>& cells, Reads reads) {
     return !cells.empty() && 2 * count > cells.size();
 }
 
-// The order for reading a column's slash dates: the one its rows tell, or (for telling what
-// the cells are at all) day first when they do not.
+// The order for reading a column's slash dates: the one its rows tell, else day first (for
+// telling what the cells are at all, and assumed when both orders step alike).
 SlashOrder ReadingOrder(SlashOrder decided) {
-    return decided == SlashOrder::kDayFirst || decided == SlashOrder::kMonthFirst ? decided
-                                                                                 : SlashOrder::kDayFirst;
+    return decided == SlashOrder::kMonthFirst ? decided : SlashOrder::kDayFirst;
 }
 
 TimestampForm DateTimeForm(std::string_view cell, SlashOrder order) {
@@ -113,6 +113,12 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
             time.layout = TimeLayout::kDateAndHour;
         else continue;
         time.second = j;
+        // A date on the first row of its day only: a row with a time and no date.
+        for (int r : dataRecords) {
+            const std::vector<Cell>& row = records[r].cells;
+            if (j < int(row.size()) && !IsBlank(row[j]) && (time.column >= int(row.size()) || IsBlank(row[time.column])))
+                time.dateCarried = true;
+        }
         if (time.layout == TimeLayout::kDateAndHour) {
             time.numbering = DecideHourNumbering(cells);
             if (time.numbering == HourNumbering::kUnresolved)
@@ -123,9 +129,49 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
     time.layout = TimeLayout::kDateOnly;
 }
 
-// The first column of dates with times, or of dates (and its companion).
+// A column of dates with times whose values never change in the head (a query's window
+// beside the time of each row): not the row's time while another column advances.
+bool StandsStill(const std::vector<std::string_view>& cells, SlashOrder order) {
+    std::int64_t first = 0;
+    std::size_t read = 0;
+    for (std::string_view cell : cells) {
+        Timestamp timestamp;
+        if (ReadDateTime(cell.data(), cell.size(), timestamp, order) == TimestampForm::kNone) continue;
+        if (read++ == 0) first = timestamp.seconds;
+        else if (timestamp.seconds != first) return false;
+    }
+    return read > 1;
+}
+
+// The column c as the time: dates with times, or dates (and its companion).
+void TakeDates(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+               const std::vector<std::string>& headings, int width, int c, bool withTime,
+               SlashOrder decided, TimeFound& found) {
+    const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
+    const SlashOrder order = ReadingOrder(decided);
+    TimeColumns& time = found.columns;
+    time.column = c;
+    time.order = decided == SlashOrder::kNone ? SlashOrder::kNone : order;
+    time.orderAssumed = decided == SlashOrder::kEitherWay;
+    for (std::string_view cell : cells) {
+        Timestamp timestamp;
+        time.form = withTime ? ReadDateTime(cell.data(), cell.size(), timestamp, order)
+                             : ReadDate(cell.data(), cell.size(), timestamp, order);
+        time.zoned = timestamp.zoned;
+        if (time.form != TimestampForm::kNone) break;
+    }
+    if (withTime) time.layout = TimeLayout::kDateTime;
+    else FindSecondColumn(records, dataRecords, headings, width, found);
+    if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, records, dataRecords);
+}
+
+// The first column of dates with times that advances, else of dates (and its companion), else
+// the first of dates with times that stands still (still).
 bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-               const std::vector<std::string>& headings, int width, TimeFound& found) {
+               const std::vector<std::string>& headings, int width, TimeFound& found, bool& still) {
+    still = false;
+    int stillColumn = -1;
+    SlashOrder stillOrder = SlashOrder::kNone;
     for (bool withTime : {true, false}) {
         for (int c = 0; c < width; ++c) {
             const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
@@ -135,32 +181,45 @@ bool FindDates(const std::vector<HeadRecord>& records, const std::vector<int>& d
                 return (withTime ? DateTimeForm(cell, order) : DateForm(cell, order)) != TimestampForm::kNone;
             };
             if (!Mostly(cells, reads)) continue;
-            TimeColumns& time = found.columns;
-            time.column = c;
-            time.order = decided == SlashOrder::kNone ? SlashOrder::kNone : order;
-            for (std::string_view cell : cells) {
-                Timestamp timestamp;
-                time.form = withTime ? ReadDateTime(cell.data(), cell.size(), timestamp, order)
-                                     : ReadDate(cell.data(), cell.size(), timestamp, order);
-                time.zoned = timestamp.zoned;
-                if (time.form != TimestampForm::kNone) break;
+            if (withTime && StandsStill(cells, order)) {
+                if (stillColumn < 0) {
+                    stillColumn = c;
+                    stillOrder = decided;
+                }
+                continue;
             }
-            if (withTime) time.layout = TimeLayout::kDateTime;
-            else FindSecondColumn(records, dataRecords, headings, width, found);
-            if (decided == SlashOrder::kUnresolved) SetProblem(found, TimeProblem::kSlashOrder, c, records, dataRecords);
+            TakeDates(records, dataRecords, headings, width, c, withTime, decided, found);
             return true;
         }
     }
-    return false;
+    if (stillColumn < 0) return false;
+    TakeDates(records, dataRecords, headings, width, stillColumn, true, stillOrder, found);
+    still = true;
+    return true;
 }
 
-// Excel's day numbers under a heading that names a date or a time.
-bool FindExcelSerial(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                     const std::vector<std::string>& headings, char decimalSeparator, int width,
-                     TimeFound& found) {
+// Excel's day numbers, or seconds or milliseconds since 1970, under a heading that names a
+// date or a time.
+bool FindNumberedTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                      const std::vector<std::string>& headings, char decimalSeparator, int width,
+                      TimeFound& found) {
     for (int c = 0; c < width; ++c) {
         if (!HeaderSaysTime(Heading(headings, c))) continue;
         const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, c);
+        TimestampForm epoch = TimestampForm::kNone;
+        const auto epochs = [&epoch](std::string_view cell) {
+            Timestamp timestamp;
+            const TimestampForm form = ReadEpoch(cell.data(), cell.size(), timestamp);
+            if (epoch == TimestampForm::kNone) epoch = form;
+            return form != TimestampForm::kNone && form == epoch;
+        };
+        if (Mostly(cells, epochs)) {
+            found.columns.layout = TimeLayout::kEpoch;
+            found.columns.column = c;
+            found.columns.form = epoch;
+            found.columns.zoned = true;
+            return true;
+        }
         const auto reads = [decimalSeparator](std::string_view cell) {
             Timestamp timestamp;
             return ReadExcelSerial(cell.data(), cell.size(), decimalSeparator, timestamp);
@@ -186,20 +245,85 @@ void FindUnread(const std::vector<HeadRecord>& records, const std::vector<int>& 
     }
 }
 
-// The steps of the head's rows, and whether dates alone repeat.
+// The cell's text without the blanks around it.
+std::string_view Trimmed(const Cell& cell) {
+    std::string_view text(cell.text, cell.length);
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+bool HasLetter(std::string_view text) {
+    for (char c : text)
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return true;
+    return false;
+}
+
+// A narrow export (a name, a time, a value): many rows at the same time, told apart by a
+// column of a few names, each once among the rows of a time. The first such column.
+void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& rows,
+               const std::vector<std::int64_t>& times, int width, TimeFound& found) {
+    constexpr std::size_t kMostNames = 16;  // a narrow export has a few
+    for (int c = 0; c < width; ++c) {
+        if (c == found.columns.column || c == found.columns.second) continue;
+        std::vector<std::string> names;
+        bool text = false, distinct = true;
+        std::size_t runStart = 0;
+        for (std::size_t i = 0; i < rows.size() && distinct && names.size() <= kMostNames; ++i) {
+            const std::vector<Cell>& row = records[rows[i]].cells;
+            const std::string_view name = c < int(row.size()) ? Trimmed(row[c]) : std::string_view();
+            if (i > 0 && times[i] != times[i - 1]) runStart = i;
+            for (std::size_t j = runStart; j < i && distinct; ++j) {
+                const std::vector<Cell>& other = records[rows[j]].cells;
+                distinct = !(c < int(other.size()) && Trimmed(other[c]) == name);
+            }
+            text = text || HasLetter(name);
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+        }
+        if (!distinct || !text || names.size() < 2 || names.size() > kMostNames) continue;
+        found.tagColumn = c;
+        found.tagNames = names;
+        return;
+    }
+}
+
+// The steps of the head's rows (with tag, of the rows of that name), in the order they run
+// (newest first when more of them go back than forward); a narrow export's names when many
+// rows share their time; whether dates alone repeat.
 void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                char decimalSeparator, TimeFound& found) {
+                char decimalSeparator, const std::string& tag, int width, TimeFound& found) {
     RowTime reader(found.columns, decimalSeparator);
-    TimeStepCounter steps;
+    const TimeColumns& time = found.columns;
     const Cell none{"", 0};
+    std::vector<int> rows;
+    std::vector<std::int64_t> times;
+    bool zoned = false;
     for (int r : dataRecords) {
         const std::vector<Cell>& row = records[r].cells;
-        const TimeColumns& time = found.columns;
         const Cell& first = time.column < int(row.size()) ? row[time.column] : none;
         const Cell& second = time.second >= 0 && time.second < int(row.size()) ? row[time.second] : none;
         Timestamp timestamp;
         int bad;
-        if (reader.Read(first, second, timestamp, bad)) steps.Add(timestamp.seconds, timestamp.zoned);
+        if (!reader.Read(first, second, timestamp, bad)) continue;
+        rows.push_back(r);
+        times.push_back(timestamp.seconds);
+        zoned = timestamp.zoned;
+    }
+    std::size_t forward = 0, back = 0, still = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        forward += times[i] > times[i - 1];
+        back += times[i] < times[i - 1];
+        still += times[i] == times[i - 1];
+    }
+    found.columns.newestFirst = back > forward;
+    if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, width, found);
+    TimeStepCounter steps(found.columns.newestFirst);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Cell>& row = records[rows[i]].cells;
+        if (!tag.empty() && found.tagColumn >= 0 &&
+            !(found.tagColumn < int(row.size()) && Trimmed(row[found.tagColumn]) == tag))
+            continue;
+        steps.Add(times[i], zoned);
     }
     const TimeSteps result = steps.Result();
     found.stepSeconds = result.stepSeconds;
@@ -211,12 +335,21 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
 }  // namespace
 
 TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                     const std::vector<std::string>& headings, char decimalSeparator) {
+                     const std::vector<std::string>& headings, char decimalSeparator,
+                     const std::string& tag) {
     TimeFound found;
     const int width = Width(records, dataRecords);
-    if (FindDates(records, dataRecords, headings, width, found) ||
-        FindExcelSerial(records, dataRecords, headings, decimalSeparator, width, found))
-        CountSteps(records, dataRecords, decimalSeparator, found);
+    bool still = false, any = FindDates(records, dataRecords, headings, width, found, still);
+    // Dates that stand still are the time only when no column of numbered times is.
+    TimeFound numbered;
+    if (!any || still) {
+        if (FindNumberedTime(records, dataRecords, headings, decimalSeparator, width, numbered)) {
+            found = numbered;
+            any = true;
+        }
+    }
+    if (any)
+        CountSteps(records, dataRecords, decimalSeparator, tag, width, found);
     else
         FindUnread(records, dataRecords, headings, width, found);
     return found;

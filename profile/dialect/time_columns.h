@@ -1,9 +1,9 @@
 #pragma once
 // Which columns of a profile hold its time and how, told from the head's data rows: a column
-// mostly of dates with times; else one mostly of dates, with the first column after it that
+// mostly of dates with times (one that advances); else one mostly of dates, with the first column after it that
 // holds times of day, intervals or (under a heading that says so) hour numbers, or alone;
 // else a column of numbers under a heading that names a date or a time (Excel's day
-// numbers). What the cells alone cannot tell is not guessed: the order of day and month in
+// numbers, seconds or milliseconds since 1970). What the cells alone cannot tell is not guessed: the order of day and month in
 // slash dates and the numbering of hours come from the rows (timestamp_column.h), and when
 // the rows do not tell either, or dates without a time repeat from row to row, or a column
 // looks like a time that no reader takes, the finding says so, naming the column.
@@ -30,9 +30,17 @@ struct TimeFound {
     std::string problemText;   // the column's first cell, as written
     std::uint64_t problemLine = 0;  // and its line, from 1
     std::int64_t stepSeconds = 0;  // the most common step of the head's rows; 0: none
+    // A narrow export: the column of names that tells apart the rows of one time, and the
+    // names as written (a few, at most 16), in the order met; -1: none.
+    int tagColumn = -1;
+    std::vector<std::string> tagNames;
 };
 
-// headings: the header's cells (UTF-8), empty without a header.
+// headings: the header's cells (UTF-8), empty without a header; tag: --tag as the cells
+// write it (the steps are those of its rows), or empty. A column of dates with times whose
+// value never changes is the time only when no other one advances; the rows run newest
+// first when more of their steps go back than forward.
 TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                     const std::vector<std::string>& headings, char decimalSeparator);
+                     const std::vector<std::string>& headings, char decimalSeparator,
+                     const std::string& tag = "");
 

@@ -237,6 +237,25 @@ std::string Notes(const Profile& p) {
     if (f.timestamps && s.shorter > 0)
         note("shorter", Span("shorter", CzechCount(s.shorter)) + "× byl krok času kratší než "
                         "interval; každý řádek se přesto počítá za celý interval.");
+    if (f.timestamps && s.jittered > 0)
+        note("jittered", CzechCount(s.jittered) + "× byl krok o několik sekund (nejvýš " +
+                             CzechCount(std::uint64_t(kJitterSeconds)) +
+                             ") vedle celé minuty; počítá se jako celá minuta.");
+    if (f.newestFirst) note("newest-first", "Řádky jdou od nejnovějšího k nejstaršímu.");
+    if (f.slashOrderAssumed)
+        note("slash-order", "Z řádků nelze poznat, zda je v datech s lomítky první den, nebo měsíc "
+                            "(obě pořadí dávají stejné kroky): předpokládá se den první, a na tom "
+                            "stojí měsíce a dny této zprávy.");
+    if (f.dateCarried)
+        note("date-carried", "Datum je jen v prvním řádku každého dne; řádky pod ním ho přebírají, "
+                             "dokud jejich čas jde dál.");
+    if (f.repeatedRows > 0)
+        note("repeated", Counted(f.repeatedRows, "řádek", "řádky", "řádků") +
+                             " opakuje dřívější (čas se vrátil, poprvé na řádku " +
+                             CzechCount(f.firstRepeatedLine) + "): bez výsledku, nepočítají se.");
+    if (f.otherNameRows > 0)
+        note("other-names", Counted(f.otherNameRows, "řádek", "řádky", "řádků") +
+                                " jiné veličiny (--tag): bez výsledku.");
     if (f.clockChangesForward + f.clockChangesBack > 0)
         note("clock-changes", "Změny času: " + CzechCount(f.clockChangesForward) + "× na letní, " +
                                   CzechCount(f.clockChangesBack) + "× na zimní.");

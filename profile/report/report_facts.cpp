@@ -11,6 +11,12 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.steps = run.steps;
     facts.clockChangesForward = run.steps.clockChangesForward;
     facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
+    facts.newestFirst = run.dialect.time.newestFirst;
+    facts.slashOrderAssumed = run.dialect.time.orderAssumed;
+    facts.dateCarried = run.dialect.time.dateCarried;
+    facts.repeatedRows = run.facts.repeatedRows;
+    facts.firstRepeatedLine = run.facts.firstRepeatedLine;
+    facts.otherNameRows = run.facts.otherNameRows;
     if (run.dialect.unitSource != UnitSource::kNone) {
         facts.powerUnit = UnitName(run.dialect.unit);
         facts.powerUnitSource = UnitSourceName(run.dialect, Spelling::kCzech);

@@ -23,6 +23,12 @@ struct ReportFacts {
     std::int64_t longestGapSeconds = 0, longestGapAfter = 0;
     // Clock changes (daylight-saving time) met: forward and back.
     std::uint64_t clockChangesForward = 0, clockChangesBack = 0;
+    bool newestFirst = false;         // the rows ran from the newest back
+    bool slashOrderAssumed = false;   // slash dates read day first, the rows not telling
+    bool dateCarried = false;         // the date on the first row of each day only
+    // Rows repeating earlier ones where the time went back (the first one's line), and a
+    // narrow export's rows of other names: kept without results.
+    std::uint64_t repeatedRows = 0, firstRepeatedLine = 0, otherNameRows = 0;
 
     // The power column's unit as read ("kW", "W", "MW", "kWh" ...), where it was read ("ze
     // záhlaví", "--unit" ...) and the factor that turned its values into kW; empty: no unit

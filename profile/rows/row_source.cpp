@@ -1,6 +1,7 @@
 #include "profile/rows/row_source.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -8,8 +9,17 @@
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
+#include "profile/stats/summary.h"
+#include "profile/time/calendar.h"
 
 namespace {
+
+// What a row says, for telling a repeated row from another one of the same time.
+std::uint64_t ValueOf(const SourceRow& row) {
+    std::uint32_t bits = 0;
+    if (row.kind == RowKind::kPower) std::memcpy(&bits, &row.power, sizeof bits);
+    return std::uint64_t(row.kind) << 32 | bits;
+}
 
 // A digit first (after a sign, with sign): written as a number or a time, whether it is one
 // or not.
@@ -30,9 +40,13 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                   ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
       divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
       scaled_(ConvertsPower(dialect)),
-      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, 0})),
+      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, dialect.tagColumn, 0})),
+      direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
-                                                dialect.unitsRecord + 1}) : 0) {}
+                                                dialect.unitsRecord + 1}) : 0),
+      recent_(dialect.time.layout != TimeLayout::kNone),
+      orderToProve_(dialect.time.orderAssumed),
+      otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
 
 bool RowSource::Fail(std::string message) {
     error_ = std::move(message);
@@ -63,7 +77,7 @@ bool RowSource::CheckText(const SourceRow& row) {
 
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
-    Cells cells{none, none, none};
+    Cells cells{none, none, none, none};
     if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
@@ -71,6 +85,7 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
             if (column == dialect_.powerColumn) cells.power = cell;
             if (column == dialect_.time.column) cells.first = cell;
             if (column == dialect_.time.second) cells.second = cell;
+            if (column == dialect_.tagColumn) cells.tag = cell;
         }
         return cells;
     }
@@ -89,6 +104,7 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
         if (column == dialect_.powerColumn) cells.power = {p, length};
         if (column == dialect_.time.column) cells.first = {p, length};
         if (column == dialect_.time.second) cells.second = {p, length};
+        if (column == dialect_.tagColumn) cells.tag = {p, length};
         if (!next) break;
         p = next + 1;
     }
@@ -149,6 +165,14 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     Timestamp timestamp;
     if (!time_.Read(cells.first, cells.second, timestamp, badColumn))
         return ReadWithoutItsTime(row, cells, held, badColumn);
+    isData = true;
+    if (dialect_.tagColumn >= 0 && IsOtherName(cells.tag)) {
+        row.kind = RowKind::kKept;
+        ++facts_.otherNameRows;
+        return true;
+    }
+    if (orderToProve_ && !OrderHolds(cells.first, timestamp)) return false;
+    if (steps_.GoesBack(timestamp.seconds, timestamp.zoned)) return ReadGoingBack(row, cells, timestamp);
     steps_.Add(timestamp.seconds, timestamp.zoned);
     row.month = timestamp.month;
     row.seconds = timestamp.seconds;
@@ -157,8 +181,58 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
         facts_.firstTime = timestamp;
     }
     ReadPower(cells.power, row);
-    isData = true;
+    recent_.Add(timestamp.seconds, ValueOf(row), records_.FirstLine());
     return row.kind != RowKind::kNotNumber || CheckText(row);
+}
+
+bool RowSource::IsOtherName(const Cell& tag) const {
+    std::size_t start = 0, end = tag.length;
+    while (start < end && (tag.text[start] == ' ' || tag.text[start] == '\t')) ++start;
+    while (end > start && (tag.text[end - 1] == ' ' || tag.text[end - 1] == '\t')) --end;
+    return end - start != dialect_.tag.size() || std::memcmp(tag.text + start, dialect_.tag.data(), end - start) != 0;
+}
+
+// A time that goes back: a row repeating the earlier one of its time is kept without results
+// and not counted; anything else stops the run.
+bool RowSource::ReadGoingBack(SourceRow& row, const Cells& cells, const Timestamp& timestamp) {
+    ReadPower(cells.power, row);
+    const std::uint64_t line = records_.FirstLine();
+    const std::string time = WallClockText(timestamp);
+    const RecentRows::Row* earlier = recent_.Find(timestamp.seconds);
+    if (!earlier)
+        return Fail(recent_.Reaches(timestamp.seconds, direction_)
+                        ? TimeBackMessage(line, recent_.Latest()->line, time, direction_ < 0)
+                        : TimeBackTooFarMessage(line, time, RecentRows::kRows));
+    if (earlier->value != ValueOf(row)) return Fail(RepeatedTimeMessage(line, earlier->line, time));
+    row.kind = RowKind::kKept;
+    if (facts_.repeatedRows++ == 0) facts_.firstRepeatedLine = line;
+    return true;
+}
+
+bool RowSource::ReadsInTheOtherOrder(const Cell& first, Timestamp& timestamp) {
+    const TimestampForm form = dialect_.time.layout == TimeLayout::kDateTime
+                                   ? otherOrder_.DateTime(first.text, first.length, timestamp)
+                                   : otherOrder_.Date(first.text, first.length, timestamp);
+    return form != TimestampForm::kNone;
+}
+
+// At each new day of slash dates in the order assumed: a date the other order does not read
+// proves it; days that step by one only in the other order refute it.
+bool RowSource::OrderHolds(const Cell& first, const Timestamp& timestamp) {
+    const std::int64_t day = DayOf(timestamp.seconds);
+    if (anyDay_ && day == lastDay_) return true;
+    Timestamp other;
+    if (!ReadsInTheOtherOrder(first, other)) {
+        orderToProve_ = false;
+        return true;
+    }
+    const std::int64_t otherDay = DayOf(other.seconds);
+    if (anyDay_ && std::abs(day - lastDay_) != 1 && std::abs(otherDay - lastOtherDay_) == 1)
+        return Fail(SlashOrderContradictedMessage(records_.FirstLine(), dialect_.time.column));
+    anyDay_ = true;
+    lastDay_ = day;
+    lastOtherDay_ = otherDay;
+    return true;
 }
 
 bool RowSource::IsNoRowLine(const SourceRow& row) const {
@@ -170,6 +244,10 @@ bool RowSource::IsNoRowLine(const SourceRow& row) const {
 bool RowSource::ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& held, int badColumn) {
     if (!CheckText(row)) return false;
     if (IsNoRowLine(row)) return true;
+    if (time_.CarriedDateStale()) return Fail(CarriedDateMessage(records_.FirstLine(), badColumn));
+    Timestamp other;
+    if (orderToProve_ && ReadsInTheOtherOrder(cells.first, other))
+        return Fail(SlashOrderContradictedMessage(records_.FirstLine(), dialect_.time.column));
     // Written as a time, but not one: a row that cannot be read, whatever follows it.
     if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second))
         return Fail(TimestampMessage(records_.FirstLine(), badColumn,
@@ -334,10 +412,11 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
 bool RowSource::End(SourceRow& row) {
     if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
     ended_ = true;
-    // The last time is the last the steps were counted from.
+    // The last time is the last the steps were counted from; newest first, it is the earliest.
     if (facts_.anyTime) {
         facts_.lastTime.seconds = steps_.Last();
         facts_.lastTime.zoned = dialect_.time.zoned;
+        if (direction_ < 0) std::swap(facts_.firstTime, facts_.lastTime);
     }
     if (runFirstLine_ == 0) return false;
     facts_.footer = {runFirstLine_, records_.LastLine()};  // of the last record read

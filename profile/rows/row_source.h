@@ -17,6 +17,14 @@
 // line that does not read as a data row is looked through for a NUL byte (binary data, which
 // stops the run); one that reads has any NUL in a cell it does not read.
 //
+// A time that goes back (other than into the hour repeated in autumn) must repeat an earlier
+// row of that time, among the last RecentRows::kRows: such a row is kept without results and
+// not counted (two exports pasted over each other); another power at that time, a time no
+// earlier row had, or one further back stops the run. In a narrow export read for one name
+// (--tag), the rows of the other names are kept without results. Slash dates whose order the
+// head assumed are checked at each new day: a date that reads only the other way, or whose
+// days step regularly only the other way, stops the run.
+//
 // A data row is one whose time reads (in a profile with a time), else one whose power cell
 // holds a number, a number that does not read ("7,5x") or a mark where a value is not (#N/A,
 // -); a row labelled as a sum (Celkem, Průměr, ...) in its first cell is none. A time cell
@@ -33,6 +41,7 @@
 #include "profile/dialect/reading_facts.h"
 #include "profile/reading/line_reader.h"
 #include "profile/reading/records.h"
+#include "profile/rows/recent_rows.h"
 #include "profile/time/row_time.h"
 #include "profile/time/time_steps.h"
 
@@ -95,7 +104,7 @@ private:
 
     // The cells of a row that the dialect reads; empty where the row is short.
     struct Cells {
-        Cell power, first, second;
+        Cell power, first, second, tag;
     };
 
     bool ReadNext(SourceRow& row);
@@ -113,6 +122,10 @@ private:
     bool End(SourceRow& row);
     bool ReadTable(SourceRow& row, bool& isData, Held& held, int& badColumn);
     bool ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& held, int badColumn);
+    bool ReadGoingBack(SourceRow& row, const Cells& cells, const Timestamp& timestamp);
+    bool IsOtherName(const Cell& tag) const;
+    bool OrderHolds(const Cell& first, const Timestamp& timestamp);
+    bool ReadsInTheOtherOrder(const Cell& first, Timestamp& timestamp);
     bool ReadWithoutTime(SourceRow& row, const Cell& power, bool& isData, Held& held);
     bool IsNoRowLine(const SourceRow& row) const;
     Placed Place(SourceRow& row, bool isData, Held held, int badColumn);
@@ -136,6 +149,7 @@ private:
     const double multiplier_, divisor_;
     const bool scaled_;
     const int lastColumn_;  // of the cells read
+    const int direction_;   // 1: the rows run oldest first, -1: newest first
     const int tableStart_;  // the first record below the header and units row
     int record_ = -1;       // from 0
     bool anyData_ = false, ended_ = false;
@@ -154,6 +168,14 @@ private:
     Held waitingHeld_ = Held::kNoRow;
     int waitingBadColumn_ = -1;
     std::uint64_t waitingLine_ = 0;
+
+    RecentRows recent_;
+    // Slash dates read in the order assumed, until a date proves it: the other order, and the
+    // last day in each.
+    bool orderToProve_;
+    TimestampReader otherOrder_;
+    bool anyDay_ = false;
+    std::int64_t lastDay_ = 0, lastOtherDay_ = 0;
 
     ReadingFacts facts_;
     std::string error_;

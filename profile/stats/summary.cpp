@@ -33,6 +33,11 @@ std::string TableText(const ReadingFacts& facts) {
     if (facts.linesWithoutData > 0)
         text += ", radky bez dat uvnitr " + CountText(facts.linesWithoutData) + " (prvni radek " +
                 std::to_string(facts.firstLineWithoutData) + ")";
+    if (facts.repeatedRows > 0)
+        text += ", opakovane radky " + CountText(facts.repeatedRows) + " (cas se vratil, prvni radek " +
+                std::to_string(facts.firstRepeatedLine) + "; bez vysledku, nepocitaji se)";
+    if (facts.otherNameRows > 0)
+        text += ", radky jinych nazvu " + CountText(facts.otherNameRows) + " (bez vysledku)";
     return text;
 }
 
@@ -104,6 +109,8 @@ std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts
                 std::to_string(steps.skippedSteps) + "), navraty casu " +
                 std::to_string(steps.backwards) + ", kratsi kroky " + std::to_string(steps.shorter) +
                 ", zmeny casu " + std::to_string(steps.clockChanges);
+    if (timestamps && steps.jittered > 0)
+        text += ", kroky o par sekund vedle cele minuty " + std::to_string(steps.jittered) + " (brany jako cele)";
     if (facts.anyTime) text += ", od " + WallClockText(facts.firstTime) + " do " + WallClockText(facts.lastTime);
     text += "\n";
     text += "mevratc: radku " + CountText(totals.rows) + ", mimo rozsah " +

@@ -18,3 +18,8 @@ constexpr std::int64_t kClockChangeSeconds = 3600;
 
 // The year of a wall-clock time.
 int YearOf(std::int64_t seconds);
+
+// From the wall-clock time earlier to the one written after it, later, the clock went back
+// into the hour that comes twice: both between 2:00 and 3:00 of the autumn day (3:00 itself
+// for the end of an interval), later no later than earlier.
+bool BackIntoRepeatedHour(std::int64_t earlier, std::int64_t later);

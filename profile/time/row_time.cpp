@@ -1,5 +1,9 @@
 #include "profile/time/row_time.h"
 
+#include <algorithm>
+
+#include "profile/time/clock_changes.h"
+
 bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     std::int64_t seconds, duration;
     int number;
@@ -21,6 +25,33 @@ bool RowTime::ReadSecond(const Cell& second, Timestamp& timestamp) {
     }
 }
 
+bool RowTime::ReadCarried(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn) {
+    stale_ = false;
+    const bool blank = std::all_of(first.text, first.text + first.length, [](char c) { return c == ' ' || c == '\t'; });
+    Timestamp date;
+    if (blank ? !anyDate_ : dates_.Date(first.text, first.length, date) == TimestampForm::kNone) {
+        badColumn = columns_.column;
+        return false;
+    }
+    timestamp = blank ? date_ : date;
+    if (!ReadSecond(second, timestamp)) {
+        badColumn = columns_.second;
+        return false;
+    }
+    const bool newestFirst = columns_.newestFirst;
+    if (blank && (timestamp.seconds - last_) * (newestFirst ? -1 : 1) <= 0 &&
+        !(!columns_.zoned && BackIntoRepeatedHour(newestFirst ? timestamp.seconds : last_,
+                                                  newestFirst ? last_ : timestamp.seconds))) {
+        stale_ = true;
+        badColumn = columns_.column;
+        return false;
+    }
+    if (!blank) date_ = date;
+    anyDate_ = true;
+    last_ = timestamp.seconds;
+    return true;
+}
+
 TimestampForm FormOfColumns(const TimeColumns& columns) {
     switch (columns.layout) {
     case TimeLayout::kDateAndHour:
@@ -28,6 +59,7 @@ TimestampForm FormOfColumns(const TimeColumns& columns) {
                                                              : TimestampForm::kDateAndHourFromOne;
     case TimeLayout::kDateAndInterval: return TimestampForm::kDateAndInterval;
     case TimeLayout::kExcelSerial: return TimestampForm::kExcelSerial;
+    case TimeLayout::kEpoch: return columns.form;
     default: return columns.form;
     }
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The time of a row, read from its cells as the profile writes it: a date and a time in one
 // cell, a date and a time of day, a date alone (a row per day), a date and the hour's number,
-// a date and the interval ("00:00-00:15"), or Excel's day number.
+// a date and the interval ("00:00-00:15"), Excel's day number, or seconds since 1970.
 
 #include <cstdint>
 
 #include "profile/cells/cells.h"
 #include "profile/time/timestamp.h"
 
-enum class TimeLayout { kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial };
+enum class TimeLayout {
+    kNone, kDateTime, kDateAndTime, kDateOnly, kDateAndHour, kDateAndInterval, kExcelSerial, kEpoch
+};
 
 struct TimeColumns {
     TimeLayout layout = TimeLayout::kNone;
@@ -18,6 +20,11 @@ struct TimeColumns {
     SlashOrder order = SlashOrder::kNone;       // for slash dates
     HourNumbering numbering = HourNumbering::kNone;  // for hour numbers
     bool zoned = false;  // the first time was written with a zone: the times are UTC's
+    bool newestFirst = false;   // the rows run from the newest back
+    bool orderAssumed = false;  // slash dates the rows read alike either way: day first assumed
+    // The date only on the first row of its day (a cell merged over the day): a row with an
+    // empty date cell has the date above it while its time of day advances.
+    bool dateCarried = false;
 };
 
 class RowTime {
@@ -37,7 +44,11 @@ public:
         case TimeLayout::kExcelSerial:
             read = ReadExcelSerial(first.text, first.length, decimalSeparator_, timestamp);
             break;
+        case TimeLayout::kEpoch:
+            read = ReadEpoch(first.text, first.length, timestamp) != TimestampForm::kNone;
+            break;
         default:
+            if (columns_.dateCarried) return ReadCarried(first, second, timestamp, badColumn);
             read = dates_.Date(first.text, first.length, timestamp) != TimestampForm::kNone;
             if (read && !ReadSecond(second, timestamp)) {
                 badColumn = columns_.second;
@@ -47,13 +58,21 @@ public:
         if (!read) badColumn = columns_.column;
         return read;
     }
+    // The last row did not read because its date was carried down to a time of day that does
+    // not advance from the row above (the day changed without its date).
+    bool CarriedDateStale() const { return stale_; }
 
 private:
     bool ReadSecond(const Cell& second, Timestamp& timestamp);
+    bool ReadCarried(const Cell& first, const Cell& second, Timestamp& timestamp, int& badColumn);
 
     const TimeColumns columns_;
     const char decimalSeparator_;
     TimestampReader dates_;
+    // With the date carried down: the date above and the time of the row before.
+    bool anyDate_ = false, stale_ = false;
+    Timestamp date_;
+    std::int64_t last_ = 0;
 };
 
 // The form the summary names for the columns (profile/time/timestamp.h).

@@ -1,25 +1,26 @@
 #include "profile/time/time_steps.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "profile/time/clock_changes.h"
 
+bool TimeStepCounter::IsRepeatedHour(std::int64_t seconds) const {
+    return BackIntoRepeatedHour(Earlier(seconds), Later(seconds));
+}
+
 std::int64_t TimeStepCounter::ElapsedOnTheClock(std::int64_t seconds) {
-    const std::int64_t difference = seconds - last_;
-    const int year = YearOf(last_);
+    const std::int64_t earlier = Earlier(seconds), later = Later(seconds);
+    const std::int64_t difference = later - earlier;
     // Forward over the hour that does not exist: from before 2:00 (or 2:00 itself, for the
     // end of an interval) to 3:00 or later, by more than the hour.
-    const std::int64_t spring = SpringForwardAt(year);
-    if (last_ <= spring && seconds >= spring + kClockChangeSeconds && difference > kClockChangeSeconds) {
+    const std::int64_t spring = SpringForwardAt(YearOf(earlier));
+    if (earlier <= spring && later >= spring + kClockChangeSeconds && difference > kClockChangeSeconds) {
         ++clockChanges_;
         ++clockChangesForward_;
         return difference - kClockChangeSeconds;
     }
-    // Back into the hour that comes twice: both times between 2:00 and 3:00 (3:00 itself
-    // for the end of an interval), the later written no later than the earlier.
-    const std::int64_t autumn = FallBackAt(year);
-    if (difference <= 0 && seconds >= autumn && last_ <= autumn + kClockChangeSeconds &&
-        difference > -kClockChangeSeconds) {
+    if (BackIntoRepeatedHour(earlier, later)) {
         ++clockChanges_;
         return difference + kClockChangeSeconds;
     }
@@ -30,6 +31,12 @@ void TimeStepCounter::CountSlowly(std::int64_t difference) {
     if (difference <= 0) {
         ++backwards_;
         return;
+    }
+    // A few seconds off a whole number of minutes: that number.
+    const std::int64_t minutes = (difference + 30) / 60 * 60;
+    if (minutes > 0 && minutes != difference && std::abs(difference - minutes) <= kJitterSeconds) {
+        difference = minutes;
+        ++jittered_;
     }
     for (int i = 0; i < kept_; ++i) {
         if (entries_[i].difference != difference) continue;
@@ -57,6 +64,7 @@ TimeSteps TimeStepCounter::Result() const {
     steps.backwards = backwards_;
     steps.clockChanges = clockChanges_;
     steps.clockChangesForward = clockChangesForward_;
+    steps.jittered = jittered_;
     if (kept_ == 0) return steps;
     steps.stepSeconds = entries_[0].difference;
     for (int i = 1; i < kept_; ++i) {

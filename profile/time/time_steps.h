@@ -1,9 +1,12 @@
 #pragma once
 // The regular step of a profile's timestamps, found in constant memory: the most common
-// difference between neighbouring rows. The steps that differ from it are counted: longer
-// ones (a gap), none or backwards, and shorter ones. In local time the changes of the clocks
-// are neither: a step over the hour skipped in spring, or back into the hour repeated in
-// autumn, is counted as a change of the clock and weighed by the time that really passed.
+// difference between neighbouring rows, in the order the rows run (oldest first, or newest
+// first: then each step is its size). A step within kJitterSeconds of a whole number of
+// minutes is that number (a logger's clock jitters); they are counted. The steps that differ
+// from the regular one are counted: longer ones (a gap), none or backwards, and shorter ones.
+// In local time the changes of the clocks are neither: a step over the hour skipped in
+// spring, or back into the hour repeated in autumn, is counted as a change of the clock and
+// weighed by the time that really passed.
 
 #include <cstdint>
 
@@ -15,10 +18,23 @@ struct TimeSteps {
     std::uint64_t shorter = 0;      // forward, but by less than the step
     std::uint64_t clockChanges = 0; // steps across a change of Central European local time
     std::uint64_t clockChangesForward = 0;  // of them, over the hour skipped in spring
+    std::uint64_t jittered = 0;     // steps a few seconds off a whole minute, taken as it
 };
+
+// How far a step may be off a whole number of minutes and still be it.
+constexpr std::int64_t kJitterSeconds = 5;
 
 class TimeStepCounter {
 public:
+    // newestFirst: the rows run from the newest back.
+    explicit TimeStepCounter(bool newestFirst = false) : direction_(newestFirst ? -1 : 1) {}
+
+    // The time goes back (or stands) from the last seconds added, in the order the rows run,
+    // other than back into the hour of local time that comes twice in autumn.
+    bool GoesBack(std::int64_t seconds, bool zoned) const {
+        return any_ && (seconds - last_) * direction_ <= 0 && !(!zoned && IsRepeatedHour(seconds));
+    }
+
     // seconds: of the wall clock of Central European local time (profile/time/clock_changes.h);
     // zoned: of UTC, written with a zone, on which the time is linear and nothing is recognised.
     void Add(std::int64_t seconds, bool zoned = false) {
@@ -40,22 +56,28 @@ private:
     };
 
     void Count(std::int64_t seconds, bool zoned) {
-        const std::int64_t difference = seconds - last_;
+        const std::int64_t difference = (seconds - last_) * direction_;
         if (kept_ > 0 && entries_[0].difference == difference) {
             ++entries_[0].count;
             return;
         }
         CountSlowly(zoned ? difference : ElapsedOnTheClock(seconds));
     }
-    // The time passed since the last timestamp, the change of the clock taken out.
+    // The earlier and the later of the last seconds and these, in time.
+    std::int64_t Earlier(std::int64_t seconds) const { return direction_ > 0 ? last_ : seconds; }
+    std::int64_t Later(std::int64_t seconds) const { return direction_ > 0 ? seconds : last_; }
+    // The time passed between the last timestamp and this one, the change of the clock taken out.
     std::int64_t ElapsedOnTheClock(std::int64_t seconds);
+    // The step from the last seconds to these is back into the hour that comes twice.
+    bool IsRepeatedHour(std::int64_t seconds) const;
     void CountSlowly(std::int64_t difference);
 
+    const int direction_;  // 1: oldest first, -1: newest first
     bool any_ = false;
     std::int64_t last_ = 0;
     Entry entries_[kKept] = {};  // the most common first
     int kept_ = 0;
     std::uint64_t backwards_ = 0;
-    std::uint64_t clockChanges_ = 0, clockChangesForward_ = 0;
+    std::uint64_t clockChanges_ = 0, clockChangesForward_ = 0, jittered_ = 0;
     TimeSteps overflow_;  // differences beyond the kept ones, judged on arrival
 };

@@ -6,10 +6,14 @@
 #include "field/field_text.h"
 #include "profile/time/calendar.h"
 #include "profile/time/clock_changes.h"
+#include "profile/time/month_names.h"
 
 namespace {
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// A letter of a month's name: ASCII, or a byte of a letter with a diacritic in either encoding.
+constexpr bool IsNameByte(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z') || (c & 0x80); }
 
 // Reads the cell left to right; every step fails on anything unexpected.
 struct Cursor {
@@ -24,6 +28,20 @@ struct Cursor {
     }
     void SkipBlanks() {
         while (p != end && IsFieldBlank(*p)) ++p;
+    }
+    // At least one blank.
+    bool TakeBlanks() {
+        const char* before = p;
+        SkipBlanks();
+        return p != before;
+    }
+    // A month's name, a point after a shortened one allowed: its number.
+    int MonthName() {
+        const char* start = p;
+        while (p != end && IsNameByte(*p)) ++p;
+        const int month = p == start ? 0 : MonthOfName(start, std::size_t(p - start));
+        if (month != 0) Take('.');
+        return month;
     }
     // Up to maxDigits digits as a number: how many there were.
     int Digits(int maxDigits, int& value) {
@@ -62,6 +80,44 @@ bool IsSlashForm(TimestampForm form) {
     return form >= TimestampForm::kDaySlashMonth && form <= TimestampForm::kMonthSlashDayShortYear12h;
 }
 
+// Forms whose time may have AM or PM after it.
+bool TakesMeridiem(TimestampForm form) {
+    return IsSlashForm(form) || form == TimestampForm::kDayMonthName || form == TimestampForm::kMonthNameDay;
+}
+
+// The rest of "30. ledna 2025", "30 Jan 2025" or "30-Jan-2025" after the day: the name
+// between blanks or hyphens, then the year.
+TimestampForm DayMonthName(Cursor& c, int day, Timestamp& timestamp) {
+    c.Take('.');
+    const bool hyphens = c.Take('-');
+    if (!hyphens) c.SkipBlanks();
+    const int month = c.MonthName();
+    int year;
+    if (month == 0 || !(hyphens ? c.Take('-') : c.TakeBlanks()) || c.Digits(4, year) != 4)
+        return TimestampForm::kNone;
+    return SetDate(year, month, day, timestamp) ? TimestampForm::kDayMonthName : TimestampForm::kNone;
+}
+
+// "January 30, 2025" or "Jan 30 2025".
+TimestampForm MonthNameDay(Cursor& c, Timestamp& timestamp) {
+    const int month = c.MonthName();
+    int day, year;
+    if (month == 0 || !c.TakeBlanks() || c.Digits(2, day) == 0) return TimestampForm::kNone;
+    c.Take(',');
+    if (!c.TakeBlanks() || c.Digits(4, year) != 4) return TimestampForm::kNone;
+    return SetDate(year, month, day, timestamp) ? TimestampForm::kMonthNameDay : TimestampForm::kNone;
+}
+
+// The rest of "2025. 01. 15." or "2025.01.15." after the year and its point.
+TimestampForm YearMonthDayDotted(Cursor& c, int year, Timestamp& timestamp) {
+    int month, day;
+    const bool spaced = c.Take(' ');
+    if (c.Digits(2, month) == 0 || !c.Take('.') || c.Take(' ') != spaced || c.Digits(2, day) == 0 ||
+        !c.Take('.'))
+        return TimestampForm::kNone;
+    return SetDate(year, month, day, timestamp) ? TimestampForm::kYearMonthDayDotted : TimestampForm::kNone;
+}
+
 // A slash date's form with AM or PM after its time.
 TimestampForm TwelveHour(TimestampForm form) {
     switch (form) {
@@ -73,11 +129,21 @@ TimestampForm TwelveHour(TimestampForm form) {
     }
 }
 
-// d.m.yyyy, d. m. yyyy, d.m.yy, yyyy-mm-dd, and n/n/yyyy or n/n/yy in the order given.
+// d.m.yyyy, d. m. yyyy, d.m.yy, yyyy. mm. dd., yyyy-mm-dd, a month's name, and n/n/yyyy or
+// n/n/yy in the order given.
 TimestampForm ParseDate(Cursor& c, SlashOrder order, Timestamp& timestamp) {
     int first, second, year;
+    if (!c.AtEnd() && IsNameByte(*c.p)) return MonthNameDay(c, timestamp);
     const int firstDigits = c.Digits(4, first);
     if (firstDigits == 0) return TimestampForm::kNone;
+    if (firstDigits == 4 && c.Take('.')) return YearMonthDayDotted(c, first, timestamp);
+    if (firstDigits <= 2 && c.end - c.p >= 2) {
+        // A month's name after the day's point, blanks or hyphen.
+        const char* name = c.p + (*c.p == '.');
+        while (name != c.end && IsFieldBlank(*name)) ++name;
+        if (name != c.end && *name == '-') ++name;
+        if (name != c.p && name != c.end && IsNameByte(*name)) return DayMonthName(c, first, timestamp);
+    }
     if (firstDigits <= 2 && c.Take('.')) {
         const bool spaced = c.Take(' ');
         if (c.Digits(2, second) == 0 || !c.Take('.') || c.Take(' ') != spaced)
@@ -113,9 +179,9 @@ TimestampForm ParseDate(Cursor& c, SlashOrder order, Timestamp& timestamp) {
 // h:mm[:ss[.fraction]] (a comma for the point too), the fraction rounded to the second;
 // 24:00 is allowed as the end of a day. With twelveHour, AM or PM may follow (blanks
 // before it allowed); meridiem then says it did.
-bool TimeOfDay(Cursor& c, int minHourDigits, bool twelveHour, bool& meridiem, std::int64_t& seconds) {
+bool TimeOfDay(Cursor& c, bool twelveHour, bool& meridiem, std::int64_t& seconds) {
     int hour, minute, second = 0, fraction;
-    if (c.Digits(2, hour) < minHourDigits || !c.Take(':') || c.Digits(2, minute) != 2) return false;
+    if (c.Digits(2, hour) == 0 || !c.Take(':') || c.Digits(2, minute) != 2) return false;
     bool roundUp = false;
     if (c.Take(':')) {
         if (c.Digits(2, second) != 2) return false;
@@ -216,7 +282,7 @@ TimestampForm TimestampReader::DateTime(const char* text, std::size_t length, Ti
     }
     std::int64_t seconds, offset = 0;
     bool meridiem;
-    if (!TimeOfDay(c, iso ? 2 : 1, IsSlashForm(form), meridiem, seconds)) return TimestampForm::kNone;
+    if (!TimeOfDay(c, TakesMeridiem(form), meridiem, seconds)) return TimestampForm::kNone;
     if (meridiem) form = TwelveHour(form);
     if (iso) {
         if (t) form = TimestampForm::kIso8601;
@@ -245,7 +311,7 @@ bool ReadTimeOfDay(const char* text, std::size_t length, std::int64_t& seconds) 
     Cursor c = Trimmed(text, length);
     std::int64_t read;
     bool meridiem;
-    if (!TimeOfDay(c, 1, false, meridiem, read) || !c.AtEnd()) return false;
+    if (!TimeOfDay(c, false, meridiem, read) || !c.AtEnd()) return false;
     seconds = read;
     return true;
 }
@@ -255,11 +321,11 @@ bool ReadIntervalRange(const char* text, std::size_t length, std::int64_t& start
     Cursor c = Trimmed(text, length);
     std::int64_t from, to;
     bool meridiem;
-    if (!TimeOfDay(c, 1, false, meridiem, from)) return false;
+    if (!TimeOfDay(c, false, meridiem, from)) return false;
     c.SkipBlanks();
     if (!c.Take('-')) return false;
     c.SkipBlanks();
-    if (!TimeOfDay(c, 1, false, meridiem, to) || !c.AtEnd() || from == to ||
+    if (!TimeOfDay(c, false, meridiem, to) || !c.AtEnd() || from == to ||
         from == kSecondsPerDay)
         return false;
     start = from;
@@ -328,11 +394,28 @@ bool ReadExcelSerial(const char* text, std::size_t length, char decimalSeparator
     return true;
 }
 
+TimestampForm ReadEpoch(const char* text, std::size_t length, Timestamp& timestamp) {
+    Cursor c = Trimmed(text, length);
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; !c.AtEnd() && IsDigit(*c.p) && digits < 14; ++c.p, ++digits) value = value * 10 + (*c.p - '0');
+    const bool seconds = digits == 9 || digits == 10, milliseconds = digits == 12 || digits == 13;
+    if (!c.AtEnd() || !(seconds || milliseconds)) return TimestampForm::kNone;
+    timestamp.seconds = seconds ? value : (value + 500) / 1000;
+    const CivilDate date = CivilFromDays(DayOf(timestamp.seconds));
+    timestamp.month = date.year * 12 + (date.month - 1);
+    timestamp.zoned = true;
+    return seconds ? TimestampForm::kEpochSeconds : TimestampForm::kEpochMilliseconds;
+}
+
 const char* TimestampFormName(TimestampForm form) {
     switch (form) {
     case TimestampForm::kDayMonthYear: return "d.m.rrrr h:mm";
     case TimestampForm::kDayMonthYearSpaced: return "d. m. rrrr h:mm";
     case TimestampForm::kDayMonthShortYear: return "dd.mm.rr h:mm";
+    case TimestampForm::kYearMonthDayDotted: return "rrrr. mm. dd. h:mm";
+    case TimestampForm::kDayMonthName: return "d. mesic rrrr h:mm";
+    case TimestampForm::kMonthNameDay: return "mesic d, rrrr h:mm";
     case TimestampForm::kIsoDate: return "rrrr-mm-dd hh:mm";
     case TimestampForm::kIso8601: return "ISO 8601";
     case TimestampForm::kDaySlashMonth: return "d/m/rrrr h:mm";
@@ -347,6 +430,8 @@ const char* TimestampFormName(TimestampForm form) {
     case TimestampForm::kDateAndHourFromZero: return "datum a hodina 0-23";
     case TimestampForm::kDateAndInterval: return "datum a interval od-do";
     case TimestampForm::kExcelSerial: return "seriove cislo Excelu";
+    case TimestampForm::kEpochSeconds: return "sekundy od 1.1.1970 UTC";
+    case TimestampForm::kEpochMilliseconds: return "milisekundy od 1.1.1970 UTC";
     case TimestampForm::kNone: break;
     }
     return "";

@@ -14,8 +14,13 @@ enum class TimestampForm {
     kDayMonthYear,        // d.m.yyyy h:mm, leading zeros optional
     kDayMonthYearSpaced,  // d. m. yyyy h:mm, as Czech Windows writes its short date
     kDayMonthShortYear,   // dd.mm.yy h:mm, the year 20yy (LibreOffice in Czech or German)
-    kIsoDate,             // yyyy-mm-dd hh:mm, a zone after blanks optional
+    kYearMonthDayDotted,  // yyyy. mm. dd. h:mm, as Hungarian settings write it (spaces optional)
+    kIsoDate,             // yyyy-mm-dd hh:mm (or h:mm), a zone after blanks optional
     kIso8601,             // yyyy-mm-ddThh:mm, a zone right after optional
+    // The month by its name (Czech, Slovak, German, English; nominative or genitive, in full
+    // or shortened, UTF-8 or Windows-1250), the year of four digits; AM or PM may follow:
+    kDayMonthName,        // 30. ledna 2025, 30. Januar 2025, 30 Jan 2025, 30-Jan-2025
+    kMonthNameDay,        // January 30, 2025, Jan 30 2025
     // Slash dates, the order of day and month told by the rows (SlashOrder); the year of two
     // digits is 20yy; "12h" with AM or PM after the time.
     kDaySlashMonth,       // d/m/yyyy h:mm
@@ -32,13 +37,17 @@ enum class TimestampForm {
     kDateAndInterval,      // the interval, "h:mm-h:mm"
     // A number: days from 30.12.1899 with the time as the day's fraction (Excel's dates).
     kExcelSerial,
+    // A whole number under a time's heading: seconds or milliseconds from 1.1.1970 UTC.
+    kEpochSeconds,
+    kEpochMilliseconds,
 };
 
 // Which number of a slash date is the day: the cell alone cannot tell 06/02/2025, the rows
 // of its column can (DecideSlashOrder, profile/time/timestamp_column.h).
 enum class SlashOrder {
     kNone,        // not slash dates: the readers do not take them
-    kUnresolved,  // slash dates that read as well either way
+    kUnresolved,  // slash dates that read as well either way, in different steps
+    kEitherWay,   // slash dates whose rows step alike in either order
     kDayFirst,
     kMonthFirst,
 };
@@ -56,7 +65,8 @@ TimestampForm ReadDateTime(const char* text, std::size_t length, Timestamp& time
                            SlashOrder order = SlashOrder::kNone);
 
 // A date alone, at 0:00: the date's form (kDayMonthYear, kDayMonthYearSpaced,
-// kDayMonthShortYear, kIsoDate or a slash form without "12h"), else kNone.
+// kDayMonthShortYear, kYearMonthDayDotted, kIsoDate, a month's name or a slash form without
+// "12h"), else kNone.
 TimestampForm ReadDate(const char* text, std::size_t length, Timestamp& timestamp,
                        SlashOrder order = SlashOrder::kNone);
 
@@ -94,6 +104,11 @@ TimestampForm AtHourNumber(const Timestamp& date, int number, HourNumbering numb
 bool ReadExcelSerial(const char* text, std::size_t length, char decimalSeparator,
                      Timestamp& timestamp);
 
+// A whole number of seconds (kEpochSeconds: 9 or 10 digits, from 1973) or milliseconds
+// (kEpochMilliseconds: 12 or 13 digits) since 1.1.1970 UTC, as databases and loggers write
+// their times; the milliseconds rounded to the second. kNone for anything else.
+TimestampForm ReadEpoch(const char* text, std::size_t length, Timestamp& timestamp);
+
 // The same readers for the rows of a profile, one after another. The rows of a day share its
 // date, so the date last read is kept with its text and taken again while the text repeats:
 // reading the date is most of the work, and a profile has millions of rows.
@@ -107,7 +122,7 @@ public:
 private:
     friend struct DateMemo;
     SlashOrder order_;
-    char text_[12] = {};      // the longest date the reader takes, "dd. mm. yyyy"
+    char text_[24] = {};      // the dates the reader keeps: "dd. mm. yyyy", "30. September 2025"
     std::size_t length_ = 0;  // 0: none kept yet
     Timestamp date_;
     TimestampForm form_ = TimestampForm::kNone;

@@ -5,10 +5,14 @@
 
 namespace {
 
-// The cell as a slash date, with a time or alone, in the reader's order.
-bool ReadsAsSlashDate(TimestampReader& reader, std::string_view cell, Timestamp& timestamp) {
+// The cell as a slash date, with a time or alone, in the reader's order; meridiem: with AM
+// or PM.
+bool ReadsAsSlashDate(TimestampReader& reader, std::string_view cell, Timestamp& timestamp, bool& meridiem) {
     TimestampForm form = reader.DateTime(cell.data(), cell.size(), timestamp);
     if (form == TimestampForm::kNone) form = reader.Date(cell.data(), cell.size(), timestamp);
+    meridiem = meridiem || form == TimestampForm::kDaySlashMonth12h ||
+               form == TimestampForm::kDaySlashMonthShortYear12h || form == TimestampForm::kMonthSlashDay12h ||
+               form == TimestampForm::kMonthSlashDayShortYear12h;
     return form >= TimestampForm::kDaySlashMonth && form <= TimestampForm::kMonthSlashDayShortYear12h;
 }
 
@@ -24,11 +28,11 @@ bool StepsTell(const TimeSteps& steps, const TimeSteps& other) {
 SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells) {
     TimestampReader dayFirst(SlashOrder::kDayFirst), monthFirst(SlashOrder::kMonthFirst);
     TimeStepCounter dayFirstSteps, monthFirstSteps;
-    bool any = false, onlyDayFirst = false, onlyMonthFirst = false, differ = false;
+    bool any = false, onlyDayFirst = false, onlyMonthFirst = false, differ = false, meridiem = false;
     for (std::string_view cell : cells) {
         Timestamp asDayFirst, asMonthFirst;
-        const bool day = ReadsAsSlashDate(dayFirst, cell, asDayFirst);
-        const bool month = ReadsAsSlashDate(monthFirst, cell, asMonthFirst);
+        const bool day = ReadsAsSlashDate(dayFirst, cell, asDayFirst, meridiem);
+        const bool month = ReadsAsSlashDate(monthFirst, cell, asMonthFirst, meridiem);
         if (!day && !month) continue;
         any = true;
         onlyDayFirst = onlyDayFirst || !month;
@@ -39,11 +43,14 @@ SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells) {
     }
     if (!any) return SlashOrder::kNone;
     if (onlyDayFirst != onlyMonthFirst) return onlyDayFirst ? SlashOrder::kDayFirst : SlashOrder::kMonthFirst;
-    if (onlyDayFirst || !differ) return SlashOrder::kUnresolved;
+    if (onlyDayFirst) return SlashOrder::kUnresolved;  // the cells need both orders
     const TimeSteps byDay = dayFirstSteps.Result(), byMonth = monthFirstSteps.Result();
-    if (StepsTell(byDay, byMonth)) return SlashOrder::kDayFirst;
-    if (StepsTell(byMonth, byDay)) return SlashOrder::kMonthFirst;
-    return SlashOrder::kUnresolved;
+    if (differ && StepsTell(byDay, byMonth)) return SlashOrder::kDayFirst;
+    if (differ && StepsTell(byMonth, byDay)) return SlashOrder::kMonthFirst;
+    if (meridiem) return SlashOrder::kMonthFirst;
+    const bool sameSteps = byDay.stepSeconds == byMonth.stepSeconds && OutOfLine(byDay) == OutOfLine(byMonth) &&
+                           byDay.skippedSteps == byMonth.skippedSteps;
+    return !differ || sameSteps ? SlashOrder::kEitherWay : SlashOrder::kUnresolved;
 }
 
 HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {

@@ -12,9 +12,11 @@
 // (dates alone, or with a time): kDayFirst when one reads only day first (its first number
 // is above 12, or its day would be beyond its month), kMonthFirst the other way; when all
 // read either way, the order whose steps from row to row are those of a profile (one step,
-// shorter than a day, with fewer steps out of line than the other order gives). kUnresolved
-// when that does not tell (both orders give the same times, or as regular ones) or the
-// cells need both orders; kNone when no cell is a slash date.
+// shorter than a day, with fewer steps out of line than the other order gives). When that
+// does not tell: kMonthFirst for times with AM or PM (only US settings write both), else
+// kEitherWay when both orders give the same steps (or the same times), kUnresolved when they
+// give different ones as regular, or the cells need both orders; kNone when no cell is a
+// slash date.
 SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells);
 
 // From the cells of a column (its first rows), those that are hour numbers: kFromZero when

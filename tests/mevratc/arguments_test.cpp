@@ -85,15 +85,17 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--csv", "--report", "a", "--report", "b"}, "volba --report je zadana dvakrat"},
         {{"--plot", "a", "--plot", "b"}, "volba --plot je zadana dvakrat"},
         {{"--csv", "--column"}, "u volby --column chybi cislo nebo nazev sloupce"},
+        {{"--csv", "--tag"}, "u volby --tag chybi nazev veliciny"},
         {{"--csv", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
         {{"--csv", "--interval", "15 min"}, "--interval 15 min: pocet minut musi byt kladne cislo"},
         {{"--csv", "--interval", "1440.1"}, "--interval 1440.1: radek muze platit nejvyse den, 1440 minut"},
         {{"--csv", "--interval", "1e30"}, "--interval 1e30: radek muze platit nejvyse den, 1440 minut"},
         {{"--csv", "--interval", "1e39"}, "--interval 1e39: pocet minut musi byt kladne cislo"},
         {{"--help", "--interval", "0"}, "--interval 0: pocet minut musi byt kladne cislo"},
-        {{"--column", "2", "25"}, "--column, --interval a --unit patri k --csv"},
-        {{"--interval", "15", "--table"}, "--column, --interval a --unit patri k --csv"},
-        {{"--unit", "W", "25"}, "--column, --interval a --unit patri k --csv"},
+        {{"--column", "2", "25"}, "--column, --interval, --unit a --tag patri k --csv"},
+        {{"--interval", "15", "--table"}, "--column, --interval, --unit a --tag patri k --csv"},
+        {{"--unit", "W", "25"}, "--column, --interval, --unit a --tag patri k --csv"},
+        {{"--tag", "P", "25"}, "--column, --interval, --unit a --tag patri k --csv"},
         {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ)"},
         {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh, MWh, J, kJ, MJ nebo GJ"},
         {{"--csv", "--unit", "W", "--unit", "W"}, "volba --unit je zadana dvakrat"},
@@ -202,8 +204,9 @@ TEST(Arguments, TakesAnIntervalUpToADayAsTheFloatTyped) {
 }
 
 TEST(Arguments, TakesAProfileFileAndItsOptions) {
-    const Parsed p = Parse({"--csv", "rok.csv", "--column", "Vykon", "--interval", "15"});
+    const Parsed p = Parse({"--csv", "rok.csv", "--column", "Vykon", "--interval", "15", "--tag", "P+"});
     ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.arguments.tag, "P+");
     EXPECT_EQ(p.arguments.mode, Mode::kCsv);
     EXPECT_EQ(p.arguments.profileFile, "rok.csv");
     EXPECT_EQ(p.arguments.column, "Vykon");

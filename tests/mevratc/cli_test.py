@@ -190,6 +190,16 @@ class CommandLine(unittest.TestCase):
         self.assertTrue(e.startswith(b"mevratc: --interval 1441: radek muze platit nejvyse den, "
                                      b"1440 minut\nPouziti:"), e)
 
+    def test_the_tag_reads_a_narrow_export_for_one_name(self):
+        narrow = b"Tag;Cas;Hodnota\nP;1.1.2025 0:00;25\nQ;1.1.2025 0:00;3\nP;1.1.2025 0:15;30\nQ;1.1.2025 0:15;4\n"
+        s, o, e = run(["-d", DATA, "--csv", "--tag", "P"], narrow)
+        self.assertEqual(s, 0, e)
+        self.assertIn(b"nazev ve sloupci 1 (jen radky \"P\", ostatni bez vysledku)", e)
+        self.assertIn(b"\nQ;1.1.2025 0:00;3\n", o)
+        s, o, e = run(["-d", DATA, "--csv"], narrow)
+        self.assertEqual((s, o), (2, b""))
+        self.assertIn(b"vyberte jednu volbou --tag NAZEV\n", e)
+
 
 class ExitStatuses(unittest.TestCase):
     """0: every row computed and in range; 1: a row out of range or without a result; 2:

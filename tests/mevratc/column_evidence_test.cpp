@@ -153,10 +153,10 @@ TEST(ColumnEvidence, ChoosesThePowerByWhatTheHeadingsSay) {
     EXPECT_EQ(dialect.powerColumn, 1);
     // --column takes what says it is no power only with --unit.
     const std::string head = "Datum;P [kW];Q [kvar]\n" + Rows("12,5;3");
-    EXPECT_FALSE(Read(head, dialect, error, {"3", "", 0}));
+    EXPECT_FALSE(Read(head, dialect, error, {"3", "", 0, ""}));
     EXPECT_EQ(error, "sloupec 3 (Q [kvar]) neni cinny vykon (jalovy vykon); vyberte vykon volbou --column "
                      "CISLO|NAZEV, nebo je-li to prece vykon, zadejte i --unit");
-    EXPECT_TRUE(Read(head, dialect, error, {"3", "kW", 0})) << error;
+    EXPECT_TRUE(Read(head, dialect, error, {"3", "kW", 0, ""})) << error;
     EXPECT_EQ(dialect.powerColumn, 2);
 }
 

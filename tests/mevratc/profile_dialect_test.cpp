@@ -15,7 +15,7 @@ namespace {
 ProfileDialect Detect(const std::string& head, const std::string& column = "") {
     ProfileDialect dialect;
     std::string error;
-    EXPECT_TRUE(DetectDialect(head, true, {column, "", 0}, dialect, error)) << head << ": " << error;
+    EXPECT_TRUE(DetectDialect(head, true, {column, "", 0, ""}, dialect, error)) << head << ": " << error;
     return dialect;
 }
 
@@ -62,11 +62,60 @@ TEST(ProfileDialect, TellsTheExportsApart) {
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 a "
          "hodina ve sloupci 2 (datum a hodina 1-24), vykon ve sloupci 3 (P [kWh]), jednotka kWh (ze "
          "zahlavi), na kW: kWh * 60 / 60 min"},
+        // Slash dates of one day, the same steps either way: day first, assumed and said.
+        {"Date,P\n01/02/2025 0:00,3\n01/02/2025 1:00,4\n",
+         "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 (d/m/rrrr "
+         "h:mm, poradi dne a mesice predpokladano (den prvni), radky ho neurci), vykon ve sloupci 2 (P), "
+         "jednotka kW (neuvedena)"},
+        // Newest first, said; seconds since 1970 under a time's heading.
+        {"Datum;P\n1.1.2025 1:00;3\n1.1.2025 0:45;4\n1.1.2025 0:30;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 "
+         "(d.m.rrrr h:mm, od nejnovejsiho), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        {"Id\xC5\x91pont;P\n45658;3\n45658,0104166667;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (seriove "
+         "cislo Excelu), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        // A totals row below rows whose time is a number keeps the unit column theirs.
+        {"Datum;P;Jednotka\n1735689600;3000;W\n1735690500;4000;W\nCelkem;7000\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka W (ze sloupce jednotek 3), na kW: W / 1000"},
+        {"Data i czas;P\n1735689600;3\n1735690500;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        {"timestamp;P\n1735689600;3\n1735690500;4\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 (sekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (P), jednotka kW (neuvedena)"},
+        {"Zeit\tLeistung\n1735689600000\t3.5\n1735690500000\t4\n",
+         "UTF-8, oddelovac tabulator, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 (milisekundy "
+         "od 1.1.1970 UTC), vykon ve sloupci 2 (Leistung), jednotka kW (neuvedena)"},
         {"Datum;V\xC3\xBDkon\n45658;12,5\n45658,04166667;13\n",
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, cas ve sloupci 1 "
          "(seriove cislo Excelu), vykon ve sloupci 2 (V\xC3\xBDkon), jednotka kW (neuvedena)"},
     };
     for (const Case& c : cases) EXPECT_EQ(DescribeDialect(Detect(c.head)), c.description) << c.head;
+    // Of the times of a query's result, the one that advances is the row's, not the window's
+    // start and stop, which stand still.
+    const std::string query = ",result,table,_start,_stop,_time,_value\n"
+                              ",,0,2025-01-01T00:00:00Z,2025-01-02T00:00:00Z,2025-01-01T00:00:00Z,3.5\n"
+                              ",,0,2025-01-01T00:00:00Z,2025-01-02T00:00:00Z,2025-01-01T00:05:00Z,3.5\n"
+                              ",,0,2025-01-01T00:00:00Z,2025-01-02T00:00:00Z,2025-01-01T00:10:00Z,3.5\n";
+    const ProfileDialect dialect = Detect(query, "_value");
+    EXPECT_EQ(dialect.time.column, 5);
+    EXPECT_EQ(dialect.headStepSeconds, 300);
+    // A date on each day's first row only is carried down.
+    const ProfileDialect carried = Detect("Datum;Cas;P\n1.1.2025;23:00;1\n;23:30;2\n2.1.2025;0:00;3\n;0:30;1\n");
+    EXPECT_TRUE(carried.time.dateCarried);
+    EXPECT_EQ(carried.headStepSeconds, 1800);
+    EXPECT_FALSE(Detect("Datum;Cas;P\n1.1.2025;23:00;1\n1.1.2025;23:30;2\n").time.dateCarried);
+    // Nor when a column of numbered times is there.
+    const ProfileDialect numbered = Detect("_start;Datum;P\n2025-02-10T00:45:00;1739144700000;3\n"
+                                           "2025-02-10T00:45:00;1739145600000;4\n");
+    EXPECT_EQ(numbered.time.layout, TimeLayout::kEpoch);
+    EXPECT_EQ(numbered.time.column, 1);
+    const ProfileDialect days = Detect("_start;Datum;P\n2025-07-01T00:00:00;1.7.2025;3\n2025-07-01T00:00:00;2.7.2025;4\n");
+    EXPECT_EQ(days.time.layout, TimeLayout::kDateOnly);
+    EXPECT_EQ(days.time.column, 1);
+    // A column that stands still is the time only when no other one advances.
+    EXPECT_EQ(Detect("Od;P\n1.1.2025 0:00;3\n1.1.2025 0:00;4\n").time.column, 0);
 }
 
 // The table inside the file: the lines above it, its header and units row, found from the
@@ -89,6 +138,10 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         {"Profil odberu\n25\n30\n", 0, 0, -1},
         // Above data, but no row of names: a line above the table.
         {"Profil odberu;2025\n1.1.2025 0:00;1\n1.1.2025 0:15;1\n", 1, -1, -1},
+        // The date on the first row of its day only: the table starts with that row.
+        {"Report;2025\nDatum;Cas;P\n1.1.2025;0:00;1\n;0:15;2\n;0:30;3\n2.1.2025;0:00;1\n;0:15;2\n", 1, 1, -1},
+        // The time's form known only from later rows: one-digit hours first.
+        {"Zeit;P\n2025-01-06 8:00;1\n2025-01-06 9:00;2\n2025-01-06 10:00;3\n", 0, 0, -1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
@@ -183,7 +236,7 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
          "sloupec \"P\" je v zahlavi dvakrat (sloupce 2 a 4), zadejte ho cislem"},
         {"cas;P\n1.1.2025 0:00;1;2;3\n", "5", "sloupec 5 neexistuje, profil ma sloupcu 4"},
     };
-    for (const Refused& r : refusals) EXPECT_EQ(Refusal(r.head, {r.column, "", 0}), r.error) << r.head;
+    for (const Refused& r : refusals) EXPECT_EQ(Refusal(r.head, {r.column, "", 0, ""}), r.error) << r.head;
 }
 
 // The unit: --unit, the heading, the units row, the cells; kW when none says. An energy is
@@ -206,7 +259,7 @@ TEST(ProfileDialect, ReadsTheUnitAndItsInterval) {
     for (const Case& c : cases) {
         ProfileDialect dialect;
         std::string error;
-        ASSERT_TRUE(DetectDialect(c.head, true, {"", c.unitOption, c.interval}, dialect, error)) << error;
+        ASSERT_TRUE(DetectDialect(c.head, true, {"", c.unitOption, c.interval, ""}, dialect, error)) << error;
         EXPECT_EQ(dialect.unit, c.unit) << c.head;
         EXPECT_EQ(dialect.unitSource, c.source) << c.head;
         EXPECT_EQ(dialect.conversionMinutes, c.conversionMinutes) << c.head;
@@ -224,7 +277,7 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
     std::string repeated = "Datum;P\n", slashes = "Date,P\n", unknown = "Datum;P\n", hours = "Datum;Hodina;P\n";
     for (int i = 0; i < 8; ++i) {
         repeated += "1.1.2025;" + std::to_string(i + 3) + "\n";
-        slashes += "01/02/2025 " + std::to_string(i) + ":00," + std::to_string(i + 3) + "\n";
+        slashes += "0" + std::to_string(i + 1) + "/02/2025," + std::to_string(i + 3) + "\n";
         unknown += "01.07.2025 0" + std::to_string(i) + "h00;" + std::to_string(i + 3) + "\n";
         hours += "1.1.2025;" + std::to_string(i + 1) + ";" + std::to_string(i + 3) + "\n";
     }
@@ -233,7 +286,7 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
     } cases[] = {
         {repeated, "radek 2, sloupec 1 (Datum) \"1.1.2025\": datum bez casu se v sousednich radcich "
                    "opakuje, radek tedy neni den: zadejte --interval MINUTY"},
-        {slashes, "radek 2, sloupec 1 (Date) \"01/02/2025 0:00\": z radku nelze poznat, zda je v datu "
+        {slashes, "radek 2, sloupec 1 (Date) \"01/02/2025\": z radku nelze poznat, zda je v datu "
                   "s lomitky prvni den, nebo mesic: zadejte --interval MINUTY"},
         {unknown, "radek 2, sloupec 1 (Datum) \"01.07.2025 00h00\": vypada jako cas, ale neni v zadnem "
                   "znamem tvaru: zadejte --interval MINUTY"},
@@ -244,7 +297,7 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
         EXPECT_EQ(Refusal(c.head), c.message);
         ProfileDialect dialect;
         std::string error;
-        ASSERT_TRUE(DetectDialect(c.head, true, {"", "", 15}, dialect, error)) << error;
+        ASSERT_TRUE(DetectDialect(c.head, true, {"", "", 15, ""}, dialect, error)) << error;
         EXPECT_EQ(dialect.time.layout, TimeLayout::kNone) << c.head;
         EXPECT_NE(DescribeDialect(dialect).find(", bez casu (sloupec "), std::string::npos)
             << DescribeDialect(dialect);
@@ -268,7 +321,7 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
     EXPECT_EQ(Detect(wide + "\n" + wide + "\n", "5002").powerColumn, 5001);
     ProfileDialect dialect;
     std::string error;
-    EXPECT_FALSE(DetectDialect(wide + "\n", true, {"5003", "", 0}, dialect, error));
+    EXPECT_FALSE(DetectDialect(wide + "\n", true, {"5003", "", 0, ""}, dialect, error));
     EXPECT_EQ(error, "sloupec 5003 neexistuje, profil ma sloupcu 5002");
 }
 

@@ -260,9 +260,16 @@ class ProfileFiles(unittest.TestCase):
                 ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ","))
                 for i in range(count)).encode()
 
-        block = rows(100000)
+        block = rows(100000)  # 1.1.2025 to 8.11.2027
+
+        def later(k):  # the block three years later for each k, a gap between them
+            shifted = block
+            for year in (2027, 2026, 2025):
+                shifted = shifted.replace(b".%d " % year, b".%d " % (year + 3 * k))
+            return shifted
+
         small = b"Datum;Vykon\r\n" + block[:block.index(b"\r\n", 10000 * 24) + 2]
-        large = b"Datum;Vykon\r\n" + block * 30  # the same days again: steps back, counted
+        large = b"Datum;Vykon\r\n" + b"".join(later(k) for k in range(30))
         command = [MEVRATC, "-d", DATA, "--csv"]
         s1, e1, peak_small, _ = peak_rss_kib(command, small)
         s2, e2, peak_large, _ = peak_rss_kib(command, large)

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "model/power_conversion.h"
 #include "model/slopes.h"
 #include "pieces_of.h"
+#include "counted_calendar.h"
+#include "profile/time/calendar.h"
 #include "../model/sample_table.h"
 
 namespace {
@@ -444,6 +448,255 @@ TEST(ProfileStream, AGapAsTheFirstStepIsCountedNotTakenForTheStep) {
                                 "(chybi kroku 7), navraty casu 0, kratsi kroky 0, zmeny casu 0, od "
                                 "2025-01-01 00:00 do 2025-01-01 02:45\n"),
               std::string::npos) << run.messages;
+}
+
+// The summary's line that starts with start ("mevratc: radku "), or "" without one.
+std::string SummaryLine(const std::string& messages, const std::string& start) {
+    const std::size_t at = messages.find(start);
+    return at == std::string::npos ? "" : messages.substr(at, messages.find('\n', at) - at);
+}
+
+// Quarter hours of 1.1.2025 from the minute first, one row each: "1.1.2025 h:mm;power".
+std::string QuarterRows(int first, int count, int powerFrom = 12) {
+    std::string rows;
+    for (int m = first; m < first + 15 * count; m += 15)
+        rows += "1.1.2025 " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) +
+                ";" + std::to_string(powerFrom + m / 15) + "\n";
+    return rows;
+}
+
+// A time that goes back: rows that repeat earlier ones are kept as they were, without results
+// and not counted, so that the totals are those of the profile without them; anything else
+// at an earlier time stops the run naming both lines.
+TEST(ProfileStream, ATimeGoingBackRepeatsEarlierRowsOrStops) {
+    const std::string once = "Datum;P\n" + QuarterRows(0, 8);
+    // Two exports pasted over each other: the second starts again at 0:45.
+    const std::string pasted = "Datum;P\n" + QuarterRows(0, 6) + QuarterRows(45, 5);
+    const StreamRun clean = Stream(once), run = Stream(pasted);
+    EXPECT_EQ(run.status, clean.status);
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: interval"), SummaryLine(clean.messages, "mevratc: interval"));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-12, opakovane radky 3 (cas se vratil, prvni "
+              "radek 8; bez vysledku, nepocitaji se)");
+    EXPECT_NE(run.out.find(";0\n1.1.2025 0:45;15\n1.1.2025 1:00;16\n1.1.2025 1:15;17\n1.1.2025 1:30;18;"),
+              std::string::npos) << run.out;
+    // The same line twice in a row is a repeat too; newest first, the same.
+    const StreamRun twice = Stream("Datum;P\n" + QuarterRows(0, 3) + QuarterRows(30, 1) + QuarterRows(45, 5));
+    EXPECT_EQ(SummaryLine(twice.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    struct Case {
+        std::string input, message;
+    } refused[] = {
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 0:45;99\n",
+         "mevratc: radek 8: cas 2025-01-01 00:45 uz je na radku 5 s jinou hodnotou vykonu (profil obsahuje "
+         "dvakrat tentyz cas)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 1:15;\n",
+         "mevratc: radek 8: cas 2025-01-01 01:15 uz je na radku 7 s jinou hodnotou vykonu (profil obsahuje "
+         "dvakrat tentyz cas)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "1.1.2025 0:50;15\n",
+         "mevratc: radek 8: cas 2025-01-01 00:50 se vraci pred cas radku 7 a neopakuje zadny drivejsi "
+         "radek (radky nejsou serazeny podle casu)\n"},
+        {"Datum;P\n" + QuarterRows(0, 6) + "31.12.2024 23:45;15\n",
+         "mevratc: radek 8: cas 2024-12-31 23:45 se vraci pred cas radku 7 a neopakuje zadny drivejsi "
+         "radek (radky nejsou serazeny podle casu)\n"},
+    };
+    for (const Case& c : refused) {
+        const StreamRun bad = Stream(c.input);
+        EXPECT_EQ(bad.status, kExitFailed) << c.input;
+        EXPECT_EQ(bad.messages, c.message) << c.input;
+    }
+    // Further back than the rows kept: not to be checked, refused.
+    std::string longer = "Datum;P\n";
+    for (std::size_t i = 0; i <= RecentRows::kRows; ++i) {
+        const std::size_t m = i % 60, h = i / 60 % 24;
+        longer += std::to_string(2 + i / 1440) + ".1.2020 " + std::to_string(h) + ":" + (m < 10 ? "0" : "") +
+                  std::to_string(m) + ";5\n";
+    }
+    const StreamRun far = Stream(longer + "2.1.2020 0:00;5\n");
+    EXPECT_EQ(far.status, kExitFailed);
+    EXPECT_NE(far.messages.find(": cas 2020-01-02 00:00 se vraci o vic nez 16384 radku"), std::string::npos)
+        << far.messages.substr(0, 300);
+}
+
+// Newest first: the rows step by their size, the summary says the order, and the totals and
+// the period are those of the same rows oldest first.
+TEST(ProfileStream, NewestFirstRowsAddUpAsOldestFirst) {
+    std::string oldest = "Datum;P\n", newest = "Datum;P\n";
+    std::vector<std::string> rows;
+    for (int day = 25; day <= 27; ++day)  // over the autumn change: 2:00 to 2:45 twice
+        for (int m = 0; m < 24 * 60; m += 15) {
+            const int hour = m / 60;
+            const std::string time = std::to_string(day) + ".10.2025 " + std::to_string(hour) + ":" +
+                                     (m % 60 < 10 ? "0" : "") + std::to_string(m % 60);
+            rows.push_back(time + ";" + std::to_string(5 + m % 20) + "\n");
+            if (day == 26 && hour == 2) rows.push_back(time + ";" + std::to_string(6 + m % 20) + "\n");
+        }
+    // The autumn hour as a profile writes it: 2:00 to 2:45, then again.
+    std::vector<std::string> ordered;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].rfind("26.10.2025 2:", 0) == 0) {
+            for (std::size_t j = i; j < i + 8; j += 2) ordered.push_back(rows[j]);
+            for (std::size_t j = i + 1; j < i + 8; j += 2) ordered.push_back(rows[j]);
+            i += 7;
+            continue;
+        }
+        ordered.push_back(rows[i]);
+    }
+    for (const std::string& row : ordered) oldest += row;
+    for (auto row = ordered.rbegin(); row != ordered.rend(); ++row) newest += *row;
+    const StreamRun forward = Stream(oldest), backward = Stream(newest);
+    EXPECT_EQ(backward.status, forward.status);
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: radku "), SummaryLine(forward.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: interval"),
+              "mevratc: interval 15 min (nejcastejsi krok casu), mezery 0 (chybi kroku 0), navraty casu 0, "
+              "kratsi kroky 0, zmeny casu 1, od 2025-10-25 00:00 do 2025-10-27 23:45");
+    EXPECT_EQ(SummaryLine(backward.messages, "mevratc: interval"), SummaryLine(forward.messages, "mevratc: interval"));
+    EXPECT_NE(backward.messages.find("(d.m.rrrr h:mm, od nejnovejsiho)"), std::string::npos) << backward.messages;
+    // A row later than the one above it goes against that order.
+    const StreamRun against = Stream(newest.substr(0, newest.find("\n", 200) + 1) + "27.10.2025 23:50;5\n");
+    EXPECT_EQ(against.status, kExitFailed);
+    EXPECT_NE(against.messages.find(": cas 2025-10-27 23:50 je pozdejsi nez cas radku "), std::string::npos)
+        << against.messages;
+    EXPECT_NE(against.messages.find("(radky nejsou serazeny podle casu, od nejnovejsiho)\n"), std::string::npos);
+}
+
+// A narrow export (a name, a time, a value): refused naming the names, and with --tag the
+// rows of one name are the profile, the others kept without results.
+TEST(ProfileStream, ANarrowExportIsReadForOneName) {
+    std::string narrow = "Tag;Cas;Hodnota\n", alone = "Cas;Hodnota\n";
+    for (int m = 0; m < 8 * 15; m += 15) {
+        const std::string time = "1.1.2025 " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") +
+                                 std::to_string(m % 60);
+        narrow += "P;" + time + ";" + std::to_string(10 + m / 15) + "\nQ;" + time + ";3\nU;" + time + ";230\n";
+        alone += time + ";" + std::to_string(10 + m / 15) + "\n";
+    }
+    const StreamRun refused = Stream(narrow);
+    EXPECT_EQ(refused.status, kExitFailed);
+    EXPECT_EQ(refused.messages, "mevratc: radek 2: radky se stejnym casem rozlisuje sloupec 1 (Tag) (\"P\", \"Q\", "
+                                "\"U\"), profil je nekolik velicin pod sebou: vyberte jednu volbou --tag NAZEV\n");
+    ProfileOptions p;
+    p.tag = "P";
+    const StreamRun run = Stream(narrow, 1000, p), one = Stream(alone);
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: radku "), SummaryLine(one.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: interval"), SummaryLine(one.messages, "mevratc: interval"));
+    EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-25, radky jinych nazvu 16 (bez vysledku)");
+    EXPECT_NE(run.out.find("\nQ;1.1.2025 0:00;3\nU;1.1.2025 0:00;230\nP;1.1.2025 0:15;11;"), std::string::npos);
+    struct Case {
+        std::string input, tag, message;
+    } wrong[] = {
+        {narrow, "I", "mevratc: --tag \"I\": ve sloupci 1 (Tag) je jen \"P\", \"Q\", \"U\"\n"},
+        {alone, "P", "mevratc: --tag \"P\": profil nema sloupec nazvu, ktery by rozlisoval radky se stejnym casem\n"},
+    };
+    for (const Case& c : wrong) {
+        ProfileOptions options;
+        options.tag = c.tag;
+        const StreamRun bad = Stream(c.input, 1000, options);
+        EXPECT_EQ(bad.status, kExitFailed);
+        EXPECT_EQ(bad.messages, c.message);
+    }
+}
+
+// Slash dates whose first rows read alike in either order are read day first, said; a later
+// day that steps by one only in the other order, or reads only in it, stops the run.
+TEST(ProfileStream, AnAssumedOrderOfSlashDatesIsBorneOutByTheRows) {
+    const auto minutes = [](const std::string& date, int count) {
+        std::string rows;
+        for (int m = 0; m < count; ++m)
+            rows += date + " " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) +
+                    ",5\n";
+        return rows;
+    };
+    const std::string day = "Date,P\n" + minutes("01/02/2025", 1440);
+    const StreamRun dayFirst = Stream(day + minutes("02/02/2025", 10));
+    EXPECT_EQ(dayFirst.status, kExitInRange) << dayFirst.messages;
+    EXPECT_NE(dayFirst.messages.find("(d/m/rrrr h:mm, poradi dne a mesice predpokladano (den prvni), radky ho neurci)"),
+              std::string::npos) << dayFirst.messages;
+    EXPECT_NE(dayFirst.messages.find("od 2025-02-01 00:00 do 2025-02-02 00:09"), std::string::npos);
+    const char message[] = "mevratc: radek 1442, sloupec 1: datum ukazuje, ze v datu s lomitky je prvni mesic, ne den, "
+                           "jak predpokladaly prvni radky (ty daly stejne kroky v obou poradich): zadejte --interval MINUTY\n";
+    for (const char* next : {"01/03/2025", "01/13/2025"}) {
+        const StreamRun monthFirst = Stream(day + minutes(next, 10));
+        EXPECT_EQ(monthFirst.status, kExitFailed) << next;
+        EXPECT_EQ(monthFirst.messages, message) << next;
+    }
+}
+
+// Generated profiles whose truth is known: the same rows in the time's other shapes (forms,
+// newest first, a clock a few seconds off, a run pasted twice) add up to what the rows written
+// plainly do; none is refused. A failing seed names its case.
+TEST(ProfileStream, TheTimesShapesAddUpAsThePlainRows) {
+    const char* czech[] = {"ledna", "\xC3\xBAnora", "b\xC5\x99" "ezna"};
+    const char* english[] = {"January", "February", "March"};
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 rng(seed);
+        const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+        const int steps[] = {5, 15, 60};
+        const int step = steps[pick(3)] * 60, count = 30 + pick(300), form = pick(6);
+        const bool newestFirst = pick(2) == 1, jitter = pick(3) == 0;
+        const int pasteAt = pick(3) == 0 ? 5 + pick(count - 10) : -1, pasted = 1 + pick(4);
+        const std::int64_t start = Seconds(2025, 1 + pick(2), 1 + pick(28), pick(24), 0);
+        std::vector<std::string> plain, shaped;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t t = start + std::int64_t(i) * step;
+            const std::int64_t off = jitter && i > 0 && i + 1 < count ? pick(7) - 3 : 0, at = t + off;
+            const CivilDate d = CivilFromDays(DayOf(at));
+            const int secondOfDay = int(at - DayOf(at) * 86400), h = secondOfDay / 3600, m = secondOfDay / 60 % 60,
+                      sec = secondOfDay % 60;
+            const std::string power = std::to_string(5 + (i * 7 + int(seed)) % 23);
+            char text[96], clean[64];
+            const CivilDate c = CivilFromDays(DayOf(t));
+            const int cs = int(t - DayOf(t) * 86400);
+            std::snprintf(clean, sizeof clean, "%d.%d.%d %d:%02d;%s", c.day, c.month, c.year, cs / 3600, cs / 60 % 60,
+                          power.c_str());
+            switch (form) {
+            case 0: std::snprintf(text, sizeof text, "%d.%d.%d %d:%02d:%02d", d.day, d.month, d.year, h, m, sec); break;
+            case 1: std::snprintf(text, sizeof text, "%04d-%02d-%02d %d:%02d:%02d", d.year, d.month, d.day, h, m, sec); break;
+            case 2: std::snprintf(text, sizeof text, "%d. %s %d %d:%02d:%02d", d.day, czech[d.month - 1], d.year, h, m, sec); break;
+            case 3:
+                std::snprintf(text, sizeof text, "%s %d, %d %d:%02d:%02d %s", english[d.month - 1], d.day, d.year,
+                              (h + 11) % 12 + 1, m, sec, h < 12 ? "AM" : "PM");
+                break;
+            case 4: std::snprintf(text, sizeof text, "%d. %02d. %02d. %d:%02d:%02d", d.year, d.month, d.day, h, m, sec); break;
+            default: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(at));
+            }
+            plain.push_back(std::string(clean) + "\n");
+            shaped.push_back(std::string(text) + ";" + power + "\n");
+        }
+        if (pasteAt >= 0)  // the rows from pasteAt, then again from pasted rows before
+            shaped.insert(shaped.begin() + pasteAt, shaped.begin() + pasteAt - std::min(pasted, pasteAt),
+                          shaped.begin() + pasteAt);
+        if (newestFirst) std::reverse(shaped.begin(), shaped.end());
+        std::string plainText = "Datum;P\n", shapedText = form == 5 ? "time;P\n" : "Datum;P\n";
+        for (const std::string& row : plain) plainText += row;
+        for (const std::string& row : shaped) shapedText += row;
+        const StreamRun want = Stream(plainText), got = Stream(shapedText);
+        const std::string what = "seed " + std::to_string(seed) + ": form " + std::to_string(form) + ", step " +
+                                 std::to_string(step) + (newestFirst ? ", newest first" : "") +
+                                 (jitter ? ", jitter" : "") + (pasteAt >= 0 ? ", pasted" : "");
+        ASSERT_NE(got.status, kExitFailed) << what << "\n" << got.messages;
+        EXPECT_EQ(SummaryLine(got.messages, "mevratc: radku "), SummaryLine(want.messages, "mevratc: radku ")) << what;
+        EXPECT_EQ(SummaryLine(got.messages, "mevratc: interval ").substr(0, 22),
+                  SummaryLine(want.messages, "mevratc: interval ").substr(0, 22)) << what;
+    }
+}
+
+// A date on each day's first row only is carried down while the times advance; a day that
+// starts without its date stops the run, naming the line.
+TEST(ProfileStream, ADateCarriedDownHoldsWhileItsTimesAdvance) {
+    const StreamRun carried = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n;23:45;13\n2.1.2025;0:00;14\n;0:15;15\n"),
+                    full = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n1.1.2025;23:45;13\n2.1.2025;0:00;14\n2.1.2025;0:15;15\n");
+    EXPECT_EQ(SummaryLine(carried.messages, "mevratc: radku "), SummaryLine(full.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(carried.messages, "mevratc: interval"), SummaryLine(full.messages, "mevratc: interval"));
+    EXPECT_NE(carried.messages.find("(d.m.rrrr h:mm, datum jen v prvnim radku dne)"), std::string::npos);
+    // The hour the clocks repeat in autumn is no new day.
+    const StreamRun autumn = Stream("Datum;Cas;P\n26.10.2025;2:30;12\n;2:45;13\n;2:00;14\n;2:15;15\n;2:30;16\n");
+    EXPECT_EQ(autumn.status, kExitInRange) << autumn.messages;
+    EXPECT_NE(autumn.messages.find("zmeny casu 1"), std::string::npos) << autumn.messages;
+    const StreamRun stale = Stream("Datum;Cas;P\n1.1.2025;23:30;12\n;23:45;13\n;0:00;14\n;0:15;15\n");
+    EXPECT_EQ(stale.status, kExitFailed);
+    EXPECT_EQ(stale.messages, "mevratc: radek 4, sloupec 1: radek nema datum a jeho cas nejde dal nez v radku nad "
+                              "nim; datum je jen v prvnim radku dne, zde zacina den bez data\n");
 }
 
 // A timestamp that cannot be read names its cell: with a date and a time column, the one that

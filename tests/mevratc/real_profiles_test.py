@@ -172,8 +172,10 @@ class Expected:
 
     def first_time(self):
         """The first row's time as the summary writes it: its wall clock, or UTC's for a
-        time written with a zone."""
+        time written with a zone or counted from 1970."""
         first = datetime.datetime.strptime(self.truth["first_time"], "%Y-%m-%d %H:%M")
+        if self.truth["time_form"].endswith("1.1.1970 UTC"):
+            return first.strftime("%Y-%m-%d %H:%M UTC")
         with open(os.path.join(FOLDER, self.truth["file"]), "rb") as f:
             zone = re.search(rb"\d\d:\d\d(?::\d\d(?:[.,]\d+)?)? ([+-])(\d\d):?(\d\d)[;,\r\n]", f.read())
         if not zone:

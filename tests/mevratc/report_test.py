@@ -84,6 +84,12 @@ def summary_numbers(stderr):
     table = re.search(rb"^mevratc: tabulka: (.*)$", stderr, re.M)
     numbers["preamble"] = bool(table) and b"uvod " in table[1]
     numbers["footer"] = bool(table) and b"zapati " in table[1]
+    # How the time was read, where the summary says it.
+    for key, said in [("jittered", b", kroky o par sekund vedle cele minuty "), ("newest-first", b", od nejnovejsiho"),
+                      ("slash-order", b", poradi dne a mesice predpokladano"),
+                      ("date-carried", b", datum jen v prvnim radku dne"), ("repeated", b", opakovane radky "),
+                      ("other-names", b", radky jinych nazvu ")]:
+        numbers[key] = said in stderr
     return numbers
 
 
@@ -488,7 +494,19 @@ class HeadAndBox(unittest.TestCase):
         gap = "Datum;Výkon [kW]\n" + "".join(
             "1.3.2025 %d:%02d;%d\n" % (m // 60, m % 60, 10 + m % 7)
             for m in range(0, 600, 15) if not 120 <= m < 180)
+        def quarters(first, count, seconds=lambda m: ""):
+            return "".join("1.3.2025 %d:%02d%s;%d\n" % (m // 60, m % 60, seconds(m), 10 + m % 7)
+                           for m in range(first, first + 15 * count, 15))
+        narrow = "Tag;Cas;Hodnota\n" + "".join(
+            "P;1.3.2025 %d:%02d;%d\nQ;1.3.2025 %d:%02d;3\n" % (m // 60, m % 60, 10 + m % 7, m // 60, m % 60)
+            for m in range(0, 600, 15))
+        one_day = "Date,P\n" + "".join("01/02/2025 %d:%02d,12\n" % (m // 60, m % 60) for m in range(300))
         fixtures = [
+            ("two exports pasted over each other", [], ("Datum;Výkon [kW]\n" + quarters(0, 20) + quarters(150, 20)).encode()),
+            ("a logger's clock a few seconds off", [],
+             ("Datum;Výkon [kW]\n" + quarters(0, 20, lambda m: ":%02d" % (m % 4))).encode()),
+            ("slash dates that read alike either way", [], one_day.encode()),
+            ("a narrow export, --tag", ["--tag", "P"], narrow.encode()),
             ("bare powers, all in range, --interval", ["--interval", "15"], in_range),
             ("bare powers, an hour assumed", [], in_range),
             ("quarter hours with a gap", [], gap.encode()),
@@ -507,7 +525,10 @@ class HeadAndBox(unittest.TestCase):
                                              "changes": 0}
                 assumed = summary["interval-source"].startswith("predpoklad")
                 want = {"interval": assumed, "gaps": steps["gaps"] > 0, "backwards": steps["backwards"] > 0,
-                        "shorter": steps["shorter"] > 0, "clock-changes": steps["changes"] > 0,
+                        "shorter": steps["shorter"] > 0, "jittered": summary["jittered"],
+                        "newest-first": summary["newest-first"], "slash-order": summary["slash-order"],
+                        "date-carried": summary["date-carried"], "repeated": summary["repeated"],
+                        "other-names": summary["other-names"], "clock-changes": steps["changes"] > 0,
                         "out-of-range": summary["out-of-range-rows"] > 0,
                         "missing": summary["missing-rows"] > 0, "not-number": summary["not-number-rows"] > 0,
                         "unit": summary["unit"] not in (None, "kW"), "preamble": summary["preamble"],

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -85,9 +86,12 @@ TEST(ClockChanges, FallOnTheLastSundaysOfMarchAndOctoberAtTwo) {
     EXPECT_EQ(DayOf(-1), -1);
 }
 
-// A day's wall-clock times as written: minutes from the day's midnight.
-TimeSteps StepsOfDay(int year, int month, int day, const std::vector<int>& minutes, bool zoned = false) {
-    TimeStepCounter counter;
+// A day's wall-clock times as written: minutes from the day's midnight; newestFirst: the
+// same times, the rows from the last back.
+TimeSteps StepsOfDay(int year, int month, int day, std::vector<int> minutes, bool zoned = false,
+                     bool newestFirst = false) {
+    TimeStepCounter counter(newestFirst);
+    if (newestFirst) std::reverse(minutes.begin(), minutes.end());
     for (int m : minutes) counter.Add(Seconds(year, month, day, 0, 0) + m * 60, zoned);
     return counter.Result();
 }
@@ -138,15 +142,65 @@ TEST(TimeSteps, TellsTheChangesOfLocalTimeFromGapsAndStepsBack) {
         {"autumn, a step back beyond the repeated hour", 2025, 10, 26,
          Joined(Quarters(0, 180), Quarters(60, 300)), false, 900, 0, 0, 1, 0},
     };
+    // Newest first, the same rows step by the same sizes.
+    for (bool newestFirst : {false, true})
+        for (const Case& c : cases) {
+            const TimeSteps steps = StepsOfDay(c.year, c.month, c.day, c.minutes, c.zoned, newestFirst);
+            EXPECT_EQ(steps.stepSeconds, c.step) << c.what << newestFirst;
+            EXPECT_EQ(steps.gaps, c.gaps) << c.what << newestFirst;
+            EXPECT_EQ(steps.skippedSteps, c.skipped) << c.what << newestFirst;
+            EXPECT_EQ(steps.backwards, c.backwards) << c.what << newestFirst;
+            EXPECT_EQ(steps.shorter, 0u) << c.what << newestFirst;
+            EXPECT_EQ(steps.clockChanges, c.changes) << c.what << newestFirst;
+        }
+}
+
+TEST(TimeSteps, TellsATimeGoingBackFromTheHourRepeatedInAutumn) {
+    struct Case {
+        const char* what;
+        int day, fromMinute, toMinute;
+        bool zoned, newestFirst, back;
+    } cases[] = {
+        {"forward", 26, 60, 75, false, false, false},
+        {"standing", 26, 60, 60, false, false, true},
+        {"back", 26, 75, 60, false, false, true},
+        {"back into the repeated hour", 26, 165, 120, false, false, false},
+        {"back into the hour with a zone", 26, 165, 120, true, false, true},
+        {"back into 2:00 on a Sunday before", 19, 165, 120, false, false, true},
+        {"newest first: back in time", 26, 75, 60, false, true, false},
+        {"newest first: forward in time", 26, 60, 75, false, true, true},
+        {"newest first: into the repeated hour", 26, 120, 165, false, true, false},
+    };
     for (const Case& c : cases) {
-        const TimeSteps steps = StepsOfDay(c.year, c.month, c.day, c.minutes, c.zoned);
-        EXPECT_EQ(steps.stepSeconds, c.step) << c.what;
-        EXPECT_EQ(steps.gaps, c.gaps) << c.what;
-        EXPECT_EQ(steps.skippedSteps, c.skipped) << c.what;
-        EXPECT_EQ(steps.backwards, c.backwards) << c.what;
-        EXPECT_EQ(steps.shorter, 0u) << c.what;
-        EXPECT_EQ(steps.clockChanges, c.changes) << c.what;
+        TimeStepCounter counter(c.newestFirst);
+        EXPECT_FALSE(counter.GoesBack(Seconds(2025, 10, c.day, 0, 0), c.zoned)) << "the first";
+        counter.Add(Seconds(2025, 10, c.day, 0, 0) + c.fromMinute * 60, c.zoned);
+        EXPECT_EQ(counter.GoesBack(Seconds(2025, 10, c.day, 0, 0) + c.toMinute * 60, c.zoned), c.back) << c.what;
     }
+}
+
+TEST(TimeSteps, AStepAFewSecondsOffAWholeMinuteIsThatMinute) {
+    // A logger's quarter hours, its clock a few seconds early or late.
+    TimeStepCounter counter;
+    std::int64_t t = 0;
+    const int jitter[] = {0, 2, -2, 1, -1, 0, 2, 0, -2, 0, 0, 0, 1, -1};  // steps up to 4 s off
+    for (int j : jitter) {
+        counter.Add(t + j);
+        t += 900;
+    }
+    counter.Add(t + 1800 + 3);  // a gap of two quarter hours, and four seconds
+    counter.Add(t + 1800 + 3 + 1);  // a second later: no minute at all
+    const TimeSteps steps = counter.Result();
+    EXPECT_EQ(steps.stepSeconds, 900);
+    EXPECT_EQ(steps.gaps, 1u);
+    EXPECT_EQ(steps.skippedSteps, 2u);
+    EXPECT_EQ(steps.shorter, 1u);
+    EXPECT_EQ(steps.jittered, 12u);
+    // Six seconds off is a step of its own.
+    TimeStepCounter six;
+    for (std::int64_t s : {0, 906, 1812, 2718}) six.Add(s);
+    EXPECT_EQ(six.Result().stepSeconds, 906);
+    EXPECT_EQ(six.Result().jittered, 0u);
 }
 
 TEST(TimeSteps, AYearOfLocalQuarterHoursHasTwoChangesAndNoGap) {

@@ -34,8 +34,13 @@ TEST(TimestampColumn, TellsTheOrderOfSlashDatesByTheirRows) {
          O::kMonthFirst},
         {"a gap too, still day first",
          {"03/02/2025 23:00", "04/02/2025 00:00", "04/02/2025 01:00", "04/02/2025 05:00"}, O::kDayFirst},
-        {"one day: either order", {"06/02/2025 12:15 AM", "06/02/2025 12:30 AM"}, O::kUnresolved},
-        {"the same date either way", {"01/01/2025 00:00:00", "01/01/2025 00:15:00"}, O::kUnresolved},
+        // Where the rows do not tell: AM or PM is month first, as only US settings write both;
+        // else the same steps either way are read either way, different ones are not.
+        {"one day with AM/PM", {"06/02/2025 12:15 AM", "06/02/2025 12:30 AM"}, O::kMonthFirst},
+        {"days with AM/PM", {"01/02/2025 12:00 AM", "02/02/2025 12:00 AM", "03/02/2025 12:00 AM"},
+         O::kMonthFirst},
+        {"one day: the same steps either way", {"06/02/2025 00:15", "06/02/2025 00:30"}, O::kEitherWay},
+        {"the same date either way", {"01/01/2025 00:00:00", "01/01/2025 00:15:00"}, O::kEitherWay},
         {"days: steps of a day or of a month", {"01/01/2025", "02/01/2025", "03/01/2025"}, O::kUnresolved},
         {"months: as regular read the wrong way", {"01/01/2025", "02/01/2025", "03/01/2025", "04/01/2025"},
          O::kUnresolved},

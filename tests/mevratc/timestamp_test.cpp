@@ -72,6 +72,32 @@ TEST(Timestamp, ReadsTheFormsOfExports) {
         {"02/06/25 1:45 PM", kDay, F::kDaySlashMonthShortYear12h, Seconds(2025, 6, 2, 13, 45), false},
         // The other forms do not depend on the order.
         {"1.1.2025 0:15", kMonth, F::kDayMonthYear, Seconds(2025, 1, 1, 0, 15), false},
+        // One-digit hours are the same form as two-digit ones, ISO's too.
+        {"2025-01-06 6:00", kNoSlash, F::kIsoDate, Seconds(2025, 1, 6, 6, 0), false},
+        {"2025-01-06 24:00", kNoSlash, F::kIsoDate, Seconds(2025, 1, 7, 0, 0), false},
+        {"2025-01-06T6:00:00Z", kNoSlash, F::kIso8601, Seconds(2025, 1, 6, 6, 0), true},
+        // Hungarian settings: the year first, a point after each number.
+        {"2025. 01. 15. 0:00", kNoSlash, F::kYearMonthDayDotted, Seconds(2025, 1, 15, 0, 0), false},
+        {"2025.1.15. 13:45:00", kNoSlash, F::kYearMonthDayDotted, Seconds(2025, 1, 15, 13, 45), false},
+        // Months by name, in each language, nominative or genitive, either encoding.
+        {"30. ledna 2025 0:15", kNoSlash, F::kDayMonthName, Seconds(2025, 1, 30, 0, 15), false},
+        {"1. \xC3\xBAnor 2025 0:00", kNoSlash, F::kDayMonthName, Seconds(2025, 2, 1, 0, 0), false},
+        {"30. b\xF8" "ezna 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 3, 30, 1, 0), false},
+        {"30. \xC5\x99\xC3\xADjna 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 10, 30, 1, 0), false},
+        {"2. j\xC3\xBAla 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 7, 2, 1, 0), false},
+        {"2. \xC4\x8D" "ervenec 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 7, 2, 1, 0), false},
+        {"2. \xC4\x8D" "ervna 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 6, 2, 1, 0), false},
+        {"2. m\xC3\xA1ja 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 5, 2, 1, 0), false},
+        {"15. septembra 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 9, 15, 1, 0), false},
+        {"15. okt\xC3\xB3" "ber 2025 1:00", kNoSlash, F::kDayMonthName, Seconds(2025, 10, 15, 1, 0), false},
+        {"30. Januar 2025 06:00", kNoSlash, F::kDayMonthName, Seconds(2025, 1, 30, 6, 0), false},
+        {"3. M\xC3\xA4rz 2025 06:00", kNoSlash, F::kDayMonthName, Seconds(2025, 3, 3, 6, 0), false},
+        {"3. J\xC3\xA4nner 2025 06:00", kNoSlash, F::kDayMonthName, Seconds(2025, 1, 3, 6, 0), false},
+        {"30 Jan 2025 00:30", kNoSlash, F::kDayMonthName, Seconds(2025, 1, 30, 0, 30), false},
+        {"30. Sept. 2025 0:30", kNoSlash, F::kDayMonthName, Seconds(2025, 9, 30, 0, 30), false},
+        {"30-Jan-2025 00:30", kNoSlash, F::kDayMonthName, Seconds(2025, 1, 30, 0, 30), false},
+        {"January 30, 2025 6:00 PM", kNoSlash, F::kMonthNameDay, Seconds(2025, 1, 30, 18, 0), false},
+        {"Jan 30 2025 06:00", kNoSlash, F::kMonthNameDay, Seconds(2025, 1, 30, 6, 0), false},
     };
     for (const Case& c : cases) {
         Timestamp t;
@@ -90,7 +116,7 @@ TEST(Timestamp, RefusesWhatIsNoTimestamp) {
         {"", kNoSlash}, {"12,5", kNoSlash}, {"29.2.2025 0:00", kNoSlash}, {"31.4.2025 0:00", kNoSlash},
         {"1.13.2025 0:00", kNoSlash}, {"1.1.2025", kNoSlash}, {"1.1.2025 0:60", kNoSlash},
         {"1.1.2025 24:15", kNoSlash}, {"1.1.2025 0:5", kNoSlash}, {"2025-1-01 00:00", kNoSlash},
-        {"2025-01-01 0:00", kNoSlash}, {"2025-01-01T00:00+24:00", kNoSlash},
+        {"2025-01-01T00:00+24:00", kNoSlash},
         {"2025-01-01T00:00 Z", kNoSlash}, {"1.1.2025T0:00", kNoSlash}, {"2025-01-01 00:00x", kNoSlash},
         {"2025-01-01T00:00:00.", kNoSlash}, {"99999.1.2025 0:00", kNoSlash}, {"001.1.2025 0:00", kNoSlash},
         {"1.1.202 0:00", kNoSlash}, {"1.1.5 0:00", kNoSlash}, {"29.2.25 0:00", kNoSlash},
@@ -105,6 +131,12 @@ TEST(Timestamp, RefusesWhatIsNoTimestamp) {
         {"13/1/2025 0:00", kMonth}, {"1/13/2025 0:00", kDay}, {"2/30/2025 0:00", kMonth},
         {"1/1/2025 13:00 PM", kMonth}, {"1/1/2025 0:15 AM", kMonth}, {"1/1/202 0:00", kMonth},
         {"001/1/2025 0:00", kMonth}, {"1/1/2025 0:00 XM", kMonth}, {"1/1/2025T0:00", kMonth},
+        // Names that are no month, a day the month has not, a year cut short.
+        {"30. Janus 2025 0:00", kNoSlash}, {"31. dubna 2025 0:00", kNoSlash}, {"30 Jan 25 0:00", kNoSlash},
+        {"30Jan 2025 0:00", kNoSlash}, {"30 Jan2025 0:00", kNoSlash}, {"12 kW", kNoSlash},
+        {"January 30,2025 0:00", kNoSlash}, {"30. Januar 2025 0:00 PM", kNoSlash},
+        // The Hungarian form with its points, all of them.
+        {"2025. 01. 15 0:00", kNoSlash}, {"2025. 01.15. 0:00", kNoSlash}, {"2025. 13. 15. 0:00", kNoSlash},
     };
     for (const Case& c : cases) {
         Timestamp t;
@@ -129,6 +161,9 @@ TEST(Timestamp, ReadsADateAndATimeOfDayApart) {
         {"2025-03-30 0:00", kNoSlash, F::kNone, 0},
         {"03/30/2025", kNoSlash, F::kNone, 0},
         {"03/30/2025 12:00 AM", kMonth, F::kNone, 0},
+        {"2025. 03. 30.", kNoSlash, F::kYearMonthDayDotted, Days(2025, 3, 30)},
+        {"30. b\xC5\x99" "ezna 2025", kNoSlash, F::kDayMonthName, Days(2025, 3, 30)},
+        {"March 30, 2025", kNoSlash, F::kMonthNameDay, Days(2025, 3, 30)},
     };
     for (const Case& c : cases) {
         Timestamp t;
@@ -278,6 +313,37 @@ TEST(Timestamp, ReadsExcelsDateNumbers) {
     EXPECT_EQ(t.month, 2025 * 12 + 1);  // rounded to 1.2.2025 0:00
 }
 
+TEST(Timestamp, ReadsSecondsAndMillisecondsSince1970) {
+    using F = TimestampForm;
+    struct Case {
+        const char* text;
+        F form;
+        std::int64_t seconds;
+    } cases[] = {
+        {"1735689600", F::kEpochSeconds, Seconds(2025, 1, 1, 0, 0)},
+        {" 1735690500 ", F::kEpochSeconds, Seconds(2025, 1, 1, 0, 15)},
+        {"100000000", F::kEpochSeconds, 100000000},
+        {"1735689600000", F::kEpochMilliseconds, Seconds(2025, 1, 1, 0, 0)},
+        {"1735689600499", F::kEpochMilliseconds, Seconds(2025, 1, 1, 0, 0)},
+        {"1735689600500", F::kEpochMilliseconds, Seconds(2025, 1, 1, 0, 0, 1)},
+        {"173568960000", F::kEpochMilliseconds, 173568960},
+        // Too few digits for a time of a profile, or between the two.
+        {"45658", F::kNone, 0}, {"12345678", F::kNone, 0}, {"17356896000", F::kNone, 0},
+        {"17356896000000", F::kNone, 0}, {"1735689600.5", F::kNone, 0}, {"-1735689600", F::kNone, 0},
+        {"", F::kNone, 0},
+    };
+    for (const Case& c : cases) {
+        Timestamp t;
+        EXPECT_EQ(ReadEpoch(c.text, std::strlen(c.text), t), c.form) << c.text;
+        if (c.form == F::kNone) continue;
+        EXPECT_EQ(t.seconds, c.seconds) << c.text;
+        EXPECT_TRUE(t.zoned) << c.text;
+    }
+    Timestamp t;
+    ASSERT_EQ(ReadEpoch("1738367999", 10, t), F::kEpochSeconds);
+    EXPECT_EQ(t.month, 2025 * 12 + 0);  // 31.1.2025 23:59:59 UTC
+}
+
 TEST(Timestamp, AReaderKeepingItsLastDateReadsAsAFreshOne) {
     // Neighbouring cells that share a date's text, or start with it and go on differently.
     const char* cells[] = {"1.1.2025 0:00", "1.1.2025 0:15", "1.1.20250 0:30", "1.1.2025",
@@ -288,7 +354,10 @@ TEST(Timestamp, AReaderKeepingItsLastDateReadsAsAFreshOne) {
                            "01.01.251 0:00", "1. 1. 2025 0:15", "1. 1. 2025 0:30", "1. 1. 20250 0:30",
                            "1. 1. 2025", "06/02/2025 12:15 AM", "06/02/2025 12:30 AM",
                            "06/02/20251 12:30 AM", "06/02/25 12:45 AM", "06/02/2501 0:00",
-                           "06/02/2025", "06/02/2025 13:00", "06/02/2025 1:00 PM"};
+                           "06/02/2025", "06/02/2025 13:00", "06/02/2025 1:00 PM",
+                           "30. ledna 2025 0:00", "30. ledna 2025 0:15", "30. ledna 20251 0:15",
+                           "30. ledna 2025", "2025. 01. 30. 0:00", "2025. 01. 30. 0:15", "2025. 01. 301. 0:15",
+                           "Jan 30, 2025 1:00 PM", "Jan 30, 2025 1:15 PM", "Jan 30, 20251 1:15 PM"};
     for (SlashOrder order : {kNoSlash, kDay, kMonth}) {
         TimestampReader reader(order);
         for (const char* cell : cells) {
@@ -304,8 +373,8 @@ TEST(Timestamp, AReaderKeepingItsLastDateReadsAsAFreshOne) {
 
 TEST(Timestamp, NamesEachFormForTheSummary) {
     // Every form but kNone has a name of its own, in ASCII as the summary is.
-    const char* seen[int(TimestampForm::kExcelSerial) + 1] = {};
-    for (int i = 0; i <= int(TimestampForm::kExcelSerial); ++i) {
+    const char* seen[int(TimestampForm::kEpochMilliseconds) + 1] = {};
+    for (int i = 0; i <= int(TimestampForm::kEpochMilliseconds); ++i) {
         const char* name = TimestampFormName(TimestampForm(i));
         EXPECT_EQ(*name == '\0', i == int(TimestampForm::kNone)) << i;
         for (const char* p = name; *p; ++p) EXPECT_TRUE(*p >= 0x20 && *p < 0x7f) << name;

@@ -588,6 +588,114 @@ def shapes_by_hand():
                 "none in the heading", p, encoding="cp1250", line_end="CRLF", power_heading="Výkon"))
 
 
+CZECH_GENITIVE = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna",
+                  "září", "října", "listopadu", "prosince"]
+GERMAN_MONTHS = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                 "Oktober", "November", "Dezember"]
+ENGLISH_MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+                  "September", "October", "November", "December"]
+
+
+def time_forms_by_hand():
+    """Times as other settings and programs write them: months by name, the year first with
+    points, one-digit hours in the ISO form, hours ending at 24:00, seconds since 1970, the
+    newest row first, and a date only on the first row of its day."""
+    hand = "by hand (make_fixtures.py)"
+
+    def lines_of(times, values, when, decimal=",", delimiter=";"):
+        return ["%s%s%s" % (when(t), delimiter, decimal_text(v, decimal)) for t, v in zip(times, values)]
+
+    # Czech month names in the genitive, Windows-1250, over the end of January.
+    start = datetime.datetime(2025, 1, 31, 12)
+    times = quarter_hours(96, start)
+    p = powers_kw(96, 40)
+    lines = ["Datum;Výkon [kW]"] + lines_of(
+        times, p, lambda t: "%d. %s %d %d:%02d" % (t.day, CZECH_GENITIVE[t.month - 1], t.year, t.hour, t.minute))
+    write("month-names-cs.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "Czech month names in the genitive (31. ledna 2025 12:00, 1. února 2025 0:00), "
+                "Windows-1250", p, encoding="cp1250", line_end="CRLF", time_form="d. mesic rrrr h:mm",
+                first_time=start))
+
+    # German month names over the end of February.
+    start = datetime.datetime(2025, 2, 28, 12)
+    times = quarter_hours(96, start)
+    p = powers_kw(96, 41)
+    lines = ["Zeitstempel;Leistung [kW]"] + lines_of(
+        times, p, lambda t: "%02d. %s %d %02d:%02d" % (t.day, GERMAN_MONTHS[t.month - 1], t.year, t.hour, t.minute))
+    write("month-names-de.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "German month names (28. Februar 2025 12:00, 01. März 2025 00:00)", p,
+                time_form="d. mesic rrrr h:mm", first_time=start, power_heading="Leistung [kW]"))
+
+    # English month names, the month first, with AM and PM.
+    start = datetime.datetime(2025, 1, 30, 12)
+    times = quarter_hours(96, start)
+    p = powers_kw(96, 42)
+    lines = ["Time,Power [kW]"] + lines_of(
+        times, p, lambda t: '"%s %d, %d %d:%02d %s"' % (ENGLISH_MONTHS[t.month - 1], t.day, t.year,
+                                                       (t.hour + 11) % 12 + 1, t.minute,
+                                                       "AM" if t.hour < 12 else "PM"), ".", ",")
+    write("month-names-en.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, 'English month names, month first, 12-hour times ("January 30, 2025 12:00 PM")',
+                p, line_end="CRLF", delimiter=",", decimal=".", time_form="mesic d, rrrr h:mm",
+                first_time=start, power_heading="Power [kW]"))
+
+    # Hungarian settings: the year first, a point after each number.
+    p = powers_kw(96, 43)
+    lines = ["Dátum;Teljesítmény [kW]"] + lines_of(
+        quarter_hours(96), p, lambda t: "%d. %02d. %02d. %d:%02d" % (t.year, t.month, t.day, t.hour, t.minute))
+    write("hungarian-dotted.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "Hungarian dates, the year first with points (2025. 01. 01. 0:15)", p,
+                line_end="CRLF", time_form="rrrr. mm. dd. h:mm", power_heading="Teljesítmény [kW]"))
+
+    # ISO dates with one-digit hours: 6:00 before 10:00.
+    start = datetime.datetime(2025, 1, 6)
+    p = powers_kw(96, 44)
+    lines = ["Zeit;Leistung [kW]"] + lines_of(
+        quarter_hours(96, start), p, lambda t: "%s %d:%02d" % (t.strftime("%Y-%m-%d"), t.hour, t.minute))
+    write("iso-one-digit-hours.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "ISO dates with one-digit hours (2025-01-06 6:00, then 2025-01-06 10:00)", p,
+                time_form="rrrr-mm-dd hh:mm", first_time=start, power_heading="Leistung [kW]"))
+
+    # Hours ending at 1:00 ... 24:00, one-digit, in the ISO form.
+    p = powers_kw(48, 45)
+    ends = [START + datetime.timedelta(hours=i + 1) for i in range(48)]
+    lines = ["Datum;Výkon [kW]"] + lines_of(
+        ends, p, lambda t: "%s %d:00" % ((t - datetime.timedelta(hours=1)).strftime("%Y-%m-%d"),
+                                        t.hour if t.hour else 24))
+    write("hour-ending-24.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "hourly, each hour by its end, 1:00 to 24:00 (2025-01-01 24:00)", p,
+                line_end="CRLF", time_form="rrrr-mm-dd hh:mm", first_time=ends[0], interval=60))
+
+    # Seconds since 1970 under a time's heading, as databases and loggers write them.
+    p = powers_kw(96, 46)
+    epoch = datetime.datetime(1970, 1, 1)
+    lines = ["unix_time\tpower [kW]"] + lines_of(
+        quarter_hours(96), p, lambda t: "%d" % (t - epoch).total_seconds(), ".", "\t")
+    write("epoch-seconds.csv", ("\n".join(lines) + "\n").encode(),
+          truth(hand, "seconds since 1970 (UTC) under the heading unix_time, tab-delimited", p,
+                delimiter="\t", decimal=".", time_form="sekundy od 1.1.1970 UTC",
+                power_heading="power [kW]"))
+
+    # The newest row first, over the autumn change of the clock.
+    start = datetime.datetime(2025, 10, 25, 12)
+    times = local_quarter_hours(start, start + datetime.timedelta(days=1))
+    p = powers_kw(len(times), 47)
+    lines = ["Datum;Výkon [kW]"] + list(reversed(lines_of(times, p, lambda t: t.strftime("%-d.%-m.%Y %-H:%M"))))
+    write("newest-first.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "the newest row first, quarter hours over the autumn change of the clock", list(reversed(p)),
+                line_end="CRLF", first_time=start, clock_changes=1))
+
+    # An Excel report whose date cell is merged over the day: the date on its first row only.
+    p = powers_kw(48, 48)
+    hours = [START + datetime.timedelta(hours=i) for i in range(48)]
+    lines = ["Datum;Čas;Výkon [kW]"] + ["%s;%d:00;%s" % (t.strftime("%-d.%-m.%Y") if t.hour == 0 else "", t.hour,
+                                                        decimal_text(v, ",")) for t, v in zip(hours, p)]
+    write("date-carried.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth(hand, "the date only on the first row of its day (a cell merged over the day), the time "
+                "of day on every row", p, encoding="cp1250", line_end="CRLF", time_columns=(1, 2),
+                interval=60, power_column=3))
+
+
 def evidence_shapes():
     """Where the unit and the power column are said other than in the power's heading: a
     unit line in the preamble, a column of units, numeric columns beside the active power
@@ -675,6 +783,7 @@ def main():
             lo.close()
     hand_fixtures()
     shapes_by_hand()
+    time_forms_by_hand()
     evidence_shapes()
 
 
