@@ -276,10 +276,15 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> rows = {
         {"rows", "Řádků profilu", CzechCount(t.rows)},
         {"interval-minutes", "Interval řádku", MinutesText(t.intervalHours * 60) + kNoBreakSpace + "min"},
-        {"hours-covered", "Pokryté hodiny (řádky s výkonem)", Hours(t.hoursCovered)},
+        {"hours-covered", "Hodiny s výkonem (v rozsahu i mimo)", Hours(t.hoursCovered)},
+        {"operating-hours", "Provozní hodiny (v rozsahu)", Hours(t.operatingHours)},
         {"hours-out-of-range", "Hodiny mimo rozsah", Hours(t.hoursOutOfRange)},
         {"hours-below", "z toho pod charakteristikou", Hours(p.without.below)},
         {"hours-above", "z toho nad charakteristikou", Hours(p.without.above)},
+        {"starts", "Starty", CzechCount(t.starts)},
+        {"runs", "Běhy", CzechCount(t.runs)},
+        {"longest-run", "Nejdelší běh", Hours(t.longestRunHours)},
+        {"mean-run", "Střední běh", Hours(t.meanRunHours)},
         {"out-of-range-rows", "Řádků mimo rozsah", CzechCount(t.outOfRangeRows)},
         {"missing-rows", "Řádků bez výkonu", CzechCount(t.missingRows)},
     };
@@ -289,16 +294,20 @@ std::string TotalsSection(const Profile& p) {
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
         {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
          CzechFieldText(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
-        {"mean-power", "Střední el. výkon za pokryté hodiny",
-         t.hoursCovered > 0 ? CzechFixed(t.electricalEnergyKWh / t.hoursCovered, 2) + kNoBreakSpace + "kW"
-                            : "-"},
+        {"mean-power", "Střední el. výkon za provozní hodiny",
+         t.operatingHours > 0 ? CzechFixed(t.electricalEnergyKWh / t.operatingHours, 2) + kNoBreakSpace + "kW"
+                              : "-"},
         {"full-load-hours", "Hodiny plného výkonu",
          Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
     };
     return "<section id=\"totals\">\n<h2>Souhrn</h2>\n<div class=\"columns\">\n" +
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
-           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Hodiny plného "
-           "výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
+           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Provozní hodiny "
+           "jsou hodiny řádků v rozsahu charakteristiky. Běh je řada po sobě jdoucích řádků v rozsahu; "
+           "končí řádkem mimo rozsah nebo bez výkonu (mezera v časech běh neukončí). Start je běh na "
+           "začátku profilu nebo po řádku mimo rozsah; po řádku bez výkonu není známo, zda turbína "
+           "stála, takový běh startem není. Hodiny plného výkonu: reálná el. energie ÷ nejvyšší "
+           "reálný el. výkon charakteristiky (" +
            XmlEscaped(CzechFieldText(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
            "</section>\n";
 }
@@ -386,7 +395,7 @@ std::string PeriodTable(const std::vector<Period>& periods, const char* heading,
                             {CzechEnergy(period.flueGasEnergyKWh, unit), true}},
                            "td", period.id));
     const std::string u = std::string(" [") + unit.name + "]";
-    return Tables({{heading, false}, {"Pokryté hodiny [h]", true}, {"Bez výkonu", true},
+    return Tables({{heading, false}, {"Hodiny s výkonem [h]", true}, {"Bez výkonu", true},
                    {"El. energie" + u, true}, {"Energie ve spalinách" + u, true}},
                   rows, name, 31);
 }

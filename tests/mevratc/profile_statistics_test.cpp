@@ -87,6 +87,47 @@ TEST(ProfileStatistics, TotalsAreTheSumsOfTheRowsWeighedByTheInterval) {
     }
 }
 
+// Rows written as letters: r a row in range, o out of range (0 kW, the turbine standing),
+// m an empty power cell, n a cell that is no number.
+TEST(ProfileStatistics, OperatingHoursAreTheRowsInRangeAndRunsTheirConsecutiveStretches) {
+    const struct {
+        const char* rows;
+        std::uint64_t starts, runs, longest;  // longest: rows
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"ooo", 0, 0, 0},
+        {"r", 1, 1, 1},
+        {"rrr", 1, 1, 3},                  // the profile's start is a start
+        {"orrorrro", 2, 2, 3},
+        {"rrorrrrorr", 3, 3, 4},
+        {"rrmrr", 1, 2, 2},                // after a row without a power: a run, not a start
+        {"rrnrrr", 1, 2, 3},
+        {"omr", 0, 1, 1},
+        {"rmor", 2, 2, 1},                 // out of range after the gap: the next run starts
+        {"mmrrr", 0, 1, 3},
+    };
+    const PerformanceTable table = SampleTable();
+    const OperatingPointSearch search(table);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ProfileStatistics statistics(table);
+        std::uint64_t inRange = 0;
+        for (const char* r = c.rows; *r; ++r) {
+            if (*r == 'm') statistics.AddMissing(kNoMonth);
+            else if (*r == 'n') statistics.AddNotNumber(kNoMonth);
+            else inRange += AddPower(statistics, search, *r == 'r' ? 25.0f : 0.0f, kNoMonth).inRange;
+        }
+        for (double interval : {1.0, 0.25}) {
+            const ProfileTotals totals = statistics.Totals(interval);
+            EXPECT_EQ(totals.starts, c.starts);
+            EXPECT_EQ(totals.runs, c.runs);
+            EXPECT_DOUBLE_EQ(totals.operatingHours, double(inRange) * interval);
+            EXPECT_DOUBLE_EQ(totals.longestRunHours, double(c.longest) * interval);
+            EXPECT_DOUBLE_EQ(totals.meanRunHours, c.runs ? double(inRange) * interval / double(c.runs) : 0);
+        }
+    }
+}
+
 TEST(ProfileStatistics, AnEmptyProfileHasNothing) {
     const ProfileStatistics statistics(SampleTable());
     const ProfileTotals totals = statistics.Totals(0.25);
