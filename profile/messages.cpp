@@ -49,6 +49,9 @@ std::string Utf16Message() { return "profil je v UTF-16; ulozte ho jako CSV (UTF
 std::string WriteFailedMessage() { return "zapis vystupu selhal"; }
 
 std::string ProfileCannotOpenMessage(const std::string& path) { return "profil nelze otevrit: " + path; }
+std::string ExchangerCannotOpenMessage(const std::string& path) {
+    return "vymenik nelze otevrit: " + path;
+}
 
 std::string ReplacesInputMessage(const std::string& output, const char* what) {
     return output + " je tentyz soubor jako " + what + ", nezapise se";

@@ -28,6 +28,7 @@ std::string ReadFailedMessage(const std::string& path);
 std::string Utf16Message();
 std::string WriteFailedMessage();
 std::string ProfileCannotOpenMessage(const std::string& path);
+std::string ExchangerCannotOpenMessage(const std::string& path);  // named, or unreadable
 // The files beside a profile: one that would replace an input (what: "profil",
 // "charakteristika"), and one that could not be written.
 std::string ReplacesInputMessage(const std::string& output, const char* what);

@@ -47,11 +47,14 @@ bool IsUtf8(const std::string& text, bool wholeInput) {
     return true;
 }
 
-// Encoding: a BOM, else UTF-8 when every byte of the head is, else Windows-1250.
+}  // namespace
+
 ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
     if (head.compare(0, 3, kUtf8Bom) == 0) return ProfileEncoding::kUtf8Bom;
     return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
 }
+
+namespace {
 
 // A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
 bool IsComment(const HeadRecord& record) {

@@ -99,3 +99,7 @@ std::string DescribeDialect(const ProfileDialect& dialect);
 std::string CellForMessage(const std::string& cell, ProfileEncoding encoding);
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// Encoding: a BOM, else UTF-8 when every byte of the head is, else Windows-1250 (wholeInput:
+// a sequence cut off at the head's end is no UTF-8). Profiles and the exchanger file alike.
+ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput);
