@@ -13,6 +13,7 @@
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
 #include "model/performance_table.h"
+#include "profile/stats/heat_statistics.h"
 #include "profile/stats/histogram.h"
 #include "profile/stats/report_statistics.h"
 #include "profile/stats/slot_window.h"
@@ -128,6 +129,13 @@ public:
     // The report's statistics; nullptr unless gathered (forReport).
     const ReportStatistics* Report() const { return report_.get(); }
 
+    // The heat to water's sums, gathered once an exchanger is given; nullptr without one.
+    void GatherHeat(const ExchangerSettings& settings, const PerformanceTable& table, bool withDemand) {
+        heat_ = std::make_unique<HeatStatistics>(settings, table, withDemand);
+    }
+    HeatStatistics* Heat() { return heat_.get(); }
+    const HeatStatistics* Heat() const { return heat_.get(); }
+
 private:
     struct MonthSums {
         double flueGasEnergy = 0;  // kW summed over the rows in range
@@ -168,4 +176,5 @@ private:
     SlotWindow<MonthSums, kMonthSlots> months_;
 
     std::unique_ptr<ReportStatistics> report_;
+    std::unique_ptr<HeatStatistics> heat_;
 };
