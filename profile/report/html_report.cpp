@@ -6,6 +6,7 @@
 
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
+#include "profile/report/heat_section.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
@@ -229,6 +230,7 @@ std::string Notes(const Profile& p) {
     if (p.statistics.RowsOutsideMonths() > 0)
         note("outside-months", Counted(p.statistics.RowsOutsideMonths(), "řádek", "řádky", "řádků") +
                                    " mimo deset let zobrazených měsíců (v součtech jsou).");
+    for (const std::string& line : HeatNotes(p.statistics, p.interval)) notes.push_back(line);
     if (notes.empty()) return "";
     std::string html = "<section class=\"notes\" id=\"notes\">\n<h2>Co je třeba vědět</h2>\n<ul>\n";
     for (const std::string& line : notes) html += line;
@@ -308,7 +310,8 @@ std::string TotalsSection(const Profile& p) {
            "začátku profilu nebo po řádku mimo rozsah; po řádku bez výkonu není známo, zda turbína "
            "stála, takový běh startem není. Hodiny plného výkonu: reálná el. energie ÷ nejvyšší "
            "reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechFieldText(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
+           XmlEscaped(CzechFieldText(p.HighestPower())) + " kW). " + kFlueGasEnergyMeaning + "</p>\n" +
+           ExhaustTable(p) +
            "</section>\n";
 }
 
@@ -475,6 +478,8 @@ std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& s
     return "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"cs\">\n"
            "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" + kStyle +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n" + Head(p) + Notes(p) +
-           TotalsSection(p) + BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
+           TotalsSection(p) +
+           (p.statistics.Heat() ? HeatSection(p.table, p.statistics, p.interval, p.periodHours) : "") +
+           BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
            (p.days ? DaysSection(p) : MonthsSection(p)) + CarpetSection(p) + "</body>\n</html>\n";
 }
