@@ -69,6 +69,8 @@ const OptionRule kOptions[] = {
     {"--interval", Takes::kValue, nullptr, nullptr, ReadInterval, message::kMinutesValue},
     {"--report", Takes::kValue, nullptr, &Arguments::reportFile, nullptr, message::kFileNameValue},
     {"--unit", Takes::kValue, nullptr, nullptr, ReadUnit, message::kUnitValue},
+    {"--vymenik", Takes::kValue, nullptr, &Arguments::exchangerFile, nullptr, message::kFileNameValue},
+    {"--teplo", Takes::kValue, nullptr, &Arguments::heatColumn, nullptr, message::kColumnValue},
     {"-h", Takes::kNothing, &Said::help, nullptr, nullptr, nullptr},
     {"-d", Takes::kValue, nullptr, &Arguments::dataFile, nullptr, message::kFileNameValue},
 };
@@ -191,6 +193,15 @@ bool CheckProfileOptions(const Said& said, std::string& error) {
     return true;
 }
 
+// --teplo names a column of a profile: --csv, or a profile named alone.
+bool CheckHeatColumn(const Said& said, const Arguments& arguments, std::string& error) {
+    if (said.options.count("--teplo") && arguments.mode != Mode::kCsv &&
+        arguments.mode != Mode::kBeside && arguments.mode != Mode::kHelp &&
+        arguments.mode != Mode::kVersion)
+        return Refuse(message::kHeatColumnWithoutProfile, error);
+    return true;
+}
+
 // --csv: at most one operand, the profile's name ("-" or none: standard input).
 bool DecideProfile(const Said& said, const char* const* argv, Arguments& arguments,
                    std::string& error) {
@@ -202,11 +213,12 @@ bool DecideProfile(const Said& said, const char* const* argv, Arguments& argumen
     return true;
 }
 
-// One operand that is no power, without an option that asks for something else: a profile,
-// as Explorer passes a file dropped on the program.
+// One operand that is no power, without an option that asks for something else (the inputs'
+// -d, --vymenik and --teplo only): a profile, as Explorer passes a file dropped on the program.
 bool NamesProfileAlone(const Said& said, const char* const* argv) {
-    if (said.operands.size() != 1 || said.options.size() > (said.options.count("-d") ? 1u : 0u))
-        return false;
+    if (said.operands.size() != 1) return false;
+    for (const std::string& option : said.options)
+        if (option != "-d" && option != "--vymenik" && option != "--teplo") return false;
     const char* operand = argv[said.operands[0]];
     float power = 0;
     return operand[0] != '\0' && std::strcmp(operand, kStandardInputName) != 0 &&
@@ -241,5 +253,5 @@ bool ParseArguments(int argc, const char* const* argv, Arguments& arguments, std
     if (!ReadCommandLine(argc, argv, said, arguments, error) || !CheckProfileOptions(said, error))
         return false;
     arguments.dataFileGiven = said.options.count("-d") > 0;
-    return DecideMode(said, argv, arguments, error);
+    return DecideMode(said, argv, arguments, error) && CheckHeatColumn(said, arguments, error);
 }

@@ -24,6 +24,8 @@ struct Arguments {
     std::string column;          // --column N|NAME; empty: found in the profile
     std::string unit;            // --unit kW|W|MW|kWh|Wh|MWh; empty: found in the profile
     double intervalMinutes = 0;  // --interval MINUTES (a float, up to a day); 0: from the profile
+    std::string exchangerFile;   // --vymenik FILE; empty: vymenik.txt beside the data file, if any
+    std::string heatColumn;      // --teplo N|NAME: the profile's heat demand, over sloupec_tepla
     std::vector<int> powerIndexes;  // positions in argv of the powers, in order (kBeside: of
                                     // the profile, for a power mistyped as one)
     bool typo = false;           // the error is a misspelt option: the short usage suits it

@@ -4,6 +4,7 @@
 
 #include "files/files.h"
 #include "mevratc/messages.h"
+#include "model/exchanger_file.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ struct Role {
 
 std::vector<Role> Inputs(const Arguments& arguments) {
     std::vector<Role> inputs{{message::DataFileRole(arguments.dataFile), arguments.dataFile, nullptr}};
+    const std::string exchanger = arguments.exchangerFile.empty()
+                                      ? ExchangerFileBeside(arguments.dataFile) : arguments.exchangerFile;
+    inputs.push_back({message::ExchangerRole(exchanger), exchanger, nullptr});
     if (arguments.mode != Mode::kCsv) return inputs;
     if (arguments.profileFile.empty())
         inputs.push_back({message::kStandardInputRole, "", IsStandardInput});

@@ -23,7 +23,9 @@
 #include "mevratc/modes/table_print.h"
 #include "mevratc/version.h"
 #include "model/characteristic_loader.h"
+#include "model/exchanger_file.h"
 #include "model/messages.h"
+#include "profile/beside/exchanger_load.h"
 #include "profile/beside/profile_beside.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/dialect/dialect.h"
@@ -104,15 +106,16 @@ int RunProfile(const PerformanceTable& table, const Arguments& arguments, Output
 // The rows or the table on standard output, then the plot: each failure says what was
 // delivered and what was not.
 int RunPointsTableOrPlot(const PerformanceTable& table, const Arguments& arguments,
-                         const std::vector<float>& powers, OutputBuffer& out,
-                         OutputBuffer& messages) {
+                         const ExchangerLoad& exchanger, const std::vector<float>& powers,
+                         OutputBuffer& out, OutputBuffer& messages) {
     int status = kExitInRange;
     const char* delivered = message::kNothingElseDelivered;
+    const ExchangerSettings* settings = exchanger.present ? &exchanger.settings : nullptr;
     if (arguments.mode == Mode::kTable) {
-        out.Append(TableText(table));
+        out.Append(TableText(table, settings));
         delivered = message::kTableDelivered;
     } else if (arguments.mode == Mode::kPoints) {
-        out.Append(OperatingPointsText(table, powers, status));
+        out.Append(OperatingPointsText(table, powers, settings, status));
         delivered = message::kRowsDelivered;
     }
     const bool shown = out.Flush();
@@ -130,6 +133,24 @@ LoadOutcome LoadDataFile(const std::string& path, PerformanceTable& table) {
     const LoadOutcome outcome = LoadCharacteristic(file, table);
     std::fclose(file);
     return outcome;
+}
+
+// The exchanger of a run on the data file: --vymenik, else vymenik.txt beside the data file,
+// else none; --teplo names the demand's column instead of the file's sloupec_tepla. False with
+// the message when a run cannot go on (a bad exchanger file, --teplo without one).
+bool LoadRunExchanger(const Arguments& arguments, const std::string& dataFile,
+                      ExchangerLoad& exchanger, std::string& error) {
+    if (!LoadExchanger(arguments.exchangerFile, dataFile, exchanger)) {
+        error = exchanger.error;
+        return false;
+    }
+    if (arguments.heatColumn.empty()) return true;
+    if (!exchanger.present) {
+        error = message::HeatColumnWithoutExchanger(ExchangerFileBeside(dataFile));
+        return false;
+    }
+    exchanger.settings.demandColumn = arguments.heatColumn;
+    return true;
 }
 
 // Where a profile named alone finds its characteristic: the file of -d, else data.txt in the
@@ -168,6 +189,12 @@ int WriteBeside(const Arguments& arguments, const char* const* argv, std::string
         said += message::Say(message::DataFile(dataFile, Utf8FromWindows1250(LoadMessage(outcome))));
         return kExitFailed;
     }
+    ExchangerLoad exchanger;
+    std::string error;
+    if (!LoadRunExchanger(arguments, dataFile, exchanger, error)) {
+        said += message::Say(error);
+        return kExitFailed;
+    }
     // A name that opens nothing may have been meant as a power: what the power's rules say.
     if (std::FILE* file = OpenForReading(arguments.profileFile)) {
         std::fclose(file);
@@ -178,7 +205,6 @@ int WriteBeside(const Arguments& arguments, const char* const* argv, std::string
         said += rejection;  // the job adds that no profile opened
     }
     ReportStamp stamp;
-    std::string error;
     if (!Stamp(stamp, error)) {
         said += message::Say(error);
         return kExitFailed;
@@ -237,8 +263,10 @@ int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& m
     if (outcome.status != LoadStatus::kLoaded)
         return Fail(messages, message::DataFile(arguments.dataFile,
                                                 Utf8FromWindows1250(LoadMessage(outcome))));
+    ExchangerLoad exchanger;
+    if (!LoadRunExchanger(arguments, arguments.dataFile, exchanger, error)) return Fail(messages, error);
     if (arguments.mode == Mode::kCsv) return RunProfile(table, arguments, out, messages);
-    return RunPointsTableOrPlot(table, arguments, powers, out, messages);
+    return RunPointsTableOrPlot(table, arguments, exchanger, powers, out, messages);
 }
 
 // Run with nothing escaping it: whatever is thrown ends in a message and status 2.

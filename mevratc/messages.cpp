@@ -14,6 +14,9 @@ const char kUsage[] =
     "  mevratc [-d SOUBOR] --plot OBRAZEK.svg              obrazek charakteristiky (SVG)\n"
     "  mevratc --version                                   verze programu\n"
     "Charakteristika se cte ze SOUBORU, jinak z data.txt v pracovnim adresari.\n"
+    "Vymenik spaliny-voda se cte z --vymenik SOUBOR, jinak z vymenik.txt vedle charakteristiky\n"
+    "(bez nej se teplo do vody nepocita); --teplo N|NAZEV vybere sloupec profilu s potrebou\n"
+    "tepla misto sloupec_tepla z vymeniku.\n"
     "Profil: vykon na radek, nebo CSV z tabulky ci portalu; kodovani, oddelovac, desetinnou\n"
     "carku, radky nad tabulkou a pod ni, zahlavi, casove znacky, sloupec s vykonem a jeho\n"
     "jednotku pozna sam a v souhrnu rekne, co nasel. --column vybere sloupec s vykonem\n"
@@ -73,11 +76,13 @@ std::string OneProfileOnly(std::size_t given) {
 }
 
 const char kTableWithPowers[] = "--table nejde spojit s vykony";
+const char kHeatColumnWithoutProfile[] = "--teplo patri k profilu (--csv nebo PROFIL)";
 const char kNothingAsked[] = "chybi vykon nebo volba";
 
 std::string ArgumentPlace(int index) { return "argument " + std::to_string(index); }
 
 std::string DataFileRole(const std::string& path) { return "charakteristika " + path; }
+std::string ExchangerRole(const std::string& path) { return "vymenik " + path; }
 std::string ProfileRole(const std::string& path) { return "profil " + path; }
 std::string ReportRole(const std::string& path) { return "zprava " + path; }
 std::string PlotRole(const std::string& path) { return "obrazek " + path; }
@@ -122,6 +127,10 @@ std::string PlotNotWritten(const std::string& path, const char* delivered) {
 const char kRowsDelivered[] = "radky jsou uplne";
 const char kTableDelivered[] = "tabulka je uplna";
 const char kNothingElseDelivered[] = "nic jineho pozadovano nebylo";
+
+std::string HeatColumnWithoutExchanger(const std::string& exchangerPath) {
+    return "--teplo bez vymeniku: " + exchangerPath + " neni, zadejte ho nebo --vymenik SOUBOR";
+}
 
 std::string Unexpected(const std::string& what) {
     return "vnitrni chyba (" + what + "); vystup je neuplny";

@@ -31,12 +31,14 @@ extern const char kReportWithoutCsv[];
 extern const char kCsvWithTableOrPlot[];
 std::string OneProfileOnly(std::size_t given);
 extern const char kTableWithPowers[];
+extern const char kHeatColumnWithoutProfile[];
 extern const char kNothingAsked[];
 // Where a rejected power is: "argument N", N its position on the command line.
 std::string ArgumentPlace(int index);
 
 // The files and streams a command reads and writes, as the refusal below names them.
 std::string DataFileRole(const std::string& path);
+std::string ExchangerRole(const std::string& path);
 std::string ProfileRole(const std::string& path);
 std::string ReportRole(const std::string& path);
 std::string PlotRole(const std::string& path);
@@ -61,6 +63,8 @@ std::string CharacteristicInWorkingDirectory(const std::string& path);
 std::string CharacteristicBesideProgram(const std::string& path);
 std::string CharacteristicGiven(const std::string& path);
 std::string NoCharacteristic(const std::string& name, const std::string& programFolder);
+// --teplo without an exchanger file to go with it.
+std::string HeatColumnWithoutExchanger(const std::string& exchangerPath);
 // An exception no part of the program expected: what it said.
 std::string Unexpected(const std::string& what);
 

@@ -95,7 +95,7 @@ private:
     }
     std::string Limit(int key, double fixed) const;
     std::string RangeOf(int key) const;
-    bool ReadValue(int key, float& value);
+    bool ReadValue(int key, double& value);
 
     std::string file_;
     std::string& error_;
@@ -143,7 +143,7 @@ std::string ExchangerReader::RangeOf(int key) const {
 }
 
 // The given key's number, within its range (the keys it depends on already read).
-bool ExchangerReader::ReadValue(int key, float& value) {
+bool ExchangerReader::ReadValue(int key, double& value) {
     const char* name = ExchangerKeyName(ExchangerKey(key));
     const Given& given = given_[key];
     const std::string place = ExchangerPlace(file_, given.line);
@@ -158,8 +158,8 @@ bool ExchangerReader::ReadValue(int key, float& value) {
     if (!within(number))
         return Fail(ExchangerOutOfRange(place, name, given.value, RangeOf(key),
                                         rule.specificHeat && within(number / 1000)));
-    values_[key] = double(float(number));
-    value = float(number);
+    values_[key] = number;
+    value = number;
     return true;
 }
 
@@ -167,7 +167,7 @@ bool ExchangerReader::Decide(ExchangerSettings& settings) {
     ExchangerSettings read;
     read.file = file_;
     for (int k = 0; k < kExchangerKeyCount; ++k) read.lines[k] = given_[k].line;
-    float* const required[] = {&read.cpGas, &read.returnTemp, &read.minApproach,
+    double* const required[] = {&read.cpGas, &read.returnTemp, &read.minApproach,
                                &read.minStackTemp, &read.maxWaterTemp, &read.cpWater};
     for (int k = kKeyCpGas; k <= kKeyCpWater; ++k) {
         if (!given_[k].line)

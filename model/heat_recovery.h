@@ -39,19 +39,20 @@ enum ExchangerKey {
 const char* ExchangerKeyName(ExchangerKey key);
 const char* ExchangerKeyUnit(ExchangerKey key);
 
-// The exchanger and its circuit, as read from the file (every figure from the user).
+// The exchanger and its circuit, as read from the file (every figure from the user, kept as
+// the double its text reads as, since the arithmetic on them runs in double).
 struct ExchangerSettings {
-    float cpGas = 0;         // kJ/(kg.K), exhaust between stack and exhaust temperature
-    float returnTemp = 0;    // deg C, water entering the exchanger
-    float minApproach = 0;   // K, least gas-water difference at either end
-    float minStackTemp = 0;  // deg C, lowest exhaust temperature after the exchanger
-    float maxWaterTemp = 0;  // deg C, highest water outlet
-    float cpWater = 0;       // kJ/(kg.K)
+    double cpGas = 0;        // kJ/(kg.K), exhaust between stack and exhaust temperature
+    double returnTemp = 0;   // deg C, water entering the exchanger
+    double minApproach = 0;  // K, least gas-water difference at either end
+    double minStackTemp = 0; // deg C, lowest exhaust temperature after the exchanger
+    double maxWaterTemp = 0; // deg C, highest water outlet
+    double cpWater = 0;      // kJ/(kg.K)
     bool fixedFlow = false;  // mode B (prutok_vody: the outlet varies), else mode A (t_vystup)
-    float supplyTemp = 0;    // deg C, mode A
-    float waterFlow = 0;     // kg/s, mode B
+    double supplyTemp = 0;   // deg C, mode A
+    double waterFlow = 0;    // kg/s, mode B
     bool hasReference = false;
-    float referenceTemp = 0;   // deg C, with hasReference
+    double referenceTemp = 0;  // deg C, with hasReference
     std::string demandColumn;  // UTF-8, as --column takes it; empty: no demand column
     std::string file;          // the file read, as named to the reader
     int lines[kExchangerKeyCount] = {};  // the line of each key in it, from 1; 0: not given

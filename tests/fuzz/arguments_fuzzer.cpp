@@ -52,6 +52,9 @@ void CheckUsage(const Arguments& a, int argc, const char* const* argv) {
     if (a.mode != Mode::kCsv && a.mode != Mode::kBeside) Check(a.profileFile.empty());
     if (a.mode != Mode::kCsv && a.mode != Mode::kHelp && a.mode != Mode::kVersion)
         Check(a.column.empty() && a.intervalMinutes == 0 && a.unit.empty());
+    // The heat demand is a column of a profile.
+    if (a.mode == Mode::kPoints || a.mode == Mode::kTable || a.mode == Mode::kPlot)
+        Check(a.heatColumn.empty());
     // A unit given is one of the six, as the profile names them.
     if (!a.unit.empty()) {
         PowerUnit unit;

@@ -97,12 +97,44 @@ TEST(Arguments, RefusesWhatIsNotAUsage) {
         {{"--csv", "--unit"}, "u volby --unit chybi jednotka (kW, W, MW, kWh, Wh nebo MWh)"},
         {{"--csv", "--unit", "kVA"}, "--unit kVA: neznama jednotka, zadejte kW, W, MW, kWh, Wh nebo MWh"},
         {{"--csv", "--unit", "W", "--unit", "W"}, "volba --unit je zadana dvakrat"},
+        {{"--vymenik", "25"}, "chybi vykon nebo volba"},  // 25 is the file's name
+        {{"25", "--vymenik"}, "u volby --vymenik chybi nazev souboru"},
+        {{"--vymenik", "a", "--vymenik", "b", "25"}, "volba --vymenik je zadana dvakrat"},
+        {{"--csv", "--teplo"}, "u volby --teplo chybi cislo nebo nazev sloupce"},
+        {{"--teplo", "3", "25"}, "--teplo patri k profilu (--csv nebo PROFIL)"},
+        {{"--table", "--teplo", "3"}, "--teplo patri k profilu (--csv nebo PROFIL)"},
+        {{"--teplo", "3", "--plot", "p.svg"}, "--teplo patri k profilu (--csv nebo PROFIL)"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.argv);
         EXPECT_FALSE(p.ok);
         EXPECT_EQ(p.error, c.error);
         EXPECT_FALSE(p.arguments.typo) << c.error;
+    }
+}
+
+// The exchanger's file for every usage that computes points; the heat demand's column for a
+// profile, named with --csv or alone.
+TEST(Arguments, TakesTheExchangerAndTheHeatDemandsColumn) {
+    struct Case {
+        std::vector<const char*> argv;
+        Mode mode;
+        const char* exchangerFile;
+        const char* heatColumn;
+    } cases[] = {
+        {{"--vymenik", "v.txt", "25"}, Mode::kPoints, "v.txt", ""},
+        {{"--table", "--vymenik", "v.txt"}, Mode::kTable, "v.txt", ""},
+        {{"--csv", "--vymenik", "v.txt", "--teplo", "Teplo"}, Mode::kCsv, "v.txt", "Teplo"},
+        {{"--teplo", "3", "--csv", "p.csv"}, Mode::kCsv, "", "3"},
+        {{"p.csv", "--teplo", "3"}, Mode::kBeside, "", "3"},
+        {{"-d", "d.txt", "--vymenik", "v.txt", "--teplo", "3", "p.csv"}, Mode::kBeside, "v.txt", "3"},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse(c.argv);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.arguments.mode, c.mode) << c.argv[0];
+        EXPECT_EQ(p.arguments.exchangerFile, c.exchangerFile);
+        EXPECT_EQ(p.arguments.heatColumn, c.heatColumn);
     }
 }
 
@@ -118,6 +150,7 @@ TEST(Arguments, NamesTheOptionATypoMeant) {
         {"--verison", "neznama volba --verison, myslite --version?"},
         {"--colum", "neznama volba --colum, myslite --column?"},
         {"--intreval", "neznama volba --intreval, myslite --interval?"},
+        {"--vymennik", "neznama volba --vymennik, myslite --vymenik?"},
         {"/?", "neznama volba /?, myslite --help?"},
         {"-x", ""},
         {"--report-all", ""},
