@@ -54,9 +54,7 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     ProfileRun run;
     ProfileDialect& dialect = run.dialect;
     std::string error;
-    const std::string demandColumn = !options.exchanger ? ""
-                                   : !options.demandColumn.empty() ? options.demandColumn
-                                                                   : options.exchanger->demandColumn;
+    const std::string demandColumn = options.exchanger ? options.exchanger->demandColumn : "";
     if (!DetectDialect(input.Head(), input.WholeInput(),
                        {options.column, options.unit, options.intervalMinutes, demandColumn}, dialect, error))
         return Refuse(messages, error);

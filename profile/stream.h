@@ -20,10 +20,9 @@ struct ProfileOptions {
     std::string column;          // --column: a number from 1 or a heading's start; empty: found
     std::string unit;            // --unit: kW, W, MW, kWh, Wh or MWh; empty: found
     std::string path;            // the profile's file, for messages; empty: standard input
-    // The exchanger, whose heat columns and sums the run adds; nullptr: none. Its demand
-    // column, unless demandColumn (--teplo) names another.
+    // The exchanger, whose heat columns and sums the run adds (with its demand column, when
+    // it names one); nullptr: none.
     const ExchangerSettings* exchanger = nullptr;
-    std::string demandColumn;
     // Told what the profile is once that is known, before any row is written (the rows
     // echo its cells in its encoding); may be empty.
     std::function<void(const ProfileDialect&)> onDialect;

@@ -46,7 +46,7 @@ std::string UnitOf(ExchangerKey key) {
 }
 
 std::string SettingsTable(const ExchangerSettings& s) {
-    const float values[kExchangerKeyCount] = {s.cpGas,        s.returnTemp, s.minApproach,
+    const double values[kExchangerKeyCount] = {s.cpGas,        s.returnTemp, s.minApproach,
                                               s.minStackTemp, s.maxWaterTemp, s.cpWater,
                                               s.supplyTemp,   s.waterFlow,  s.referenceTemp, 0};
     std::string rows;
@@ -54,7 +54,7 @@ std::string SettingsTable(const ExchangerSettings& s) {
         if (s.lines[k] == 0) continue;
         const ExchangerKey key = ExchangerKey(k);
         rows += Row({{ExchangerKeyName(key), false},
-                     {key == kKeyDemandColumn ? s.demandColumn : CzechFieldText(values[k]), true},
+                     {key == kKeyDemandColumn ? s.demandColumn : CzechFieldText(float(values[k])), true},
                      {UnitOf(key), false},
                      {std::to_string(s.lines[k]), true}},
                     "td", std::string("setting-") + ExchangerKeyName(key));
@@ -153,7 +153,7 @@ std::string HeatSection(const PerformanceTable& table, const ProfileStatistics& 
     figures.push_back({"heat-to-power", demand ? "Poměr teplo/elektřina (využité teplo)" : "Poměr teplo/elektřina",
                        p.electricalEnergyKWh > 0 ? CzechFixed(taken / p.electricalEnergyKWh, 4) : "-"});
     figures.push_back({"heat-full-load-hours", "Hodiny plného výkonu tepla",
-                       top > 0 ? Hours(taken / double(top)) : "-"});
+                       top > 0 ? CzechFixed(taken / double(top), 3) + kNoBreakSpace + "h" : "-"});
     figures.push_back({"highest-heat", "Nejvyšší teplo do vody", Kw(t.highestHeat)});
     if (s.fixedFlow) figures.push_back({"let-past-kwh", "Propuštěno za výměník", CzechEnergyWithUnit(t.letPastKWh)});
     if (s.hasReference)

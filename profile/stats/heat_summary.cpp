@@ -4,7 +4,7 @@
 #include "profile/stats/summary.h"
 
 std::string ExchangerText(const ExchangerSettings& s) {
-    const float values[kExchangerKeyCount] = {s.cpGas,      s.returnTemp,   s.minApproach,
+    const double values[kExchangerKeyCount] = {s.cpGas,      s.returnTemp,   s.minApproach,
                                               s.minStackTemp, s.maxWaterTemp, s.cpWater,
                                               s.supplyTemp, s.waterFlow,    s.referenceTemp, 0};
     std::string text = "vymenik: " + s.file;
@@ -14,7 +14,7 @@ std::string ExchangerText(const ExchangerSettings& s) {
         if (key == kKeyWaterFlow && !s.fixedFlow) continue;
         if (key == kKeyReferenceTemp && !s.hasReference) continue;
         if (key == kKeyDemandColumn) continue;  // the input's line names the column read
-        text += std::string(", ") + ExchangerKeyName(key) + " " + FieldTextOf(values[k]) + " " +
+        text += std::string(", ") + ExchangerKeyName(key) + " " + FieldTextOf(float(values[k])) + " " +
                 ExchangerKeyUnit(key);
     }
     return text + ", nejnizsi teplota spalin " + FieldTextOf(LowestStackTemp(s)) + " st. C";

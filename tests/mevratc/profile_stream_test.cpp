@@ -99,7 +99,10 @@ TEST(ProfileStream, EmptyInputGivesTheHeaderAndAZeroSummary) {
               "mevratc: interval 60 min (predpoklad: bez casu, radek je hodina)\n"
               "mevratc: radku 0, mimo rozsah 0, chybi 0, neni cislo 0, hodin 0.000, hodin mimo "
               "rozsah 0.000, el. energie 0.000 kWh, energie ve spalinach 0.000 kWh, "
-              "nejvyssi energie ve spalinach 0 kW\n");
+              "nejvyssi energie ve spalinach 0 kW\n"
+              "mevratc: provozni hodiny 0.000 (radky v rozsahu), starty 0, behy 0, nejdelsi beh "
+              "0.000 h, stredni beh 0.000 h\n"
+              "mevratc: vymenik: neni\n");
     EXPECT_EQ(run.status, kExitInRange);
 }
 
