@@ -128,6 +128,28 @@ TEST(ProfileStatistics, OperatingHoursAreTheRowsInRangeAndRunsTheirConsecutiveSt
     }
 }
 
+// Demands beyond the bins first laid out widen them tenfold: every row still counts once, in
+// a step at or below its value.
+TEST(HeatStatistics, TheDemandsDurationCurveWidensForAnyDemand) {
+    WideningHistogram bins(0.1);
+    std::vector<double> values;
+    std::mt19937 rng(7);
+    for (int i = 0; i < 5000; ++i) values.push_back(std::uniform_real_distribution<double>(0, 150)(rng));
+    values.push_back(23456.7);  // a district's demand
+    for (double v : values) bins.Add(v);
+    EXPECT_EQ(bins.Resolution(), 100.0);
+    const std::vector<DurationStep> steps = bins.DurationCurve(0.25);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().hours, double(values.size()) * 0.25);
+    EXPECT_EQ(steps.front().value, 23400.0);
+    EXPECT_EQ(steps.front().hours, 0.25);
+    for (const DurationStep& step : steps) {
+        const auto atOrAbove = std::count_if(values.begin(), values.end(),
+                                             [&](double v) { return v >= step.value; });
+        EXPECT_EQ(step.hours, double(atOrAbove) * 0.25) << step.value;
+    }
+}
+
 TEST(ProfileStatistics, AnEmptyProfileHasNothing) {
     const ProfileStatistics statistics(SampleTable());
     const ProfileTotals totals = statistics.Totals(0.25);
