@@ -12,7 +12,8 @@ all: win32
 run:
 	tools/run
 
-# build/mevrat-<version>-win32.zip: both programs, the sample data.txt and profil.csv, CTIMNE.txt.
+# build/mevrat-<version>-win32.zip: both programs, the sample data.txt and profil.csv,
+# vymenik-vzor.txt, CTIMNE.txt.
 package: win32
 	tools/package
 

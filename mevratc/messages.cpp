@@ -29,8 +29,8 @@ const char kUsage[] =
     "  0  kazdy radek spocten a v rozsahu, vse pozadovane dodano\n"
     "  1  nektery radek mimo rozsah nebo bez vysledku (vykon chybi nebo neni cislo), vse\n"
     "     pozadovane dodano\n"
-    "  2  neco pozadovaneho dodano nebylo (chybna volba, vykon, charakteristika, radek\n"
-    "     profilu, zapis); hlaseni rika co, a co dodano bylo\n";
+    "  2  neco pozadovaneho dodano nebylo (chybna volba, vykon, charakteristika, vymenik,\n"
+    "     radek profilu, zapis); hlaseni rika co, a co dodano bylo\n";
 
 const char kShortUsage[] =
     "Pouziti: mevratc [-d SOUBOR] VYKON... | --csv [PROFIL] | --table | --plot OBRAZEK.svg"

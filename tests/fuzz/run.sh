@@ -12,11 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 # A profile's detection looks at its first lines; a few kilobytes reach the line buffer's
 # shortening (256 bytes in the target) and the batches of rows.
 # A command line of a few dozen arguments, some of them long, and the typo search's limit.
-declare -A max_len=([data_file]=16384 [field_text]=128 [profile]=8192 [arguments]=1024)
+# An exchanger file is a dozen short lines.
+declare -A max_len=([data_file]=16384 [field_text]=128 [profile]=8192 [arguments]=1024
+                    [exchanger_file]=2048)
 
 mkdir -p "$build/artifacts"
 pids=()
-for target in data_file field_text profile arguments; do
+for target in data_file field_text profile arguments exchanger_file; do
     mkdir -p "$build/corpus/$target"
     "$build/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
         -rss_limit_mb=2048 -malloc_limit_mb=64 -timeout=10 -print_final_stats=1 \
@@ -27,7 +29,7 @@ done
 
 status=0
 i=0
-for target in data_file field_text profile arguments; do
+for target in data_file field_text profile arguments exchanger_file; do
     if wait "${pids[$i]}"; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
         rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/$target.log")
