@@ -8,13 +8,18 @@ beside its data.txt.
 Usage: heat_profile_test.py MEVRATC DATA_TXT
 """
 
+import datetime
+import math
 import os
+import random
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+
+from report_test import chromium, colour_counts, pixels_near, printed_pages
 
 EXCHANGER = ("cp_spalin = 1.047\nt_zpatecka = 50\ndt_min = 30\nt_spalin_min = 60\nt_vody_max = 90\n"
              "cp_vody = 4.186\nt_vystup = 70\nt_ref = 15\nsloupec_tepla = Potreba\n")
@@ -123,6 +128,33 @@ class HeatProfile(unittest.TestCase):
                 self.assertIn(message, err)
                 self.assertFalse(os.path.exists(os.path.join(self.dir, "p-vysledky.csv")), err)
                 self.assertFalse(os.path.exists(os.path.join(self.dir, "p-zprava.html")), err)
+
+    def test_a_years_report_with_heat_renders_and_prints_without_cuts(self):
+        rng = random.Random(21)
+        lines = [b"Datum;Vykon [kW];Potreba [kW]"]
+        for h in range(8760):
+            day, hour = divmod(h, 24)
+            winter = math.cos(day / 365 * 2 * math.pi)
+            power = 0 if hour < 5 else min(30, max(0, 18 + 10 * winter + rng.gauss(0, 4)))
+            demand = max(0, 45 + 35 * winter + rng.gauss(0, 5))
+            date = datetime.date(2025, 1, 1) + datetime.timedelta(days=day)
+            lines.append(("%d.%d.%d %d:00;%s;%s" % (date.day, date.month, date.year, hour,
+                                                    ("%.2f" % power).replace(".", ","),
+                                                    ("%.1f" % demand).replace(".", ","))).encode())
+        self.write("rok.csv", b"\r\n".join(lines) + b"\r\n")
+        status, _, err = self.run_mevratc("rok.csv")
+        self.assertEqual(status, 1, err)
+        page = os.path.join(self.dir, "rok-zprava.html")
+        text = open(page, encoding="utf-8").read()
+        self.assertEqual(len(re.findall(r'<tr id="heat-month-2025-\d\d">', text)), 12)
+        self.assertEqual(len(re.findall(r'<tr id="heat-point-\d+">', text)), 29)
+        png = page + ".png"
+        chromium("--window-size=800,6000", "--screenshot=" + png, "file://" + page)
+        counts = colour_counts(png)
+        self.assertGreater(pixels_near(counts, (0xa0, 0x40, 0x00)), 5000, "the useful heat's bars")
+        self.assertGreater(pixels_near(counts, (0xf0, 0xb2, 0x7a)), 300, "the unused heat's bars")
+        self.assertGreater(pixels_near(counts, (0x1b, 0x26, 0x31), 30), 1000, "the demand's outlines and curve")
+        self.assertEqual(printed_pages(self, page), 5)
 
     def test_without_an_exchanger_the_summary_says_so(self):
         os.remove(os.path.join(self.dir, "vymenik.txt"))
