@@ -216,9 +216,9 @@ std::vector<std::string> HeatNotes(const ProfileStatistics& statistics, double i
                             " s omezením „" + HeatLimitMark(l.limit) + "“: " + l.text + ".</li>\n");
     }
     if (heat->WithDemand() && t.rowsWithoutDemand > 0)
-        notes.push_back("<li id=\"note-without-demand\">" + CzechCount(t.rowsWithoutDemand) +
-                        " řádků s výkonem bez potřeby tepla (prázdná buňka, jiný text než číslo nebo "
-                        "záporné číslo): bez využitého, nevyužitého a nepokrytého tepla.</li>\n");
+        notes.push_back("<li id=\"note-without-demand\">Řádky s výkonem bez potřeby tepla (prázdná buňka, "
+                        "jiný text než číslo nebo záporné číslo): " + CzechCount(t.rowsWithoutDemand) +
+                        "; bez využitého, nevyužitého a nepokrytého tepla.</li>\n");
     if (heat->WithDemand() && t.demandOutOfRangeKWh > 0)
         notes.push_back("<li id=\"note-demand-out-of-range\">Potřeba tepla " +
                         CzechEnergyWithUnit(t.demandOutOfRangeKWh) +
