@@ -128,6 +128,59 @@ TEST(ProfileStatistics, OperatingHoursAreTheRowsInRangeAndRunsTheirConsecutiveSt
     }
 }
 
+// The heat's totals are the rows' sums weighed by the interval; useful and unused add up to the
+// heat of the rows with a demand, useful and uncovered to their demand; rows out of range
+// bring no heat and leave their demand uncovered.
+TEST(HeatStatistics, TotalsAreTheRowsSumsAndTheSplitAddsUp) {
+    const PerformanceTable table = SampleTable();
+    const OperatingPointSearch search(table);
+    ExchangerSettings settings;
+    settings.cpGas = 1.047;
+    settings.returnTemp = 50;
+    settings.minApproach = 30;
+    settings.minStackTemp = 60;
+    settings.maxWaterTemp = 90;
+    settings.cpWater = 4.186;
+    settings.fixedFlow = true;
+    settings.waterFlow = 0.3;  // the fixed flow limits the upper powers: marks "max"
+    HeatStatistics heat(settings, table, true);
+    std::mt19937 rng(3);
+    double q = 0, d = 0, u = 0, outOfRangeDemand = 0, withDemandHeat = 0;
+    std::uint64_t without = 0, limited = 0;
+    for (float power : SomePowers(4000, 2)) {
+        const bool hasDemand = rng() % 5 != 0;
+        const float demand = float(std::uniform_real_distribution<double>(0, 90)(rng));
+        const HeatRow row = HeatOfRow(settings, search.Locate(power).point, hasDemand, demand);
+        heat.Add(row, kNoMonth);
+        q += row.point.heat;
+        limited += row.point.limit == HeatLimit::kWaterMax;
+        if (!hasDemand) {
+            ++without;
+            continue;
+        }
+        d += demand;
+        u += row.split.useful;
+        withDemandHeat += row.point.heat;
+        if (!row.inRange) {
+            outOfRangeDemand += demand;
+            EXPECT_EQ(row.split.uncovered, demand);
+        }
+    }
+    ASSERT_GT(limited, 0u);
+    ASSERT_GT(outOfRangeDemand, 0);
+    const HeatTotals t = heat.Totals(0.25);
+    EXPECT_NEAR(t.heatKWh, q * 0.25, 1e-9 * q);
+    EXPECT_NEAR(t.demandKWh, d * 0.25, 1e-9 * d);
+    EXPECT_NEAR(t.usefulKWh, u * 0.25, 1e-9 * u);
+    EXPECT_NEAR(t.usefulKWh + t.unusedKWh, withDemandHeat * 0.25, 1e-6 * q);
+    EXPECT_NEAR(t.usefulKWh + t.uncoveredKWh, t.demandKWh, 1e-6 * d);
+    EXPECT_NEAR(t.demandOutOfRangeKWh, outOfRangeDemand * 0.25, 1e-9 * d);
+    EXPECT_EQ(t.rowsWithoutDemand, without);
+    EXPECT_DOUBLE_EQ(t.limitHours[std::size_t(HeatLimit::kWaterMax)], double(limited) * 0.25);
+    EXPECT_EQ(t.waterFlow.Lowest(), 0.3f);  // a fixed flow
+    EXPECT_LE(t.stackTemp.Highest(), 275);
+}
+
 // Demands beyond the bins first laid out widen them tenfold: every row still counts once, in
 // a step at or below its value.
 TEST(HeatStatistics, TheDemandsDurationCurveWidensForAnyDemand) {
