@@ -46,6 +46,10 @@ std::string NameNotInHeaderMessage(const std::string& choice);
 std::string NameTwiceMessage(const std::string& choice, int first, int second);
 std::string NameStartsSeveralMessage(const std::string& choice, const std::vector<std::string>& labels);
 std::string NoNumericColumnMessage();
+// The heat demand's column (sloupec_tepla, --teplo): what its choice or its unit says, as
+// "sloupec tepla: ..."; the column the power is read from.
+std::string DemandColumnMessage(const std::string& message);
+std::string DemandIsPowerMessage(const std::string& label);
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);
 
 // What the head shows but cannot be read as it is, and what to give: where its column's

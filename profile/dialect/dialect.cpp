@@ -144,14 +144,15 @@ int UnitsOfCells(const std::vector<HeadRecord>& records, const std::vector<int>&
     return count;
 }
 
-// The unit: --unit, else the heading's, the units row's, the cells'; else kW, as ever.
-bool DecideUnit(const DialectOptions& options, const std::vector<HeadRecord>& records,
+// A column's unit: the option's, else the heading's, the units row's, the cells'; else kW,
+// as ever. The power column and the demand column alike.
+bool DecideUnit(const std::string& optionUnit, const std::vector<HeadRecord>& records,
                 const std::vector<int>& dataRecords, const std::vector<std::string>& headings,
-                const std::vector<std::string>& units, ProfileDialect& dialect, std::string& error) {
-    const int column = dialect.powerColumn;
-    if (!options.unit.empty()) {
-        UnitOfWord(options.unit, dialect.unit);
-        dialect.unitSource = UnitSource::kOption;
+                const std::vector<std::string>& units, const ProfileDialect& dialect, int column,
+                PowerUnit& unitFound, UnitSource& sourceFound, std::string& error) {
+    if (!optionUnit.empty()) {
+        UnitOfWord(optionUnit, unitFound);
+        sourceFound = UnitSource::kOption;
         return true;
     }
     const NumberFormat format{dialect.decimalSeparator, dialect.encoding == ProfileEncoding::kWindows1250};
@@ -166,8 +167,8 @@ bool DecideUnit(const DialectOptions& options, const std::vector<HeadRecord>& re
             return false;
         }
         if (count == 1) {
-            dialect.unit = unit;
-            dialect.unitSource = source;
+            unitFound = unit;
+            sourceFound = source;
             return true;
         }
     }
@@ -306,25 +307,53 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     if (dialect.header) choice.headerText = records[table.headerRecord].text;
     choice.delimiter = delimiter.delimiter;
     choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
+    // The demand column, named, by the same rules as --column; it is then no candidate for
+    // the power.
+    if (!options.demandColumn.empty()) {
+        PowerColumnChoice demand = choice;
+        demand.option = options.demandColumn;
+        if (dialect.oneColumn || !ChoosePowerColumn(demand, dialect.demandColumn, error)) {
+            if (dialect.oneColumn) error = OnlyOneColumnMessage(options.demandColumn);
+            error = DemandColumnMessage(error);
+            return false;
+        }
+        choice.numeric.erase(std::remove(choice.numeric.begin(), choice.numeric.end(), dialect.demandColumn),
+                             choice.numeric.end());
+    }
     if (table.firstDataRecord < 0 && options.column.empty()) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;
     }
-    if (dialect.powerColumn >= 0 && dialect.header) {
-        const Cell cell = CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter,
-                                 dialect.powerColumn);
-        dialect.powerName = HeadingOf(cell, dialect.encoding);
-    }
-    if (dialect.powerColumn >= 0 &&
-        !DecideUnit(options, records, table.dataRecords, headings, units, dialect, error))
+    if (dialect.powerColumn >= 0 && dialect.powerColumn == dialect.demandColumn) {
+        error = DemandColumnMessage(DemandIsPowerMessage(ColumnLabel(headings, dialect.powerColumn)));
         return false;
-    if (IsEnergy(dialect.unit)) {
+    }
+    const auto nameOf = [&](int column) {
+        if (column < 0 || !dialect.header) return std::string();
+        return HeadingOf(CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter, column),
+                         dialect.encoding);
+    };
+    dialect.powerName = nameOf(dialect.powerColumn);
+    dialect.demandName = nameOf(dialect.demandColumn);
+    if (dialect.powerColumn >= 0 &&
+        !DecideUnit(options.unit, records, table.dataRecords, headings, units, dialect,
+                    dialect.powerColumn, dialect.unit, dialect.unitSource, error))
+        return false;
+    if (dialect.demandColumn >= 0 &&
+        !DecideUnit("", records, table.dataRecords, headings, units, dialect, dialect.demandColumn,
+                    dialect.demandUnit, dialect.demandUnitSource, error)) {
+        error = DemandColumnMessage(error);
+        return false;
+    }
+    if (IsEnergy(dialect.unit) || (dialect.demandColumn >= 0 && IsEnergy(dialect.demandUnit))) {
         dialect.conversionMinutes = options.intervalMinutes > 0 ? options.intervalMinutes
                                                                 : double(dialect.headStepSeconds) / 60;
         if (!(dialect.conversionMinutes > 0)) {
-            error = EnergyWithoutIntervalMessage(ColumnLabel(headings, dialect.powerColumn),
-                                                 UnitName(dialect.unit));
+            const bool power = IsEnergy(dialect.unit);
+            const int column = power ? dialect.powerColumn : dialect.demandColumn;
+            error = EnergyWithoutIntervalMessage(ColumnLabel(headings, column),
+                                                 UnitName(power ? dialect.unit : dialect.demandUnit));
             return false;
         }
     }
@@ -355,10 +384,9 @@ const char* UnitSourceText(UnitSource source) {
     return "neuvedena";
 }
 
-std::string UnitText(const ProfileDialect& dialect, Spelling spelling) {
-    std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" +
-                       Spelled(UnitSourceText(dialect.unitSource), spelling) + ")";
-    const std::string conversion = ConversionText(dialect.unit, dialect.conversionMinutes);
+std::string UnitText(PowerUnit unit, UnitSource source, double conversionMinutes, Spelling spelling) {
+    std::string text = std::string(", jednotka ") + UnitName(unit) + " (" + Spelled(UnitSourceText(source), spelling) + ")";
+    const std::string conversion = ConversionText(unit, conversionMinutes);
     return conversion.empty() ? text : text + ", na kW: " + conversion;
 }
 
@@ -409,7 +437,7 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
         std::string bare = say("výkon na řádek");
         if (dialect.encoding == ProfileEncoding::kUtf8Bom) bare += ", UTF-8 s BOM";
         if (dialect.lineEnds == LineEnds::kCr) bare += say(", konce řádků CR");
-        return bare + UnitText(dialect, spelling);
+        return bare + UnitText(dialect.unit, dialect.unitSource, dialect.conversionMinutes, spelling);
     }
     if (dialect.oneColumn) {
         text += say(std::string(", jeden sloupec (výsledky za oddělovačem ") + DelimiterName(dialect.delimiter) + ")");
@@ -425,7 +453,12 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
     if (dialect.powerColumn >= 0) {
         text += say(", výkon ve sloupci ") + Column(dialect.powerColumn);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";
-        text += UnitText(dialect, spelling);
+        text += UnitText(dialect.unit, dialect.unitSource, dialect.conversionMinutes, spelling);
+    }
+    if (dialect.demandColumn >= 0) {
+        text += say(", potřeba tepla ve sloupci ") + Column(dialect.demandColumn);
+        if (!dialect.demandName.empty()) text += " (" + dialect.demandName + ")";
+        text += UnitText(dialect.demandUnit, dialect.demandUnitSource, dialect.conversionMinutes, spelling);
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/quantity_names.h"
+#include "profile/report/heat_section.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
@@ -254,6 +255,7 @@ std::string Notes(const Profile& p) {
     if (p.statistics.RowsOutsideMonths() > 0)
         note("outside-months", Counted(p.statistics.RowsOutsideMonths(), "řádek", "řádky", "řádků") +
                                    " mimo deset let zobrazených měsíců (v součtech jsou).");
+    for (const std::string& line : HeatNotes(p.statistics, p.interval)) notes.push_back(line);
     if (notes.empty()) return "";
     std::string html = "<section class=\"notes\" id=\"notes\">\n<h2>Co je třeba vědět</h2>\n<ul>\n";
     for (const std::string& line : notes) html += line;
@@ -302,10 +304,15 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> rows = {
         {"rows", "Řádků profilu", CzechCount(t.rows)},
         {"interval-minutes", "Interval řádku", MinutesText(t.intervalHours * 60) + kNoBreakSpace + "min"},
-        {"hours-covered", "Pokryté hodiny (řádky s výkonem)", Hours(t.hoursCovered)},
+        {"hours-covered", "Hodiny s výkonem (v rozsahu i mimo)", Hours(t.hoursCovered)},
+        {"operating-hours", "Provozní hodiny (v rozsahu)", Hours(t.operatingHours)},
         {"hours-out-of-range", "Hodiny mimo rozsah", Hours(t.hoursOutOfRange)},
         {"hours-below", "z toho pod charakteristikou", Hours(p.without.below)},
         {"hours-above", "z toho nad charakteristikou", Hours(p.without.above)},
+        {"starts", "Starty", CzechCount(t.starts)},
+        {"runs", "Běhy", CzechCount(t.runs)},
+        {"longest-run", "Nejdelší běh", Hours(t.longestRunHours)},
+        {"mean-run", "Střední běh", Hours(t.meanRunHours)},
         {"out-of-range-rows", "Řádků mimo rozsah", CzechCount(t.outOfRangeRows)},
         {"missing-rows", "Řádků bez výkonu", CzechCount(t.missingRows)},
     };
@@ -315,17 +322,22 @@ std::string TotalsSection(const Profile& p) {
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
         {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
          CzechPower(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
-        {"mean-power", "Střední el. výkon za pokryté hodiny",
-         t.hoursCovered > 0 ? CzechPower(t.electricalEnergyKWh / t.hoursCovered) + kNoBreakSpace + "kW"
-                            : kNoValue},
+        {"mean-power", "Střední el. výkon za provozní hodiny",
+         t.operatingHours > 0 ? CzechPower(t.electricalEnergyKWh / t.operatingHours) + kNoBreakSpace + "kW"
+                              : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
          Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
     };
     return "<section id=\"totals\">\n<h2>Souhrn</h2>\n<div class=\"columns\">\n" +
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
-           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Hodiny plného "
-           "výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechPower(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
+           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Provozní hodiny "
+           "jsou hodiny řádků v rozsahu charakteristiky. Běh je řada po sobě jdoucích řádků v rozsahu; "
+           "končí řádkem mimo rozsah nebo bez výkonu (mezera v časech běh neukončí). Start je běh na "
+           "začátku profilu nebo po řádku mimo rozsah; po řádku bez výkonu není známo, zda turbína "
+           "stála, takový běh startem není. Hodiny plného výkonu: reálná el. energie ÷ nejvyšší "
+           "reálný el. výkon charakteristiky (" +
+           XmlEscaped(CzechPower(p.HighestPower())) + " kW). " + kFlueGasEnergyMeaning + "</p>\n" +
+           ExhaustTable(p) +
            "</section>\n";
 }
 
@@ -412,7 +424,7 @@ std::string PeriodTable(const std::vector<Period>& periods, const char* heading,
                             {CzechEnergy(period.flueGasEnergyKWh, unit), true}},
                            "td", period.id));
     const std::string u = std::string(" [") + unit.name + "]";
-    return Tables({{heading, false}, {"Pokryté hodiny [h]", true}, {"Bez výkonu", true},
+    return Tables({{heading, false}, {"Hodiny s výkonem [h]", true}, {"Bez výkonu", true},
                    {"El. energie" + u, true}, {"Energie ve spalinách" + u, true}},
                   rows, name, 31);
 }
@@ -493,6 +505,8 @@ std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& s
            "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" +
            PageStyle(ProfileName(facts)) + kStyle +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n" + Head(p) + Notes(p) +
-           TotalsSection(p) + BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
+           TotalsSection(p) +
+           (p.statistics.Heat() ? HeatSection(p.table, p.statistics, p.interval, p.periodHours) : "") +
+           BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
            (p.days ? DaysSection(p) : MonthsSection(p)) + CarpetSection(p) + "</body>\n</html>\n";
 }

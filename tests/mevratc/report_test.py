@@ -396,7 +396,8 @@ class Report(unittest.TestCase):
         self.assertGreater(above, 0)
         self.assertEqual(number(cells["hours-below"][1]), (below, "h"))
         self.assertEqual(number(cells["hours-above"][1]), (above, "h"))
-        self.assertAlmostEqual(number(cells["mean-power"][1])[0], electrical / len(self.points), delta=0.005)
+        # Over the operating hours: the rows in range.
+        self.assertAlmostEqual(number(cells["mean-power"][1])[0], electrical / len(inside), delta=0.005)
         self.assertEqual(number(cells["mean-power"][1])[1], "kW")
         self.assertAlmostEqual(number(cells["full-load-hours"][1])[0], electrical / p[28], delta=0.005)
         for id, column in [("exhaust-temperature", 1), ("mass-flow", 2)]:
