@@ -4,6 +4,8 @@
 
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
+#include "profile/report/html_tables.h"
+#include "profile/report/quantity_names.h"
 #include "profile/report/svg_elements.h"
 
 const char kFlueGasEnergyMeaning[] =
@@ -13,28 +15,8 @@ const char kFlueGasEnergyMeaning[] =
 
 namespace {
 
-struct Cell {
-    std::string text;
-    bool number;
-};
-
-std::string Row(const std::vector<Cell>& cells, const char* tag, const std::string& id = "") {
-    std::string html = id.empty() ? "<tr>" : "<tr id=\"" + id + "\">";
-    for (const Cell& cell : cells)
-        html += std::string("<") + tag + (cell.number ? " class=\"number\">" : ">") + XmlEscaped(cell.text) +
-                "</" + tag + ">";
-    return html + "</tr>\n";
-}
-
-std::string Table(const std::vector<Cell>& headings, const std::string& rows, const char* name) {
-    return std::string("<table class=\"") + name + "\">\n<thead>" + Row(headings, "th") + "</thead>\n<tbody>\n" +
-           rows + "</tbody>\n</table>\n";
-}
-
-std::string Kw(float value) { return CzechFieldText(value) + kNoBreakSpace + "kW"; }
-std::string Hours(double hours) { return CzechHours(hours) + kNoBreakSpace + "h"; }
 std::string Percent(double part, double whole) {
-    return whole > 0 ? CzechFixed(100 * part / whole, 2) + kNoBreakSpace + "%" : "-";
+    return whole > 0 ? CzechFixed(100 * part / whole, 2) + kNoBreakSpace + "%" : kNoValue;
 }
 
 // A key's unit as the report writes it.
@@ -45,6 +27,7 @@ std::string UnitOf(ExchangerKey key) {
     return unit;
 }
 
+// The file's values as the dialog's fields show them: a setting is exact as the user wrote it.
 std::string SettingsTable(const ExchangerSettings& s) {
     const double values[kExchangerKeyCount] = {s.cpGas,        s.returnTemp, s.minApproach,
                                               s.minStackTemp, s.maxWaterTemp, s.cpWater,
@@ -54,7 +37,8 @@ std::string SettingsTable(const ExchangerSettings& s) {
         if (s.lines[k] == 0) continue;
         const ExchangerKey key = ExchangerKey(k);
         rows += Row({{ExchangerKeyName(key), false},
-                     {key == kKeyDemandColumn ? s.demandColumn : CzechFieldText(float(values[k])), true},
+                     key == kKeyDemandColumn ? TableCell{s.demandColumn, false}
+                                             : TableCell{CzechFieldText(float(values[k])), true},
                      {UnitOf(key), false},
                      {std::to_string(s.lines[k]), true}},
                     "td", std::string("setting-") + ExchangerKeyName(key));
@@ -62,40 +46,22 @@ std::string SettingsTable(const ExchangerSettings& s) {
     return Table({{"Klíč", false}, {"Hodnota", true}, {"Jednotka", false}, {"Řádek", true}}, rows, "settings");
 }
 
-struct Figure {
-    const char* id;
-    const char* label;
-    std::string value;
-};
-
-std::string FigureTable(const std::vector<Figure>& figures) {
-    std::string rows;
-    for (const Figure& f : figures) rows += Row({{f.label, false}, {f.value, true}}, "td", f.id);
-    return "<table class=\"totals\">\n<tbody>\n" + rows + "</tbody>\n</table>\n";
-}
-
 std::string PointsTable(const PerformanceTable& table, const ExchangerSettings& s) {
     std::string rows;
     for (int k = 0; k < kPointCount; ++k) {
         const HeatPoint h = HeatToWater(s, TableEntry(table, kTemperatureRow, k), TableEntry(table, kMassFlowRow, k));
         rows += Row({{std::to_string(k + 1), true},
-                     {CzechFieldText(TableEntry(table, kPowerRow, k)), true},
-                     {CzechFieldText(h.heat), true},
-                     {CzechFieldText(h.stackTemp), true},
-                     {CzechFieldText(h.waterOutlet), true},
-                     {CzechFieldText(h.waterFlow), true},
+                     {CzechPower(TableEntry(table, kPowerRow, k)), true},
+                     {CzechPower(h.heat), true},
+                     {CzechTemperature(h.stackTemp), true},
+                     {CzechTemperature(h.waterOutlet), true},
+                     {CzechMassFlow(h.waterFlow), true},
                      {HeatLimitMark(h.limit), false}},
                     "td", "heat-point-" + std::to_string(k + 1));
     }
-    return Table({{"Bod", true}, {"Reálný el. výkon [kW]", true}, {"Teplo do vody [kW]", true},
-                  {"Spaliny za výměníkem [°C]", true}, {"Voda za výměníkem [°C]", true},
-                  {"Průtok vody [kg/s]", true}, {"Omezení", false}},
+    return Table({{"Bod", true}, {kNameRealPower, true}, {kNameHeat, true}, {kNameStackTemp, true},
+                  {kNameWaterOutlet, true}, {kNameWaterFlow, true}, {"Omezení", false}},
                  rows, "heat-points");
-}
-
-std::string MonthId(int month) {
-    const int number = month % 12 + 1;
-    return std::to_string(month / 12) + (number < 10 ? "-0" : "-") + std::to_string(number);
 }
 
 std::string MonthsPart(const HeatStatistics& heat, double interval) {
@@ -111,7 +77,7 @@ std::string MonthsPart(const HeatStatistics& heat, double interval) {
     for (const HeatMonth& m : months) {
         bars.push_back({demand ? m.usefulKWh : m.heatKWh, demand ? m.unusedKWh : 0, m.demandKWh,
                         MonthAbbreviation(m.month % 12 + 1), std::to_string(m.month / 12)});
-        std::vector<Cell> cells = {{CzechMonth(m.month), false}, {CzechEnergy(m.heatKWh, unit), true}};
+        std::vector<TableCell> cells = {{CzechMonth(m.month), false}, {CzechEnergy(m.heatKWh, unit), true}};
         if (demand)
             cells.insert(cells.end(), {{CzechEnergy(m.demandKWh, unit), true},
                                        {CzechEnergy(m.usefulKWh, unit), true},
@@ -121,7 +87,7 @@ std::string MonthsPart(const HeatStatistics& heat, double interval) {
         rows += Row(cells, "td", "heat-month-" + MonthId(m.month));
     }
     const std::string u = std::string(" [") + unit.name + "]";
-    std::vector<Cell> headings = {{"Měsíc", false}, {"Teplo do vody" + u, true}};
+    std::vector<TableCell> headings = {{"Měsíc", false}, {"Teplo do vody" + u, true}};
     if (demand)
         headings.insert(headings.end(), {{"Potřeba" + u, true}, {"Využité" + u, true}, {"Nevyužité" + u, true},
                                          {"Nepokryto" + u, true}, {"Pokrytí", true}});
@@ -151,10 +117,10 @@ std::string HeatSection(const PerformanceTable& table, const ProfileStatistics& 
         figures.push_back({"use", "Využití tepla (využité ÷ teplo do vody)", Percent(t.usefulKWh, t.heatKWh)});
     }
     figures.push_back({"heat-to-power", demand ? "Poměr teplo/elektřina (využité teplo)" : "Poměr teplo/elektřina",
-                       p.electricalEnergyKWh > 0 ? CzechFixed(taken / p.electricalEnergyKWh, 4) : "-"});
+                       p.electricalEnergyKWh > 0 ? CzechFixed(taken / p.electricalEnergyKWh, 4) : kNoValue});
     figures.push_back({"heat-full-load-hours", "Hodiny plného výkonu tepla",
-                       top > 0 ? CzechFixed(taken / double(top), 3) + kNoBreakSpace + "h" : "-"});
-    figures.push_back({"highest-heat", "Nejvyšší teplo do vody", Kw(t.highestHeat)});
+                       top > 0 ? CzechFixed(taken / double(top), 3) + kNoBreakSpace + "h" : kNoValue});
+    figures.push_back({"highest-heat", "Nejvyšší teplo do vody", CzechPowerWithUnit(t.highestHeat)});
     if (s.fixedFlow) figures.push_back({"let-past-kwh", "Propuštěno za výměník", CzechEnergyWithUnit(t.letPastKWh)});
     if (s.hasReference)
         figures.push_back({"reference-kwh", "Teplo spalin nad t_ref", CzechEnergyWithUnit(t.referenceKWh)});
@@ -162,21 +128,25 @@ std::string HeatSection(const PerformanceTable& table, const ProfileStatistics& 
     std::string html = "<section id=\"heat\">\n<h2>Teplo do vody</h2>\n<p>Nastavení ze souboru " +
                        XmlEscaped(s.file) + (s.fixedFlow ? " (režim B: stálý průtok vody, teplota na výstupu se mění)"
                                                          : " (režim A: teplota na výstupu daná, průtok se mění)") +
-                       "; nejnižší teplota spalin za výměníkem " + XmlEscaped(CzechFieldText(LowestStackTemp(s))) +
+                       "; nejnižší teplota spalin za výměníkem " + XmlEscaped(CzechTemperature(LowestStackTemp(s))) +
                        " °C. Ideální výměník s daným nejmenším rozdílem teplot, ne model konkrétního výměníku.</p>\n" +
-                       "<div class=\"columns\">\n" + SettingsTable(s) + FigureTable(figures) + "</div>\n";
+                       "<div class=\"columns\">\n" + SettingsTable(s) + FigureTable(figures, "totals") + "</div>\n";
     html += "<p>Hodiny plného výkonu tepla: " + std::string(demand ? "využité teplo" : "teplo do vody") +
-            " ÷ teplo do vody v nejvyšším bodě charakteristiky (" + XmlEscaped(Kw(top)) +
+            " ÷ teplo do vody v nejvyšším bodě charakteristiky (" + XmlEscaped(CzechPowerWithUnit(top)) +
             "). Poměr teplo/elektřina: " + (demand ? "využité teplo" : "teplo do vody") +
             " ÷ reálná el. energie. Řádky mimo rozsah nedávají teplo; jejich potřebu pokryje jiný zdroj.</p>\n";
+    const struct {
+        const char* label;
+        const ValueRange& values;
+        std::string (*text)(double);
+    } rangeRows[] = {{kNameStackTemp, t.stackTemp, CzechTemperature}, {kNameWaterFlow, t.waterFlow, CzechMassFlow}};
     std::string ranges;
-    for (const auto& r : {std::make_pair("Spaliny za výměníkem [°C]", &t.stackTemp),
-                          std::make_pair("Průtok vody [kg/s]", &t.waterFlow)}) {
-        const bool any = r.second->count > 0;
-        ranges += Row({{r.first, false},
-                       {any ? CzechFieldText(float(r.second->Lowest())) : "-", true},
-                       {any ? CzechFieldText(float(r.second->Mean())) : "-", true},
-                       {any ? CzechFieldText(float(r.second->Highest())) : "-", true}},
+    for (const auto& r : rangeRows) {
+        const bool any = r.values.count > 0;
+        ranges += Row({{r.label, false},
+                       {any ? r.text(r.values.Lowest()) : kNoValue, true},
+                       {any ? r.text(r.values.Mean()) : kNoValue, true},
+                       {any ? r.text(r.values.Highest()) : kNoValue, true}},
                       "td");
     }
     html += Table({{"Řádky s teplem", false}, {"nejnižší", true}, {"střední (za čas)", true}, {"nejvyšší", true}},
@@ -212,7 +182,7 @@ std::vector<std::string> HeatNotes(const ProfileStatistics& statistics, double i
     for (const auto& l : limits) {
         const double hours = t.limitHours[std::size_t(l.limit)];
         if (hours > 0)
-            notes.push_back(std::string("<li id=\"note-heat-") + HeatLimitMark(l.limit) + "\">" + Hours(hours) +
+            notes.push_back(std::string("<li id=\"note-heat-") + HeatLimitMark(l.limit) + "\">" + CzechHoursWithUnit(hours) +
                             " s omezením „" + HeatLimitMark(l.limit) + "“: " + l.text + ".</li>\n");
     }
     if (heat->WithDemand() && t.rowsWithoutDemand > 0)

@@ -8,6 +8,7 @@
 #include "profile/report/czech_text.h"
 #include "profile/report/quantity_names.h"
 #include "profile/report/heat_section.h"
+#include "profile/report/html_tables.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
@@ -50,46 +51,8 @@ const char kStyle[] =
 
 // A profile shorter than this shows its days instead of its months (two months).
 constexpr double kDaysShownBelowHours = 61 * 24;
-// A figure that a profile without rows in range does not have.
-constexpr char kNoValue[] = "–";
 // The report's texts for the interval's sources.
 constexpr char kFromTimestamps[] = "nejčastější krok časů";
-
-struct Cell {
-    std::string text;
-    bool number;
-};
-
-std::string Row(const std::vector<Cell>& cells, const char* tag, const std::string& id = "") {
-    std::string html = id.empty() ? "<tr>" : "<tr id=\"" + id + "\">";
-    for (const Cell& cell : cells)
-        html += std::string("<") + tag + (cell.number ? " class=\"number\">" : ">") +
-                XmlEscaped(cell.text) + "</" + tag + ">";
-    return html + "</tr>\n";
-}
-
-std::string Table(const std::vector<Cell>& headings, const std::string& rows, const char* name) {
-    return std::string("<table class=\"") + name + "\">\n<thead>" + Row(headings, "th") +
-           "</thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
-}
-
-// Rows in one table, or in two side by side when there are more than perColumn.
-std::string Tables(const std::vector<Cell>& headings, const std::vector<std::string>& rows,
-                   const char* name, std::size_t perColumn = 14) {
-    if (rows.size() <= perColumn) {
-        std::string lines;
-        for (const std::string& row : rows) lines += row;
-        return Table(headings, lines, name);
-    }
-    const std::size_t half = (rows.size() + 1) / 2;
-    std::string html = "<div class=\"columns\">\n";
-    for (std::size_t from : {std::size_t(0), half}) {
-        std::string lines;
-        for (std::size_t i = from; i < rows.size() && i < from + half; ++i) lines += rows[i];
-        html += Table(headings, lines, name);
-    }
-    return html + "</div>\n";
-}
 
 // Czech plural: 1 řádek, 2 až 4 řádky, 5 řádků (and 0).
 std::string Counted(std::uint64_t count, const char* one, const char* few, const char* many) {
@@ -262,21 +225,6 @@ std::string Notes(const Profile& p) {
     return html + "</ul>\n</section>\n";
 }
 
-struct Figure {
-    const char* id;
-    const char* label;
-    std::string value;
-};
-
-std::string FigureTable(const std::vector<Figure>& figures, const char* name) {
-    std::string lines;
-    for (const Figure& figure : figures)
-        lines += Row({{figure.label, false}, {figure.value, true}}, "td", figure.id);
-    return std::string("<table class=\"") + name + "\">\n<tbody>\n" + lines + "</tbody>\n</table>\n";
-}
-
-std::string Hours(double hours) { return CzechHours(hours) + kNoBreakSpace + "h"; }
-
 std::string ExhaustTable(const Profile& p) {
     const struct {
         const char* id;
@@ -304,15 +252,15 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> rows = {
         {"rows", "Řádků profilu", CzechCount(t.rows)},
         {"interval-minutes", "Interval řádku", MinutesText(t.intervalHours * 60) + kNoBreakSpace + "min"},
-        {"hours-covered", "Hodiny s výkonem (v rozsahu i mimo)", Hours(t.hoursCovered)},
-        {"operating-hours", "Provozní hodiny (v rozsahu)", Hours(t.operatingHours)},
-        {"hours-out-of-range", "Hodiny mimo rozsah", Hours(t.hoursOutOfRange)},
-        {"hours-below", "z toho pod charakteristikou", Hours(p.without.below)},
-        {"hours-above", "z toho nad charakteristikou", Hours(p.without.above)},
+        {"hours-covered", "Hodiny s výkonem (v rozsahu i mimo)", CzechHoursWithUnit(t.hoursCovered)},
+        {"operating-hours", "Provozní hodiny (v rozsahu)", CzechHoursWithUnit(t.operatingHours)},
+        {"hours-out-of-range", "Hodiny mimo rozsah", CzechHoursWithUnit(t.hoursOutOfRange)},
+        {"hours-below", "z toho pod charakteristikou", CzechHoursWithUnit(p.without.below)},
+        {"hours-above", "z toho nad charakteristikou", CzechHoursWithUnit(p.without.above)},
         {"starts", "Starty", CzechCount(t.starts)},
         {"runs", "Běhy", CzechCount(t.runs)},
-        {"longest-run", "Nejdelší běh", Hours(t.longestRunHours)},
-        {"mean-run", "Střední běh", Hours(t.meanRunHours)},
+        {"longest-run", "Nejdelší běh", CzechHoursWithUnit(t.longestRunHours)},
+        {"mean-run", "Střední běh", CzechHoursWithUnit(t.meanRunHours)},
         {"out-of-range-rows", "Řádků mimo rozsah", CzechCount(t.outOfRangeRows)},
         {"missing-rows", "Řádků bez výkonu", CzechCount(t.missingRows)},
     };
@@ -321,12 +269,12 @@ std::string TotalsSection(const Profile& p) {
         {"electrical-energy-kwh", "Reálná el. energie", CzechEnergyWithUnit(t.electricalEnergyKWh)},
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
         {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
-         CzechPower(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
+         CzechPowerWithUnit(t.maxFlueGasEnergy)},
         {"mean-power", "Střední el. výkon za provozní hodiny",
-         t.operatingHours > 0 ? CzechPower(t.electricalEnergyKWh / t.operatingHours) + kNoBreakSpace + "kW"
+         t.operatingHours > 0 ? CzechPowerWithUnit(t.electricalEnergyKWh / t.operatingHours)
                               : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
-         Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
+         CzechHoursWithUnit(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
     };
     return "<section id=\"totals\">\n<h2>Souhrn</h2>\n<div class=\"columns\">\n" +
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
@@ -403,11 +351,6 @@ struct Period {
 // A profile of up to two years shows each month in the table; a longer one each year, so
 // that the table keeps to the page (the chart shows each month all the same).
 constexpr std::size_t kMonthsInTable = 24;
-
-std::string MonthId(int month) {
-    const int number = month % 12 + 1;
-    return std::to_string(month / 12) + (number < 10 ? "-0" : "-") + std::to_string(number);
-}
 
 std::string PeriodTable(const std::vector<Period>& periods, const char* heading, const char* name) {
     double largest = 0;

@@ -77,10 +77,29 @@ class HeatProfile(unittest.TestCase):
         self.assertEqual(cells["heat-full-load-hours"], "2,474" + nb + "h")
         self.assertEqual(cells["coverage"], "71,17" + nb + "%")
         self.assertEqual(cells["use"], "92,18" + nb + "%")
-        self.assertIn("63,2911" + nb + "kW", page)  # the divisor, stated
+        self.assertEqual(cells["highest-heat"], "63,29" + nb + "kW")
+        self.assertIn("(63,29" + nb + "kW)", page)  # the divisor, stated
+        # Each quantity at the decimals of the report's other tables: kW 2, °C 1, kg/s 4.
+        point = re.search(r'<tr id="heat-point-24">(.*?)</tr>', page)[1]
+        self.assertEqual(re.findall(r"<td[^>]*>([^<]*)</td>", point), ["24", "21,48", "53,28", "80,0", "70,0",
+                                                                       "0,6364", ""])
+        self.assertIn("nejnižší teplota spalin za výměníkem 80,0 °C", page)
+        self.assertIn('<tr id="setting-cp_vody"><td>cp_vody</td><td class="number">4,186</td>', page)  # as written
         self.assertIn('id="note-demand-out-of-range"', page)
         self.assertIn('class="demand-duration"', page)
         self.assertIn("od absolutní nuly (0 K)", page)
+
+    def test_without_a_row_in_range_the_figures_that_need_one_have_no_value(self):
+        self.write("p.csv", b"Datum;Vykon [kW];Potreba [kW]\n1.1.2025 0:00;0;40\n1.1.2025 1:00;40;70\n")
+        status, _, err = self.run_mevratc("--csv", "p.csv", "--report", "p.html")
+        self.assertEqual(status, 1, err)
+        page = open(os.path.join(self.dir, "p.html"), encoding="utf-8").read()
+        cells = dict(re.findall(r'<tr id="([^"]+)"><td>[^<]*</td><td class="number">([^<]*)</td></tr>', page))
+        self.assertEqual(cells["coverage"], "0,00\u00a0%")
+        for id in ["use", "heat-to-power"]:
+            self.assertEqual(cells[id], "\u2013", id)
+        ranges = re.search(r'<table class="heat-ranges">(.*?)</table>', page, re.S)[1]
+        self.assertEqual(re.findall(r'<td class="number">([^<]*)</td>', ranges), ["\u2013"] * 6)
 
     def test_a_cell_that_is_no_demand_leaves_the_split_empty(self):
         self.write("p.csv", b"Datum;Vykon [kW];Potreba [kW]\n1.1.2025 0:00;25;\n1.1.2025 1:00;25;x\n"
