@@ -31,7 +31,7 @@ const char kStyle[] =
     "h1 { font-size: 15pt; margin: 0 0 2mm; }\n"
     "h2 { font-size: 11pt; margin: 4mm 0 1.5mm; break-after: avoid; }\n"
     "p { margin: 1mm 0; }\n"
-    "svg, table, tr, p, .notes, .columns { break-inside: avoid; }\n"
+    "svg, table, tr, p, li, .notes, .columns { break-inside: avoid; }\n"
     "svg + p { break-before: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "th, td { padding: 0.4mm 2.2mm; border-bottom: 0.3mm solid #dddddd; text-align: left;"
@@ -45,6 +45,7 @@ const char kStyle[] =
     " margin: 3mm 0; }\n"
     ".notes h2 { margin-top: 1.5mm; color: #a93226; }\n"
     ".notes ul { margin: 0; padding-left: 5mm; }\n"
+    "ul.explanations { font-size: 7.5pt; color: #444; margin: 1mm 0; padding-left: 4mm; }\n"
     ".columns { display: flex; gap: 8mm; align-items: flex-start; }\n"
     "svg { display: block; width: 100%; height: auto; margin: 1mm 0; }\n"
     "@media print { body { margin: 0; max-width: none; } svg { height: 72mm; } }\n";
@@ -257,10 +258,6 @@ std::string TotalsSection(const Profile& p) {
         {"hours-out-of-range", "Hodiny mimo rozsah", CzechHoursWithUnit(t.hoursOutOfRange)},
         {"hours-below", "z toho pod charakteristikou", CzechHoursWithUnit(p.without.below)},
         {"hours-above", "z toho nad charakteristikou", CzechHoursWithUnit(p.without.above)},
-        {"starts", "Starty", CzechCount(t.starts)},
-        {"runs", "Běhy", CzechCount(t.runs)},
-        {"longest-run", "Nejdelší běh", CzechHoursWithUnit(t.longestRunHours)},
-        {"mean-run", "Střední běh", CzechHoursWithUnit(t.meanRunHours)},
         {"out-of-range-rows", "Řádků mimo rozsah", CzechCount(t.outOfRangeRows)},
         {"missing-rows", "Řádků bez výkonu", CzechCount(t.missingRows)},
     };
@@ -268,25 +265,27 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> energies = {
         {"electrical-energy-kwh", "Reálná el. energie", CzechEnergyWithUnit(t.electricalEnergyKWh)},
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
-        {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
-         CzechPowerWithUnit(t.maxFlueGasEnergy)},
+        {"max-flue-gas-energy", "Nejvyšší energie ve spalinách", CzechPowerWithUnit(t.maxFlueGasEnergy)},
         {"mean-power", "Střední el. výkon za provozní hodiny",
-         t.operatingHours > 0 ? CzechPowerWithUnit(t.electricalEnergyKWh / t.operatingHours)
-                              : kNoValue},
+         t.operatingHours > 0 ? CzechPowerWithUnit(t.electricalEnergyKWh / t.operatingHours) : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
          CzechHoursWithUnit(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
+        {"starts", "Starty", CzechCount(t.starts)},
+        {"runs", "Běhy", CzechCount(t.runs)},
+        {"longest-run", "Nejdelší běh", CzechHoursWithUnit(t.longestRunHours)},
+        {"mean-run", "Střední běh", CzechHoursWithUnit(t.meanRunHours)},
     };
     return "<section id=\"totals\">\n<h2>Souhrn</h2>\n<div class=\"columns\">\n" +
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
-           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Provozní hodiny "
-           "jsou hodiny řádků v rozsahu charakteristiky. Běh je řada po sobě jdoucích řádků v rozsahu; "
-           "končí řádkem mimo rozsah nebo bez výkonu (mezera v časech běh neukončí). Start je běh na "
-           "začátku profilu nebo po řádku mimo rozsah; po řádku bez výkonu není známo, zda turbína "
-           "stála, takový běh startem není. Hodiny plného výkonu: reálná el. energie ÷ nejvyšší "
-           "reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechPower(p.HighestPower())) + " kW). " + kFlueGasEnergyMeaning + "</p>\n" +
-           ExhaustTable(p) +
-           "</section>\n";
+           "<ul class=\"explanations\">\n"
+           "<li>Provozní hodiny jsou hodiny řádků v rozsahu charakteristiky; řádky mimo rozsah a bez "
+           "výkonu nemají energii.</li>\n"
+           "<li>Běh je řada po sobě jdoucích řádků v rozsahu; končí řádkem mimo rozsah nebo bez výkonu "
+           "(mezera v časech běh neukončí). Start je běh na začátku profilu nebo po řádku mimo rozsah; "
+           "po řádku bez výkonu není známo, zda turbína stála, takový běh startem není.</li>\n"
+           "<li>Hodiny plného výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
+           XmlEscaped(CzechPowerWithUnit(p.HighestPower())) + ").</li>\n<li>" + kFlueGasEnergyMeaning +
+           "</li>\n</ul>\n" + ExhaustTable(p) + "</section>\n";
 }
 
 std::string BandsSection(const Profile& p) {

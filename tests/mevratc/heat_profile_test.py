@@ -173,7 +173,7 @@ class HeatProfile(unittest.TestCase):
         self.assertGreater(pixels_near(counts, (0xa0, 0x40, 0x00)), 5000, "the useful heat's bars")
         self.assertGreater(pixels_near(counts, (0xf0, 0xb2, 0x7a)), 300, "the unused heat's bars")
         self.assertGreater(pixels_near(counts, (0x1b, 0x26, 0x31), 30), 1000, "the demand's outlines and curve")
-        self.assertEqual(printed_pages(self, page), 5)
+        self.assertEqual(printed_pages(self, page, "rok.csv"), 5)
 
     def test_without_an_exchanger_the_summary_says_so(self):
         os.remove(os.path.join(self.dir, "vymenik.txt"))
