@@ -106,6 +106,7 @@ std::string HeatSection(const PerformanceTable& table, const ProfileStatistics& 
     const float top = HeatAtTopPoint(s, table);
     // With a demand, what the site takes counts; without one, all the heat the water takes.
     const double taken = demand ? t.usefulKWh : t.heatKWh;
+    const std::string takenName = demand ? "využité teplo" : "teplo do vody";
     std::vector<Figure> figures = {
         {"heat-kwh", "Teplo do vody", CzechEnergyWithUnit(t.heatKWh)}};
     if (demand) {
@@ -131,10 +132,11 @@ std::string HeatSection(const PerformanceTable& table, const ProfileStatistics& 
                        "; nejnižší teplota spalin za výměníkem " + XmlEscaped(CzechTemperature(LowestStackTemp(s))) +
                        " °C. Ideální výměník s daným nejmenším rozdílem teplot, ne model konkrétního výměníku.</p>\n" +
                        "<div class=\"columns\">\n" + SettingsTable(s) + FigureTable(figures, "totals") + "</div>\n";
-    html += "<p>Hodiny plného výkonu tepla: " + std::string(demand ? "využité teplo" : "teplo do vody") +
+    html += "<ul class=\"explanations\">\n<li>Hodiny plného výkonu tepla: " + takenName +
             " ÷ teplo do vody v nejvyšším bodě charakteristiky (" + XmlEscaped(CzechPowerWithUnit(top)) +
-            "). Poměr teplo/elektřina: " + (demand ? "využité teplo" : "teplo do vody") +
-            " ÷ reálná el. energie. Řádky mimo rozsah nedávají teplo; jejich potřebu pokryje jiný zdroj.</p>\n";
+            ").</li>\n<li>Poměr teplo/elektřina: " + takenName +
+            " ÷ reálná el. energie.</li>\n<li>Řádky mimo rozsah nedávají teplo; jejich potřebu pokryje jiný "
+            "zdroj.</li>\n</ul>\n";
     const struct {
         const char* label;
         const ValueRange& values;
