@@ -21,10 +21,12 @@ std::string PageStyle(const std::string& profile) {
            " color: #555; }\n}\n";
 }
 
-// Printed, a page breaks between the pieces of a section, never inside a chart, a table or a
-// paragraph, nor after a heading or between a chart and the text under it; a chart is 72 mm
-// high, so that two fit on a page with their headings and texts, and no page but the last is
-// left much emptier than the tallest piece.
+// Printed, a page breaks between the pieces of a section, never inside a chart, a table, a
+// paragraph or an item of a list, nor after a heading or between a chart and the text under
+// it; a chart is 72 mm high, so that two fit on a page with their headings and texts, and no
+// page but the last is left much emptier than the tallest piece. What the figures mean stands
+// under them in a smaller type, so that a year's totals leave room on the first page for the
+// characteristic.
 const char kStyle[] =
     "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9pt; color: #222;"
     " background: white; max-width: 182mm; margin: 6mm auto; }\n"
