@@ -78,9 +78,10 @@ bool Stamp(ReportStamp& stamp, std::string& error) {
     return true;
 }
 
-int RunProfile(const PerformanceTable& table, const Arguments& arguments, OutputBuffer& out,
-               OutputBuffer& messages) {
+int RunProfile(const PerformanceTable& table, const Arguments& arguments,
+               const ExchangerLoad& exchanger, OutputBuffer& out, OutputBuffer& messages) {
     ProfileOptions options;
+    if (exchanger.present) options.exchanger = &exchanger.settings;
     options.intervalMinutes = arguments.intervalMinutes;
     options.column = arguments.column;
     options.unit = arguments.unit;
@@ -266,7 +267,7 @@ int Run(const std::vector<const char*>& argv, OutputBuffer& out, OutputBuffer& m
                                                 Utf8FromWindows1250(LoadMessage(outcome))));
     ExchangerLoad exchanger;
     if (!LoadRunExchanger(arguments, arguments.dataFile, exchanger, error)) return Fail(messages, error);
-    if (arguments.mode == Mode::kCsv) return RunProfile(table, arguments, out, messages);
+    if (arguments.mode == Mode::kCsv) return RunProfile(table, arguments, exchanger, out, messages);
     return RunPointsTableOrPlot(table, arguments, exchanger, powers, out, messages);
 }
 

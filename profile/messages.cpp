@@ -222,3 +222,9 @@ std::string EnergyStepChangedMessage(const std::string& headStep, const std::str
     return "energie byly prevedeny na vykon za krok " + headStep + " min z prvnich radku, ale nejcastejsi "
            "krok profilu je " + step + " min" + kGiveTheInterval;
 }
+
+std::string DemandColumnMessage(const std::string& message) { return "sloupec tepla: " + message; }
+
+std::string DemandIsPowerMessage(const std::string& label) {
+    return "sloupec " + label + " je sloupec vykonu";
+}

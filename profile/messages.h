@@ -59,6 +59,10 @@ std::string NameNotInHeaderMessage(const std::string& choice);
 std::string NameTwiceMessage(const std::string& choice, int first, int second);
 std::string NameStartsSeveralMessage(const std::string& choice, const std::vector<std::string>& labels);
 std::string NoNumericColumnMessage();
+// The heat demand's column (sloupec_tepla, --teplo): what its choice or its unit says, as
+// "sloupec tepla: ..."; the column the power is read from.
+std::string DemandColumnMessage(const std::string& message);
+std::string DemandIsPowerMessage(const std::string& label);
 std::string SeveralNumericColumnsMessage(const std::vector<std::string>& labels);
 // A column whose heading or unit says it holds what is never the power (quantity: its name),
 // or a percentage (of a rated power, which the profile does not give); labels: each such

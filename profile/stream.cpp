@@ -11,6 +11,7 @@
 #include "profile/rows/row_batch.h"
 #include "profile/rows/row_source.h"
 #include "profile/rows/row_writer.h"
+#include "profile/stats/heat_summary.h"
 #include "profile/time/time_steps.h"
 
 namespace {
@@ -53,19 +54,26 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     ProfileRun run;
     ProfileDialect& dialect = run.dialect;
     std::string error;
+    const std::string demandColumn = options.exchanger ? options.exchanger->demandColumn : "";
     if (!DetectDialect(input.Head(), input.WholeInput(),
-                       {options.column, options.unit, options.intervalMinutes, options.tag}, dialect, error))
+                       {options.column, options.unit, options.intervalMinutes, options.tag, demandColumn},
+                       dialect, error))
         return Refuse(messages, error);
     if (options.onDialect) options.onDialect(dialect);
 
     RowWriter writer(dialect, out);
+    const bool withDemand = dialect.demandColumn >= 0;
+    if (options.exchanger) {
+        writer.HeatColumns(*options.exchanger, withDemand);
+        statistics.GatherHeat(*options.exchanger, table, withDemand);
+    }
     writer.Start();
     LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity,
                      ReaderEnds(dialect));
     TimeStepCounter steps(dialect.time.newestFirst);
     RowSource rows(dialect, lines, steps);
     const OperatingPointSearch search(table);
-    RowBatch batch(search, writer, statistics);
+    RowBatch batch(search, writer, statistics, options.exchanger);
     SourceRow row;
     // Once the output has failed, nobody reads the rest: stop reading too.
     while (!out.Failed() && rows.Next(row)) batch.Add(row);
@@ -77,7 +85,8 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     run.timestamps = dialect.time.layout != TimeLayout::kNone;
     run.interval = ChooseInterval(options.intervalMinutes, run.steps);
     // Energies became powers over the head's step: the whole profile must keep it.
-    if (IsEnergy(dialect.unit) && run.interval.minutes != dialect.conversionMinutes)
+    if ((IsEnergy(dialect.unit) || (withDemand && IsEnergy(dialect.demandUnit))) &&
+        run.interval.minutes != dialect.conversionMinutes)
         return Stop(out, messages,
                     EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
                                              FieldTextOf(float(run.interval.minutes))),
@@ -87,7 +96,8 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     if (rows.Facts().data.Empty()) return Stop(out, messages, NoDataRowMessage(), writer.LineEnd());
     run.totals = statistics.Totals(run.interval.minutes / 60);
     run.facts = rows.Facts();
-    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
+    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals) +
+                    HeatSummaryText(statistics.Heat(), run.interval.minutes / 60));
     run.complete = true;
     return run;
 }

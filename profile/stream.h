@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "model/heat_recovery.h"
 #include "model/performance_table.h"
 #include "profile/dialect/dialect.h"
 #include "profile/dialect/reading_facts.h"
@@ -20,6 +21,9 @@ struct ProfileOptions {
     std::string unit;            // --unit: kW, W, MW, kWh, Wh or MWh; empty: found
     std::string tag;             // --tag: a narrow export's rows of this name; empty: all rows
     std::string path;            // the profile's file, for messages; empty: standard input
+    // The exchanger, whose heat columns and sums the run adds (with its demand column, when
+    // it names one); nullptr: none.
+    const ExchangerSettings* exchanger = nullptr;
     // Told what the profile is once that is known, before any row is written (the rows
     // echo its cells in its encoding); may be empty.
     std::function<void(const ProfileDialect&)> onDialect;
@@ -39,7 +43,7 @@ struct ProfileRun {
 
 // Tells from the input's start what kind of profile it is (DetectDialect), reads its rows
 // (RowSource), writes them to out (RowWriter) and counts them in statistics, and at the end
-// writes the summary to messages. A row that cannot be read stops the run: a message naming
+// writes the summary to messages. With an exchanger, the statistics gather its heat too. A row that cannot be read stops the run: a message naming
 // its line and column, and in out a last line "# ..." saying the output is incomplete; no
 // summary. So does an input in which no line is a data row. Once out has failed (its reader
 // went away), nothing more is read. lineCapacity: the longest line kept whole.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/files.h"
+#include "profile/beside/exchanger_load.h"
 #include "profile/messages.h"
 #include "profile/report/html_report.h"
 #include "profile/rows/output_buffer.h"
@@ -48,6 +49,13 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
             RefusesInput(output, characteristicPath, "charakteristika", outcome.messages))
             return outcome;
 
+    // The exchanger beside the characteristic, if there is one; a bad one stops the job.
+    ExchangerLoad exchanger;
+    if (!LoadExchanger("", characteristicPath, exchanger)) {
+        outcome.messages += Line(exchanger.error);
+        return outcome;
+    }
+
     std::FILE* profile = OpenForReading(profilePath);
     if (!profile) {
         outcome.messages += Line(ProfileCannotOpenMessage(profilePath));
@@ -68,6 +76,7 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
         }, 4096);
         ProfileOptions options;
         options.path = profilePath;
+        if (exchanger.present) options.exchanger = &exchanger.settings;
         ProfileStatistics statistics(table, true);
         outcome.run = StreamProfile(table, [profile](char* buffer, std::size_t capacity) -> long {
             const std::size_t got = std::fread(buffer, 1, capacity, profile);

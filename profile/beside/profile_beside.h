@@ -28,7 +28,9 @@ struct BesideOutcome {
 };
 
 // Reads the profile (a UTF-8 name) on the table; characteristicPath is the file the table
-// came from, which no output may replace. The report names both as given, and the stamp.
+// came from, which no output may replace, and beside which an exchanger file (vymenik.txt)
+// adds the heat to water (a bad one stops the job, its message saying why). The report
+// names both as given, and the stamp.
 BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::string& profilePath,
                                    const std::string& characteristicPath, const ReportStamp& stamp);
 

@@ -321,44 +321,78 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         return says;
     };
     choice.unitGiven = !options.unit.empty();
+    // The demand column, named, by the same rules as --column; it is then no candidate for
+    // the power.
+    if (!options.demandColumn.empty()) {
+        PowerColumnChoice demand = choice;
+        demand.option = options.demandColumn;
+        demand.unitGiven = true;  // named for the heat it holds: whatever its heading calls it ("Q")
+        if (dialect.oneColumn || !ChoosePowerColumn(demand, dialect.demandColumn, error)) {
+            if (dialect.oneColumn) error = OnlyOneColumnMessage(options.demandColumn);
+            error = DemandColumnMessage(error);
+            return false;
+        }
+        choice.numeric.erase(std::remove(choice.numeric.begin(), choice.numeric.end(), dialect.demandColumn),
+                             choice.numeric.end());
+    }
     if (table.firstDataRecord < 0 && options.column.empty()) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;
     }
-    if (dialect.powerColumn >= 0 && dialect.header) {
-        const Cell cell = CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter,
-                                 dialect.powerColumn);
-        dialect.powerName = HeadingOf(cell, dialect.encoding);
+    if (dialect.powerColumn >= 0 && dialect.powerColumn == dialect.demandColumn) {
+        error = DemandColumnMessage(DemandIsPowerMessage(ColumnLabel(headings, dialect.powerColumn)));
+        return false;
     }
+    const auto nameOf = [&](int column) {
+        if (column < 0 || !dialect.header) return std::string();
+        return HeadingOf(CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter, column),
+                         dialect.encoding);
+    };
+    dialect.powerName = nameOf(dialect.powerColumn);
+    dialect.demandName = nameOf(dialect.demandColumn);
     const NumberFormat format{dialect.decimalSeparator, windows1250};
+    // A column's unit from every place that says it; the preamble's unit line speaks for the
+    // power column alone.
+    const auto unitOf = [&](int column, const std::string& heading, int preambleRecords, UnitFound& unit) {
+        const auto at = [column](const std::vector<std::string>& texts) {
+            return column < int(texts.size()) ? texts[column] : std::string();
+        };
+        const UnitEvidence evidence{records, table.dataRecords, preambleRecords, dialect.unitsRecord, heading,
+                                    at(units), UnitColumnAfter(records, table.dataRecords, column, windows1250),
+                                    column, ColumnLabel(headings, column), format, windows1250};
+        return DecideUnit(evidence, unit, error);
+    };
     if (dialect.powerColumn >= 0 && !options.unit.empty()) {
         UnitOfWord(options.unit, dialect.unit);
         dialect.unitSource = UnitSource::kOption;
     } else if (dialect.powerColumn >= 0) {
-        const int column = dialect.powerColumn;
-        const auto at = [column](const std::vector<std::string>& texts) {
-            return column < int(texts.size()) ? texts[column] : std::string();
-        };
-        const UnitEvidence evidence{records, table.dataRecords, dialect.preambleRecords, dialect.unitsRecord,
-                                    dialect.powerName, at(units),
-                                    UnitColumnAfter(records, table.dataRecords, column, windows1250), column,
-                                    ColumnLabel(headings, column), format, windows1250};
         UnitFound unit;
-        if (!DecideUnit(evidence, unit, error)) return false;
+        if (!unitOf(dialect.powerColumn, dialect.powerName, dialect.preambleRecords, unit)) return false;
         dialect.unit = unit.unit;
         dialect.unitSource = unit.source;
         dialect.unitLine = unit.line;
         dialect.unitColumn = unit.column;
     }
+    if (dialect.demandColumn >= 0) {
+        UnitFound unit;
+        if (!unitOf(dialect.demandColumn, dialect.demandName, 0, unit)) {
+            error = DemandColumnMessage(error);
+            return false;
+        }
+        dialect.demandUnit = unit.unit;
+        dialect.demandUnitSource = unit.source;
+    }
     dialect.signTurned = dialect.powerColumn >= 0 && choice.saysOf(dialect.powerColumn).delivery &&
                          DeliveredBelowZero(records, table.dataRecords, dialect.powerColumn, format);
-    if (IsEnergy(dialect.unit)) {
+    if (IsEnergy(dialect.unit) || (dialect.demandColumn >= 0 && IsEnergy(dialect.demandUnit))) {
         dialect.conversionMinutes = options.intervalMinutes > 0 ? options.intervalMinutes
                                                                 : double(dialect.headStepSeconds) / 60;
         if (!(dialect.conversionMinutes > 0)) {
-            error = EnergyWithoutIntervalMessage(ColumnLabel(headings, dialect.powerColumn),
-                                                 UnitName(dialect.unit));
+            const bool power = IsEnergy(dialect.unit);
+            const int column = power ? dialect.powerColumn : dialect.demandColumn;
+            error = EnergyWithoutIntervalMessage(ColumnLabel(headings, column),
+                                                 UnitName(power ? dialect.unit : dialect.demandUnit));
             return false;
         }
     }
@@ -399,11 +433,15 @@ std::string UnitPlace(const ProfileDialect& dialect) {
     return source;
 }
 
-std::string UnitText(const ProfileDialect& dialect, Spelling spelling) {
-    std::string text = std::string(", jednotka ") + UnitName(dialect.unit) + " (" +
-                       Spelled(UnitPlace(dialect), spelling) + ")";
-    const std::string conversion = ConversionText(dialect.unit, dialect.conversionMinutes);
-    if (!conversion.empty()) text += ", na kW: " + conversion;
+std::string UnitText(PowerUnit unit, const std::string& place, double conversionMinutes, Spelling spelling) {
+    std::string text = std::string(", jednotka ") + UnitName(unit) + " (" + Spelled(place, spelling) + ")";
+    const std::string conversion = ConversionText(unit, conversionMinutes);
+    return conversion.empty() ? text : text + ", na kW: " + conversion;
+}
+
+// The power column's unit, and its sign when that was turned.
+std::string PowerUnitText(const ProfileDialect& dialect, Spelling spelling) {
+    const std::string text = UnitText(dialect.unit, UnitPlace(dialect), dialect.conversionMinutes, spelling);
     return dialect.signTurned ? text + Spelled(", znaménko obráceno (dodávka zapsaná záporně)", spelling) : text;
 }
 
@@ -467,7 +505,7 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
         std::string bare = say("výkon na řádek");
         if (dialect.encoding == ProfileEncoding::kUtf8Bom) bare += ", UTF-8 s BOM";
         if (dialect.lineEnds == LineEnds::kCr) bare += say(", konce řádků CR");
-        return bare + UnitText(dialect, spelling);
+        return bare + PowerUnitText(dialect, spelling);
     }
     if (dialect.oneColumn) {
         text += say(std::string(", jeden sloupec (výsledky za oddělovačem ") + DelimiterName(dialect.delimiter) + ")");
@@ -486,7 +524,12 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
     if (dialect.powerColumn >= 0) {
         text += say(", výkon ve sloupci ") + Column(dialect.powerColumn);
         if (!dialect.powerName.empty()) text += " (" + dialect.powerName + ")";
-        text += UnitText(dialect, spelling);
+        text += PowerUnitText(dialect, spelling);
+    }
+    if (dialect.demandColumn >= 0) {
+        text += say(", potřeba tepla ve sloupci ") + Column(dialect.demandColumn);
+        if (!dialect.demandName.empty()) text += " (" + dialect.demandName + ")";
+        text += UnitText(dialect.demandUnit, UnitSourceText(dialect.demandUnitSource), dialect.conversionMinutes, spelling);
     }
     return text;
 }

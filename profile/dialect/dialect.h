@@ -57,6 +57,12 @@ struct ProfileDialect {
     // delivery: every value is read with its sign turned.
     bool signTurned = false;
     double conversionMinutes = 0;  // for an energy: the interval it is turned into power over
+
+    // The site's heat demand, read by the power column's rules; -1: none named.
+    int demandColumn = -1;
+    std::string demandName;    // its header cell, UTF-8
+    PowerUnit demandUnit = PowerUnit::kKilowatt;
+    UnitSource demandUnitSource = UnitSource::kNone;
 };
 
 // What the options decide in place of the detection.
@@ -64,7 +70,8 @@ struct DialectOptions {
     std::string column;           // --column; empty: found
     std::string unit;             // --unit, validated; empty: found
     double intervalMinutes = 0;   // --interval; 0: from the time
-    std::string tag;              // --tag, UTF-8: the rows of this name; empty: all
+    std::string tag{};            // --tag, UTF-8: the rows of this name; empty: all
+    std::string demandColumn{};   // the heat demand's column, as --column names one; empty: none
 };
 
 // The start of the input that the detection looks at: up to kHeadLines lines within

@@ -436,3 +436,83 @@ std::string CarpetChart(const std::vector<CarpetDay>& days, int slotsPerCell, do
     }
     return svg + "</g>\n</svg>\n";
 }
+
+namespace {
+
+constexpr char kUsefulColour[] = "#a04000";
+constexpr char kUnusedColour[] = "#f0b27a";
+constexpr char kDemandColour[] = "#1b2631";
+
+}  // namespace
+
+std::string HeatDurationChart(const std::vector<DurationStep>& demandCurve,
+                              const std::vector<DurationStep>& heatCurve, double periodHours) {
+    const std::vector<DurationStep> demand = Drawn(demandCurve);
+    const std::vector<DurationStep> heat = Drawn(heatCurve);
+    if (demand.empty() && heat.empty()) return "";
+    const Axis x(0, periodHours, kLeft, kRight, true);
+    const Axis y(0, std::max(demand.empty() ? 0 : demand.front().value, heat.empty() ? 0 : heat.front().value),
+                 kBottom, kTop);
+    std::string svg = Start("heat-duration", 346);
+    svg += BottomAxis(x, "Doba [h]");
+    svg += ValueAxis(y, true, "Výkon tepla [kW]", "#333333");
+    if (!heat.empty())
+        svg += "<path class=\"heat-duration\" d=\"" + StepsPath(heat, x, y) + "V" + SvgNumber(kBottom) +
+               "H" + SvgNumber(x.Pixel(0)) + "Z\"" + Colour("fill", kUsefulColour) +
+               " fill-opacity=\"0.25\"" + Colour("stroke", kUsefulColour) +
+               " stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
+    if (!demand.empty())
+        svg += "<path class=\"demand-duration\" d=\"" + StepsPath(demand, x, y) + "\" fill=\"none\"" +
+               Colour("stroke", kDemandColour) + " stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
+    return svg + Border() +
+           Legend({{Colour("stroke", kDemandColour), "potřeba tepla", true},
+                   {Colour("fill", kUsefulColour) + " fill-opacity=\"0.5\"", "teplo do vody", false}},
+                  kBottom + 62) +
+           "</svg>\n";
+}
+
+std::string HeatBarsChart(const std::vector<HeatBar>& bars, bool withDemand) {
+    if (bars.empty()) return "";
+    std::vector<double> values;
+    for (const HeatBar& bar : bars) {
+        values.push_back(bar.usefulKWh + bar.unusedKWh);
+        values.push_back(bar.demandKWh);
+    }
+    const double highest = HighestDrawable(values);
+    const EnergyUnit unit = EnergyUnitFor(highest);
+    const Axis energy(0, highest * unit.perKWh, kBottom, kTop);
+    std::string svg = Start("heat-months", 346);
+    svg += ValueAxis(energy, true, std::string("Teplo [") + unit.name + "]", "#333333");
+    const double slot = (kRight - kLeft) / double(bars.size());
+    const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil(bars.size() * 30.0 / (kRight - kLeft))));
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double left = kLeft + slot * (double(i) + 0.15), width = slot * 0.7;
+        const HeatBar& bar = bars[i];
+        if (Drawable(bar.usefulKWh) && Drawable(bar.unusedKWh)) {
+            const double usefulTop = energy.Pixel(bar.usefulKWh * unit.perKWh);
+            const double heatTop = energy.Pixel((bar.usefulKWh + bar.unusedKWh) * unit.perKWh);
+            svg += SvgRect(left, usefulTop, width, std::fabs(kBottom - usefulTop),
+                           std::string("class=\"bar useful\"") + Colour("fill", kUsefulColour));
+            svg += SvgRect(left, heatTop, width, std::fabs(usefulTop - heatTop),
+                           std::string("class=\"bar unused\"") + Colour("fill", kUnusedColour));
+        }
+        if (withDemand && Drawable(bar.demandKWh)) {
+            const double top = energy.Pixel(bar.demandKWh * unit.perKWh);
+            svg += SvgRect(left, top, width, std::fabs(kBottom - top),
+                           std::string("class=\"bar demand\" fill=\"none\"") + Colour("stroke", kDemandColour) +
+                               " stroke-width=\"1.5\"");
+        }
+        if (i % every == 0)
+            svg += SvgText(kLeft + slot * (double(i) + 0.5), kBottom + 15, bar.label, " text-anchor=\"middle\"");
+        if (i == 0 || bar.group != bars[i - 1].group)
+            svg += SvgText(kLeft + slot * double(i), kBottom + 30, bar.group, " font-weight=\"bold\"");
+    }
+    svg += SvgText((kLeft + kRight) / 2, kBottom + 46, "Měsíc", " text-anchor=\"middle\"");
+    std::vector<LegendEntry> legend = {
+        {Colour("fill", kUsefulColour), withDemand ? "využité teplo" : "teplo do vody", false}};
+    if (withDemand) {
+        legend.push_back({Colour("fill", kUnusedColour), "nevyužité teplo", false});
+        legend.push_back({std::string("fill=\"none\"") + Colour("stroke", kDemandColour), "potřeba tepla", false});
+    }
+    return svg + Border() + Legend(legend, kBottom + 66) + "</svg>\n";
+}

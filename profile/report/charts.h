@@ -58,3 +58,17 @@ struct CarpetDay {
 };
 std::string CarpetChart(const std::vector<CarpetDay>& days, int slotsPerCell, double powerLow,
                         double powerHigh);
+
+// The duration curves of the heat demand (a line) and of the heat to water (filled) on one
+// axis in kW, over the period's length: the picture a CHP unit is sized from. Empty without
+// steps.
+std::string HeatDurationChart(const std::vector<DurationStep>& demand,
+                              const std::vector<DurationStep>& heat, double periodHours);
+
+// A month's heat as one bar, the useful heat dark and the unused light above it (without a
+// demand, all of it is the heat to water, dark), the demand as an outline over it.
+struct HeatBar {
+    double usefulKWh, unusedKWh, demandKWh;
+    std::string label, group;
+};
+std::string HeatBarsChart(const std::vector<HeatBar>& bars, bool withDemand);

@@ -9,6 +9,7 @@
 const char kThousandsSeparator[] = "\xE2\x80\xAF";
 const char kNoBreakSpace[] = "\xC2\xA0";
 const char kMinusSign[] = "\xE2\x88\x92";
+const char kNoValue[] = "\xE2\x80\x93";
 
 namespace {
 
@@ -51,6 +52,8 @@ std::string CzechHours(double hours) {
     return Czech(text);
 }
 
+std::string CzechHoursWithUnit(double hours) { return CzechHours(hours) + kNoBreakSpace + "h"; }
+
 std::string CzechFieldText(float value) {
     if (!std::isfinite(value)) return NonFinite(value);
     return Czech(FieldTextOf(value));
@@ -59,6 +62,7 @@ std::string CzechFieldText(float value) {
 std::string CzechPower(double kW) { return CzechFixed(kW, 2); }
 std::string CzechTemperature(double degreesCelsius) { return CzechFixed(degreesCelsius, 1); }
 std::string CzechMassFlow(double kgPerSecond) { return CzechFixed(kgPerSecond, 4); }
+std::string CzechPowerWithUnit(double kW) { return CzechPower(kW) + kNoBreakSpace + "kW"; }
 
 EnergyUnit EnergyUnitFor(double largestKWh) {
     if (std::fabs(largestKWh) > 10000) return {"MWh", 1e-3, 2};

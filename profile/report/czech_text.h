@@ -15,6 +15,8 @@
 extern const char kThousandsSeparator[];
 extern const char kNoBreakSpace[];
 extern const char kMinusSign[];
+// What a figure that cannot be had (no row in range, nothing to divide by) shows: "–".
+extern const char kNoValue[];
 
 // value with decimals decimals (at most 20); a value that rounds to zero has no sign. Not
 // finite: "∞", "−∞" or "neurčeno".
@@ -23,6 +25,8 @@ std::string CzechFixed(double value, int decimals);
 std::string CzechCount(std::uint64_t count);
 // Hours: at most two decimals, trailing zeros dropped ("8 760", "0,25", "1,5").
 std::string CzechHours(double hours);
+// The same with its unit: "8 760 h".
+std::string CzechHoursWithUnit(double hours);
 // A value of the model as the dialog shows it ("%.6g"), with a decimal comma and grouping:
 // for the figures that are exact as given (a resolution, a factor, an axis's round ticks).
 std::string CzechFieldText(float value);
@@ -32,6 +36,8 @@ std::string CzechFieldText(float value);
 std::string CzechPower(double kW);
 std::string CzechTemperature(double degreesCelsius);
 std::string CzechMassFlow(double kgPerSecond);
+// A power with its unit: "86,78 kW".
+std::string CzechPowerWithUnit(double kW);
 
 // Energies in kWh, or in MWh above 10 000 kWh.
 struct EnergyUnit {

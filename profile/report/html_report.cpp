@@ -7,6 +7,8 @@
 #include "profile/report/charts.h"
 #include "profile/report/czech_text.h"
 #include "profile/report/quantity_names.h"
+#include "profile/report/heat_section.h"
+#include "profile/report/html_tables.h"
 #include "profile/report/svg_elements.h"
 
 namespace {
@@ -19,17 +21,19 @@ std::string PageStyle(const std::string& profile) {
            " color: #555; }\n}\n";
 }
 
-// Printed, a page breaks between the pieces of a section, never inside a chart, a table or a
-// paragraph, nor after a heading or between a chart and the text under it; a chart is 72 mm
-// high, so that two fit on a page with their headings and texts, and no page but the last is
-// left much emptier than the tallest piece.
+// Printed, a page breaks between the pieces of a section, never inside a chart, a table, a
+// paragraph or an item of a list, nor after a heading or between a chart and the text under
+// it; a chart is 72 mm high, so that two fit on a page with their headings and texts, and no
+// page but the last is left much emptier than the tallest piece. What the figures mean stands
+// under them in a smaller type, so that a year's totals leave room on the first page for the
+// characteristic.
 const char kStyle[] =
     "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9pt; color: #222;"
     " background: white; max-width: 182mm; margin: 6mm auto; }\n"
     "h1 { font-size: 15pt; margin: 0 0 2mm; }\n"
     "h2 { font-size: 11pt; margin: 4mm 0 1.5mm; break-after: avoid; }\n"
     "p { margin: 1mm 0; }\n"
-    "svg, table, tr, p, .notes, .columns { break-inside: avoid; }\n"
+    "svg, table, tr, p, li, .notes, .columns { break-inside: avoid; }\n"
     "svg + p { break-before: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "th, td { padding: 0.4mm 2.2mm; border-bottom: 0.3mm solid #dddddd; text-align: left;"
@@ -43,52 +47,15 @@ const char kStyle[] =
     " margin: 3mm 0; }\n"
     ".notes h2 { margin-top: 1.5mm; color: #a93226; }\n"
     ".notes ul { margin: 0; padding-left: 5mm; }\n"
+    "ul.explanations { font-size: 7.5pt; color: #444; margin: 1mm 0; padding-left: 4mm; }\n"
     ".columns { display: flex; gap: 8mm; align-items: flex-start; }\n"
     "svg { display: block; width: 100%; height: auto; margin: 1mm 0; }\n"
     "@media print { body { margin: 0; max-width: none; } svg { height: 72mm; } }\n";
 
 // A profile shorter than this shows its days instead of its months (two months).
 constexpr double kDaysShownBelowHours = 61 * 24;
-// A figure that a profile without rows in range does not have.
-constexpr char kNoValue[] = "–";
 // The report's texts for the interval's sources.
 constexpr char kFromTimestamps[] = "nejčastější krok časů";
-
-struct Cell {
-    std::string text;
-    bool number;
-};
-
-std::string Row(const std::vector<Cell>& cells, const char* tag, const std::string& id = "") {
-    std::string html = id.empty() ? "<tr>" : "<tr id=\"" + id + "\">";
-    for (const Cell& cell : cells)
-        html += std::string("<") + tag + (cell.number ? " class=\"number\">" : ">") +
-                XmlEscaped(cell.text) + "</" + tag + ">";
-    return html + "</tr>\n";
-}
-
-std::string Table(const std::vector<Cell>& headings, const std::string& rows, const char* name) {
-    return std::string("<table class=\"") + name + "\">\n<thead>" + Row(headings, "th") +
-           "</thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
-}
-
-// Rows in one table, or in two side by side when there are more than perColumn.
-std::string Tables(const std::vector<Cell>& headings, const std::vector<std::string>& rows,
-                   const char* name, std::size_t perColumn = 14) {
-    if (rows.size() <= perColumn) {
-        std::string lines;
-        for (const std::string& row : rows) lines += row;
-        return Table(headings, lines, name);
-    }
-    const std::size_t half = (rows.size() + 1) / 2;
-    std::string html = "<div class=\"columns\">\n";
-    for (std::size_t from : {std::size_t(0), half}) {
-        std::string lines;
-        for (std::size_t i = from; i < rows.size() && i < from + half; ++i) lines += rows[i];
-        html += Table(headings, lines, name);
-    }
-    return html + "</div>\n";
-}
 
 // Czech plural: 1 řádek, 2 až 4 řádky, 5 řádků (and 0).
 std::string Counted(std::uint64_t count, const char* one, const char* few, const char* many) {
@@ -287,26 +254,12 @@ std::string Notes(const Profile& p) {
     if (p.statistics.RowsOutsideMonths() > 0)
         note("outside-months", Counted(p.statistics.RowsOutsideMonths(), "řádek", "řádky", "řádků") +
                                    " mimo deset let zobrazených měsíců (v součtech jsou).");
+    for (const std::string& line : HeatNotes(p.statistics, p.interval)) notes.push_back(line);
     if (notes.empty()) return "";
     std::string html = "<section class=\"notes\" id=\"notes\">\n<h2>Co je třeba vědět</h2>\n<ul>\n";
     for (const std::string& line : notes) html += line;
     return html + "</ul>\n</section>\n";
 }
-
-struct Figure {
-    const char* id;
-    const char* label;
-    std::string value;
-};
-
-std::string FigureTable(const std::vector<Figure>& figures, const char* name) {
-    std::string lines;
-    for (const Figure& figure : figures)
-        lines += Row({{figure.label, false}, {figure.value, true}}, "td", figure.id);
-    return std::string("<table class=\"") + name + "\">\n<tbody>\n" + lines + "</tbody>\n</table>\n";
-}
-
-std::string Hours(double hours) { return CzechHours(hours) + kNoBreakSpace + "h"; }
 
 std::string ExhaustTable(const Profile& p) {
     const struct {
@@ -335,10 +288,11 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> rows = {
         {"rows", "Řádků profilu", CzechCount(t.rows)},
         {"interval-minutes", "Interval řádku", MinutesText(t.intervalHours * 60) + kNoBreakSpace + "min"},
-        {"hours-covered", "Pokryté hodiny (řádky s výkonem)", Hours(t.hoursCovered)},
-        {"hours-out-of-range", "Hodiny mimo rozsah", Hours(t.hoursOutOfRange)},
-        {"hours-below", "z toho pod charakteristikou", Hours(p.without.below)},
-        {"hours-above", "z toho nad charakteristikou", Hours(p.without.above)},
+        {"hours-covered", "Hodiny s výkonem (v rozsahu i mimo)", CzechHoursWithUnit(t.hoursCovered)},
+        {"operating-hours", "Provozní hodiny (v rozsahu)", CzechHoursWithUnit(t.operatingHours)},
+        {"hours-out-of-range", "Hodiny mimo rozsah", CzechHoursWithUnit(t.hoursOutOfRange)},
+        {"hours-below", "z toho pod charakteristikou", CzechHoursWithUnit(p.without.below)},
+        {"hours-above", "z toho nad charakteristikou", CzechHoursWithUnit(p.without.above)},
         {"out-of-range-rows", "Řádků mimo rozsah", CzechCount(t.outOfRangeRows)},
         {"missing-rows", "Řádků bez výkonu", CzechCount(t.missingRows)},
     };
@@ -346,20 +300,27 @@ std::string TotalsSection(const Profile& p) {
     const std::vector<Figure> energies = {
         {"electrical-energy-kwh", "Reálná el. energie", CzechEnergyWithUnit(t.electricalEnergyKWh)},
         {"flue-gas-energy-kwh", "Energie ve spalinách", CzechEnergyWithUnit(t.flueGasEnergyKWh)},
-        {"max-flue-gas-energy", "Nejvyšší energie ve spalinách",
-         CzechPower(t.maxFlueGasEnergy) + kNoBreakSpace + "kW"},
-        {"mean-power", "Střední el. výkon za pokryté hodiny",
-         t.hoursCovered > 0 ? CzechPower(t.electricalEnergyKWh / t.hoursCovered) + kNoBreakSpace + "kW"
-                            : kNoValue},
+        {"max-flue-gas-energy", "Nejvyšší energie ve spalinách", CzechPowerWithUnit(t.maxFlueGasEnergy)},
+        {"mean-power", "Střední el. výkon za provozní hodiny",
+         t.operatingHours > 0 ? CzechPowerWithUnit(t.electricalEnergyKWh / t.operatingHours) : kNoValue},
         {"full-load-hours", "Hodiny plného výkonu",
-         Hours(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
+         CzechHoursWithUnit(fullLoad > 0 ? t.electricalEnergyKWh / fullLoad : 0)},
+        {"starts", "Starty", CzechCount(t.starts)},
+        {"runs", "Běhy", CzechCount(t.runs)},
+        {"longest-run", "Nejdelší běh", CzechHoursWithUnit(t.longestRunHours)},
+        {"mean-run", "Střední běh", CzechHoursWithUnit(t.meanRunHours)},
     };
     return "<section id=\"totals\">\n<h2>Souhrn</h2>\n<div class=\"columns\">\n" +
            FigureTable(rows, "totals") + FigureTable(energies, "totals") + "</div>\n" +
-           "<p>Řádky mimo rozsah charakteristiky a řádky bez výkonu nemají energii. Hodiny plného "
-           "výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
-           XmlEscaped(CzechPower(p.HighestPower())) + " kW).</p>\n" + ExhaustTable(p) +
-           "</section>\n";
+           "<ul class=\"explanations\">\n"
+           "<li>Provozní hodiny jsou hodiny řádků v rozsahu charakteristiky; řádky mimo rozsah a bez "
+           "výkonu nemají energii.</li>\n"
+           "<li>Běh je řada po sobě jdoucích řádků v rozsahu; končí řádkem mimo rozsah nebo bez výkonu "
+           "(mezera v časech běh neukončí). Start je běh na začátku profilu nebo po řádku mimo rozsah; "
+           "po řádku bez výkonu není známo, zda turbína stála, takový běh startem není.</li>\n"
+           "<li>Hodiny plného výkonu: reálná el. energie ÷ nejvyšší reálný el. výkon charakteristiky (" +
+           XmlEscaped(CzechPowerWithUnit(p.HighestPower())) + ").</li>\n<li>" + kFlueGasEnergyMeaning +
+           "</li>\n</ul>\n" + ExhaustTable(p) + "</section>\n";
 }
 
 std::string BandsSection(const Profile& p) {
@@ -425,11 +386,6 @@ struct Period {
 // that the table keeps to the page (the chart shows each month all the same).
 constexpr std::size_t kMonthsInTable = 24;
 
-std::string MonthId(int month) {
-    const int number = month % 12 + 1;
-    return std::to_string(month / 12) + (number < 10 ? "-0" : "-") + std::to_string(number);
-}
-
 std::string PeriodTable(const std::vector<Period>& periods, const char* heading, const char* name) {
     double largest = 0;
     for (const Period& period : periods)
@@ -445,7 +401,7 @@ std::string PeriodTable(const std::vector<Period>& periods, const char* heading,
                             {CzechEnergy(period.flueGasEnergyKWh, unit), true}},
                            "td", period.id));
     const std::string u = std::string(" [") + unit.name + "]";
-    return Tables({{heading, false}, {"Pokryté hodiny [h]", true}, {"Bez výkonu", true},
+    return Tables({{heading, false}, {"Hodiny s výkonem [h]", true}, {"Bez výkonu", true},
                    {"El. energie" + u, true}, {"Energie ve spalinách" + u, true}},
                   rows, name, 31);
 }
@@ -526,6 +482,8 @@ std::string ReportHtml(const PerformanceTable& table, const ProfileStatistics& s
            "<head>\n<meta charset=\"utf-8\"/>\n<title>" + title + "</title>\n<style>\n" +
            PageStyle(ProfileName(facts)) + kStyle +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n" + Head(p) + Notes(p) +
-           TotalsSection(p) + BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
+           TotalsSection(p) +
+           (p.statistics.Heat() ? HeatSection(p.table, p.statistics, p.interval, p.periodHours) : "") +
+           BandsSection(p) + DurationSection(p) + ExhaustSection(p) +
            (p.days ? DaysSection(p) : MonthsSection(p)) + CarpetSection(p) + "</body>\n</html>\n";
 }

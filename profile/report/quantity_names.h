@@ -7,3 +7,8 @@ extern const char kNameRealPower[];       // "Reálný el. výkon [kW]"
 extern const char kNameExhaustTemp[];     // "Výstupní teplota [°C]"
 extern const char kNameMassFlow[];        // "Hmotnostní tok [kg/s]"
 extern const char kNameFlueGasEnergy[];   // "Energie ve spalinách [kW]"
+// With an exchanger: what it puts into the water, and the exhaust and the water after it.
+extern const char kNameHeat[];            // "Teplo do vody [kW]"
+extern const char kNameStackTemp[];       // "Spaliny za výměníkem [°C]"
+extern const char kNameWaterOutlet[];     // "Voda za výměníkem [°C]"
+extern const char kNameWaterFlow[];       // "Průtok vody [kg/s]"

@@ -3,8 +3,9 @@
 static_assert(kNoMonth == SourceRow{}.month, "a row without a timestamp is in no month");
 
 RowBatch::RowBatch(const OperatingPointSearch& search, RowWriter& writer,
-                   ProfileStatistics& statistics)
-    : search_(search), writer_(writer), statistics_(statistics), echo_(writer.EchoesLines()) {
+                   ProfileStatistics& statistics, const ExchangerSettings* exchanger)
+    : search_(search), writer_(writer), statistics_(statistics), exchanger_(exchanger),
+      heat_(statistics.Heat()), echo_(writer.EchoesLines()) {
     if (echo_) text_.reserve(kBytes);
 }
 
@@ -14,6 +15,8 @@ void RowBatch::WriteHeader(const SourceRow& row) {
     else writer_.Units(row.text, row.length);
 }
 
+// One loop for the rows with heat and without: the heat's steps are compiled only into its own.
+template <bool kHeat>
 void RowBatch::Write() {
     for (int i = 0; i < size_; ++i)
         if (rows_[i].kind == RowKind::kPower) points_[i] = search_.Locate(rows_[i].power);
@@ -21,7 +24,13 @@ void RowBatch::Write() {
         const Row& row = rows_[i];
         const char* text = text_.data() + row.start;
         if (row.kind == RowKind::kPower) {
-            writer_.Row(text, row.length, row.power, points_[i].point);
+            if constexpr (kHeat) {
+                const HeatRow heat = HeatOfRow(*exchanger_, points_[i].point, row.hasDemand, row.demand);
+                writer_.Row(text, row.length, row.power, points_[i].point, heat);
+                heat_->Add(heat, row.month);
+            } else {
+                writer_.Row(text, row.length, row.power, points_[i].point);
+            }
             statistics_.AddRow(points_[i].point, points_[i].segment, row.month, row.seconds);
             if (!points_[i].point.inRange && row.power < 0) statistics_.AddNegativePower();
             continue;
@@ -42,3 +51,6 @@ void RowBatch::Write() {
     size_ = 0;
     text_.clear();
 }
+
+template void RowBatch::Write<false>();
+template void RowBatch::Write<true>();

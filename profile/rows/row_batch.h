@@ -19,7 +19,10 @@ public:
     static constexpr int kRows = 256;
     static constexpr std::size_t kBytes = std::size_t(1) << 16;
 
-    RowBatch(const OperatingPointSearch& search, RowWriter& writer, ProfileStatistics& statistics);
+    // With an exchanger (statistics gathering its heat, the writer showing its columns), each
+    // row's heat too.
+    RowBatch(const OperatingPointSearch& search, RowWriter& writer, ProfileStatistics& statistics,
+             const ExchangerSettings* exchanger = nullptr);
 
     // A header or units row is written at once, after the rows before it.
     void Add(const SourceRow& row) {
@@ -27,18 +30,21 @@ public:
         // Bare powers' own lead is the power; any other row's is its text.
         if (echo_ || row.kind != RowKind::kPower) {
             if (size_ > 0 && text_.size() + row.length > kBytes) Write();
-            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.seconds, row.kind};
+            rows_[size_] = {text_.size(), row.length, row.power, row.month, row.seconds, row.kind,
+                            row.hasDemand, row.demand};
             text_.append(row.text, row.length);
         } else {
-            rows_[size_] = {0, 0, row.power, row.month, row.seconds, row.kind};
+            rows_[size_] = {0, 0, row.power, row.month, row.seconds, row.kind, row.hasDemand, row.demand};
         }
         if (++size_ == kRows || text_.size() > kBytes) Write();
     }
     // Writes and counts the rows kept.
-    void Write();
+    void Write() { exchanger_ ? Write<true>() : Write<false>(); }
 
 private:
     void WriteHeader(const SourceRow& row);
+    template <bool kHeat>
+    void Write();
 
     struct Row {
         std::size_t start, length;  // in text_, when the writer echoes lines
@@ -46,11 +52,15 @@ private:
         int month;
         std::int64_t seconds;
         RowKind kind;
+        bool hasDemand;
+        float demand;
     };
 
     const OperatingPointSearch& search_;
     RowWriter& writer_;
     ProfileStatistics& statistics_;
+    const ExchangerSettings* const exchanger_;
+    HeatStatistics* const heat_;
     const bool echo_;
     int size_ = 0;
     Row rows_[kRows];

@@ -40,7 +40,10 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                   ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).multiplier),
       divisor_(ScaleToKilowatts(dialect.unit, dialect.conversionMinutes).divisor),
       scaled_(ConvertsPower(dialect)),
-      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, dialect.tagColumn, 0})),
+      demandMultiplier_(ScaleToKilowatts(dialect.demandUnit, dialect.conversionMinutes).multiplier),
+      demandDivisor_(ScaleToKilowatts(dialect.demandUnit, dialect.conversionMinutes).divisor),
+      lastColumn_(std::max({dialect.powerColumn, dialect.time.column, dialect.time.second, dialect.tagColumn,
+                            dialect.demandColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
                                                 dialect.unitsRecord + 1}) : 0),
@@ -77,7 +80,7 @@ bool RowSource::CheckText(const SourceRow& row) {
 
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
-    Cells cells{none, none, none, none};
+    Cells cells{none, none, none, none, none};
     if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
@@ -86,6 +89,7 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
             if (column == dialect_.time.column) cells.first = cell;
             if (column == dialect_.time.second) cells.second = cell;
             if (column == dialect_.tagColumn) cells.tag = cell;
+            if (column == dialect_.demandColumn) cells.demand = cell;
         }
         return cells;
     }
@@ -105,6 +109,7 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
         if (column == dialect_.time.column) cells.first = {p, length};
         if (column == dialect_.time.second) cells.second = {p, length};
         if (column == dialect_.tagColumn) cells.tag = {p, length};
+        if (column == dialect_.demandColumn) cells.demand = {p, length};
         if (!next) break;
         p = next + 1;
     }
@@ -136,6 +141,16 @@ inline void RowSource::ReadPower(const Cell& power, SourceRow& row) {
     }
 }
 
+// A demand that is no number, or negative, is none: the row counts as without demand.
+void RowSource::ReadDemand(const Cell& demand, SourceRow& row) const {
+    PowerCell cell;
+    ReadPowerCell(demand.text, demand.length, format_, cell);
+    const bool number = cell.value == CellValue::kNumber && !(cell.unitWritten && cell.unit != dialect_.demandUnit);
+    const float kilowatts = number ? NearestFloat(cell.number * demandMultiplier_ / demandDivisor_) : 0;
+    row.hasDemand = number && kilowatts >= 0;
+    row.demand = row.hasDemand ? kilowatts : 0;
+}
+
 // Bare powers pass over their blank and comment lines (skip), wherever they are.
 inline bool RowSource::ReadBare(SourceRow& row, bool& isData, Held& held, bool& skip) {
     // A quoted cell's quotes are not its text.
@@ -161,7 +176,10 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     if (dialect_.powerColumn < 0)
         return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
     const Cells cells = Split(row);
-    if (dialect_.time.layout == TimeLayout::kNone) return ReadWithoutTime(row, cells.power, isData, held);
+    if (dialect_.time.layout == TimeLayout::kNone) {
+        if (dialect_.demandColumn >= 0) ReadDemand(cells.demand, row);
+        return ReadWithoutTime(row, cells.power, isData, held);
+    }
     Timestamp timestamp;
     if (!time_.Read(cells.first, cells.second, timestamp, badColumn))
         return ReadWithoutItsTime(row, cells, held, badColumn);
@@ -181,6 +199,7 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
         facts_.firstTime = timestamp;
     }
     ReadPower(cells.power, row);
+    if (dialect_.demandColumn >= 0) ReadDemand(cells.demand, row);
     recent_.Add(timestamp.seconds, ValueOf(row), records_.FirstLine());
     return row.kind != RowKind::kNotNumber || CheckText(row);
 }
@@ -320,6 +339,7 @@ bool RowSource::TakeHeld(SourceRow& row) {
     row.length = held.length;
     row.month = -1;
     row.seconds = 0;
+    row.hasDemand = false;
     row.kind = RowKind::kKept;
     if (release_ != Release::kInside) return true;
     if (held.held == Held::kWords) {
@@ -441,6 +461,7 @@ inline bool RowSource::TakeRecord(SourceRow& row, bool& result) {
     }
     row.month = -1;
     row.seconds = 0;
+    row.hasDemand = false;
     return true;
 }
 

@@ -61,6 +61,10 @@ struct SourceRow {
     float power = 0;             // kPower, in kW
     int month = -1;              // of the timestamp (Timestamp::month); -1 without one
     std::int64_t seconds = 0;    // the timestamp's (Timestamp::seconds), with a month
+    // The heat demand in kW, of a profile with a demand column and a row with a power or a
+    // mark (kPower, kMissing, kNotNumber): hasDemand when its cell is a number of 0 or more.
+    bool hasDemand = false;
+    float demand = 0;
 };
 
 class RowSource {
@@ -104,7 +108,7 @@ private:
 
     // The cells of a row that the dialect reads; empty where the row is short.
     struct Cells {
-        Cell power, first, second, tag;
+        Cell power, first, second, tag, demand;
     };
 
     bool ReadNext(SourceRow& row);
@@ -117,6 +121,7 @@ private:
     Cells Split(const SourceRow& row) const;
     bool IsTotalsRow(const SourceRow& row) const;
     void ReadPower(const Cell& power, SourceRow& row);
+    void ReadDemand(const Cell& demand, SourceRow& row) const;
     bool ReadBare(SourceRow& row, bool& isData, Held& held, bool& skip);
     bool ReadAboveTable(SourceRow& row);
     bool End(SourceRow& row);
@@ -148,6 +153,7 @@ private:
     const NumberFormat format_;
     const double multiplier_, divisor_;
     const bool scaled_;
+    const double demandMultiplier_, demandDivisor_;
     const int lastColumn_;  // of the cells read
     const int direction_;   // 1: the rows run oldest first, -1: newest first
     const int tableStart_;  // the first record below the header and units row

@@ -42,6 +42,10 @@ void RowWriter::Header(const char* text, std::size_t length) {
         out_.Append(&delimiter_, 1);
         out_.Append(windows1250_ ? Windows1250FromUtf8(headings[i]) : std::string(headings[i]));
     }
+    for (const std::string& heading : heatHeadings_) {
+        out_.Append(&delimiter_, 1);
+        out_.Append(windows1250_ ? Windows1250FromUtf8(heading) : heading);
+    }
     out_.Append(lineEnd_, std::strlen(lineEnd_));
 }
 
@@ -51,6 +55,10 @@ void RowWriter::Units(const char* text, std::size_t length) {
     for (int i = firstValue_; i < 6; ++i) {
         out_.Append(&delimiter_, 1);
         out_.Append(units[i], std::strlen(units[i]));
+    }
+    for (const std::string& unit : heatUnits_) {
+        out_.Append(&delimiter_, 1);
+        out_.Append(unit);
     }
     out_.Append(lineEnd_, std::strlen(lineEnd_));
 }
@@ -72,8 +80,21 @@ void RowWriter::Kept(const char* text, std::size_t length) {
 
 void RowWriter::Unread(const char* text, std::size_t length, const char* mark) {
     Lead(text, length);
-    char* p = out_.Reserve(kMaxResultsLength);
+    char* p = out_.Reserve(kMaxResultsLength + std::size_t(heatColumns_));
     for (int i = firstValue_; i < 6; ++i) *p++ = delimiter_;
     p = std::copy(mark, mark + std::strlen(mark), p);
+    // No operating point: every heat cell empty.
+    for (int i = 0; i < heatColumns_; ++i) *p++ = delimiter_;
     out_.Commit(End(p));
+}
+
+void RowWriter::HeatColumns(const ExchangerSettings& settings, bool withDemand) {
+    heatReference_ = settings.hasReference;
+    heatDemand_ = withDemand;
+    heatHeadings_ = HeatHeadings(settings, withDemand);
+    heatColumns_ = int(heatHeadings_.size());
+    heatUnits_ = {kUnitPower, kUnitExhaustTemp, kUnitExhaustTemp, kUnitMassFlow};
+    if (heatReference_) heatUnits_.push_back(kUnitPower);
+    if (heatDemand_) heatUnits_.insert(heatUnits_.end(), 4, kUnitPower);
+    heatUnits_.push_back("");
 }

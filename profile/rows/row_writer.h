@@ -15,11 +15,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "decimal/format_g.h"
 
+#include "model/heat_recovery.h"
 #include "model/operating_point.h"
 #include "profile/dialect/dialect.h"
+#include "profile/rows/heat_row.h"
 #include "profile/rows/output_buffer.h"
 
 // A row without a power gets empty results and one of these marks in place of the flag: the
@@ -41,7 +44,17 @@ public:
     void Header(const char* text, std::size_t length);
     void Units(const char* text, std::size_t length);
     void Kept(const char* text, std::size_t length);
-    void Row(const char* text, std::size_t length, float power, const OperatingPoint& point);
+    void Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+        Results<false>(text, length, power, point, nullptr);
+    }
+    // With an exchanger, its columns after the flag: heat, stack and water outlet temperature,
+    // water flow (the three empty out of range), the heat above t_ref, the demand with its
+    // useful, unused and uncovered heat (empty without a demand), and the limit's mark.
+    void HeatColumns(const ExchangerSettings& settings, bool withDemand);
+    void Row(const char* text, std::size_t length, float power, const OperatingPoint& point,
+             const HeatRow& heat) {
+        Results<true>(text, length, power, point, &heat);
+    }
     void Missing(const char* text, std::size_t length) { Unread(text, length, kMissingMark); }
     void NotNumber(const char* text, std::size_t length) { Unread(text, length, kNotNumberMark); }
 
@@ -53,6 +66,12 @@ private:
     static constexpr std::size_t kMaxResultsLength = 5 * (decimal::kMaxFormattedLength + 3) + 24 +
                                                      decimal::kMaxFormattedLength;
 
+    // The heat columns: up to ten values and the mark, their delimiters and quotes.
+    static constexpr std::size_t kMaxHeatLength = 10 * (decimal::kMaxFormattedLength + 3) + 16;
+
+    template <bool kHeat>
+    void Results(const char* text, std::size_t length, float power, const OperatingPoint& point,
+                 const HeatRow* heat);
     static void DecimalComma(char* text);
     char* End(char* p) const;
     // The lead of a row that is not bare powers' own: the record, or for bare powers its
@@ -66,6 +85,10 @@ private:
     bool comma_, quoted_;
     int firstValue_;  // 0: the power in kW is the first result, 1: it is not shown
     const char* lineEnd_;
+    // With an exchanger: how many heat columns follow the flag, their headings and units.
+    int heatColumns_ = 0;
+    bool heatReference_ = false, heatDemand_ = false;
+    std::vector<std::string> heatHeadings_, heatUnits_;
 };
 
 // Inline, as the batch writes millions of rows through them.
@@ -91,16 +114,19 @@ inline char* RowWriter::End(char* p) const {
     return p;
 }
 
-inline void RowWriter::Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+template <bool kHeat>
+inline void RowWriter::Results(const char* text, std::size_t length, float power,
+                               const OperatingPoint& point, const HeatRow* heat) {
     // Copies: the bytes written through p could otherwise be the members, read again each time.
     const char delimiter = delimiter_;
     const bool quoted = quoted_, comma = comma_;
+    constexpr std::size_t kExtra = kHeat ? kMaxHeatLength : 0;
     char* p;
     if (echo_) {
         out_.Append(text, length);
-        p = out_.Reserve(kMaxResultsLength);
+        p = out_.Reserve(kMaxResultsLength + kExtra);
     } else {
-        p = out_.Reserve(kMaxLeadLength + kMaxResultsLength);
+        p = out_.Reserve(kMaxLeadLength + kMaxResultsLength + kExtra);
         p += decimal::FormatG6(double(power), p);
     }
     const auto value = [&p, delimiter, quoted, comma](float v) {
@@ -115,5 +141,25 @@ inline void RowWriter::Row(const char* text, std::size_t length, float power, co
     for (float v : {point.realPower, point.exhaustTemp, point.massFlow, point.flueGasEnergy}) value(v);
     *p++ = delimiter;
     *p++ = point.inRange ? '0' : '1';
+    if constexpr (kHeat) {
+        const HeatPoint& h = heat->point;
+        value(h.heat);
+        if (heat->inRange) {
+            for (float v : {h.stackTemp, h.waterOutlet, h.waterFlow}) value(v);
+        } else {
+            for (int i = 0; i < 3; ++i) *p++ = delimiter;
+        }
+        if (heatReference_) value(h.referenceHeat);
+        if (heatDemand_) {
+            if (heat->hasDemand) {
+                for (float v : {heat->demand, heat->split.useful, heat->split.unused, heat->split.uncovered})
+                    value(v);
+            } else {
+                for (int i = 0; i < 4; ++i) *p++ = delimiter;
+            }
+        }
+        *p++ = delimiter;
+        for (const char* m = HeatLimitMark(h.limit); *m; ++m) *p++ = *m;
+    }
     out_.Commit(End(p));
 }

@@ -56,6 +56,12 @@ ProfileTotals ProfileStatistics::Totals(double intervalHours) const {
     totals.negativeRows = negativeRows_;
     totals.hoursCovered = double(rows_ - missingRows_ - notNumberRows_) * intervalHours;
     totals.hoursOutOfRange = double(outOfRangeRows_) * intervalHours;
+    const std::uint64_t inRange = rows_ - missingRows_ - notNumberRows_ - outOfRangeRows_;
+    totals.operatingHours = double(inRange) * intervalHours;
+    totals.runs = runs_;
+    totals.starts = starts_;
+    totals.longestRunHours = double(longestRun_) * intervalHours;
+    totals.meanRunHours = runs_ ? totals.operatingHours / double(runs_) : 0;
     totals.electricalEnergyKWh = realPowerSum_ * intervalHours;
     totals.flueGasEnergyKWh = energySum_ * intervalHours;
     totals.maxFlueGasEnergy = maxFlueGasEnergy_;

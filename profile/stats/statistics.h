@@ -13,6 +13,7 @@
 #include "model/operating_point.h"
 #include "model/operating_point_search.h"
 #include "model/performance_table.h"
+#include "profile/stats/heat_statistics.h"
 #include "profile/stats/histogram.h"
 #include "profile/stats/report_statistics.h"
 #include "profile/stats/slot_window.h"
@@ -27,8 +28,17 @@ struct ProfileTotals {
     std::uint64_t notNumberRows = 0;   // a power cell that is no number: no result
     std::uint64_t outOfRangeRows = 0;  // real power outside the characteristic
     std::uint64_t negativeRows = 0;    // of those, a power below zero
-    double hoursCovered = 0;           // rows with a result, times the interval
+    double hoursCovered = 0;           // rows with a result (in range or out), times the interval
     double hoursOutOfRange = 0;
+    double operatingHours = 0;         // rows in range, times the interval: the turbine ran
+    // Runs: consecutive rows in range (in the profile's order; a gap in its times does not
+    // end one). A row out of range or without a result ends a run; a start is a run that
+    // begins at the profile's start or after a row out of range (after a row without a
+    // result nobody knows whether the turbine stood).
+    std::uint64_t runs = 0;
+    std::uint64_t starts = 0;
+    double longestRunHours = 0;
+    double meanRunHours = 0;           // operatingHours / runs; 0 without a run
     double electricalEnergyKWh = 0;    // real power of the rows in range, times the interval
     double flueGasEnergyKWh = 0;       // flue-gas energy of the rows in range, times the interval
     float maxFlueGasEnergy = 0;        // kW, the highest of any row
@@ -68,6 +78,11 @@ public:
         if (report_) report_->AddRow(point, month, seconds);
         const double energy = double(point.flueGasEnergy);
         if (point.inRange) {
+            runs_ += last_ != Last::kInRange;
+            starts_ += last_ == Last::kOutOfRange;
+            run_ = last_ == Last::kInRange ? run_ + 1 : 1;
+            if (run_ > longestRun_) longestRun_ = run_;
+            last_ = Last::kInRange;
             realPowerSum_ += double(point.realPower);
             energySum_ += energy;
             if (point.flueGasEnergy > maxFlueGasEnergy_) maxFlueGasEnergy_ = point.flueGasEnergy;
@@ -75,6 +90,7 @@ public:
             ++binRows_[Bin(energy)];
         } else {
             ++outOfRangeRows_;
+            last_ = Last::kOutOfRange;
         }
         if (month < 0) return;
         if (MonthSums* sums = months_.At(month)) {
@@ -123,6 +139,13 @@ public:
     // The report's statistics; nullptr unless gathered (forReport).
     const ReportStatistics* Report() const { return report_.get(); }
 
+    // The heat to water's sums, gathered once an exchanger is given; nullptr without one.
+    void GatherHeat(const ExchangerSettings& settings, const PerformanceTable& table, bool withDemand) {
+        heat_ = std::make_unique<HeatStatistics>(settings, table, withDemand);
+    }
+    HeatStatistics* Heat() { return heat_.get(); }
+    const HeatStatistics* Heat() const { return heat_.get(); }
+
 private:
     struct MonthSums {
         double flueGasEnergy = 0;  // kW summed over the rows in range
@@ -135,6 +158,7 @@ private:
     // Both kinds of row without a result: missing to the months and the report.
     void AddWithoutResult(int month, std::int64_t seconds) {
         ++rows_;
+        last_ = Last::kUnknown;
         if (report_) report_->AddMissing(month, seconds);
         if (month < 0) return;
         if (MonthSums* sums = months_.At(month)) ++sums->missingRows;
@@ -150,6 +174,10 @@ private:
     BinLayout bins_;  // of the flue-gas energy, from 0
 
     std::uint64_t rows_ = 0, missingRows_ = 0, notNumberRows_ = 0, outOfRangeRows_ = 0, negativeRows_ = 0;
+    // The row before: the profile's start counts as a row out of range (a run there is a start).
+    enum class Last : unsigned char { kOutOfRange, kInRange, kUnknown };
+    Last last_ = Last::kOutOfRange;
+    std::uint64_t runs_ = 0, starts_ = 0, run_ = 0, longestRun_ = 0;  // run_: rows of the current run
     double realPowerSum_ = 0, energySum_ = 0;  // kW summed over the rows in range
     float maxFlueGasEnergy_ = 0;
     std::array<std::uint64_t, kSegmentCount> bandRows_{};
@@ -158,4 +186,5 @@ private:
     SlotWindow<MonthSums, kMonthSlots> months_;
 
     std::unique_ptr<ReportStatistics> report_;
+    std::unique_ptr<HeatStatistics> heat_;
 };

@@ -76,6 +76,12 @@ std::string AlarmText(ProfileAlarm alarm, const ProfileDialect& dialect) {
 
 }  // namespace
 
+std::string OperatingText(const ProfileTotals& totals) {
+    return "provozni hodiny " + AmountText(totals.operatingHours) + " (radky v rozsahu), starty " +
+           CountText(totals.starts) + ", behy " + CountText(totals.runs) + ", nejdelsi beh " +
+           AmountText(totals.longestRunHours) + " h, stredni beh " + AmountText(totals.meanRunHours) + " h";
+}
+
 std::string CountText(std::uint64_t count) { return std::to_string(count); }
 
 std::string AmountText(double amount) { return decimal::FormatFixed(amount, 3); }
@@ -120,6 +126,7 @@ std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts
             AmountText(totals.hoursOutOfRange) + ", el. energie " + AmountText(totals.electricalEnergyKWh) +
             " kWh, energie ve spalinach " + AmountText(totals.flueGasEnergyKWh) +
             " kWh, nejvyssi energie ve spalinach " + FieldTextOf(totals.maxFlueGasEnergy) + " kW\n";
+    text += "mevratc: " + OperatingText(totals) + "\n";
     if (totals.notNumberRows > 0) text += "mevratc: " + NotNumbersText(facts, totals.notNumberRows) + "\n";
     return text;
 }

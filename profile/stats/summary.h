@@ -18,6 +18,9 @@ std::string CountText(std::uint64_t count);
 // Hours and kWh: fixed point with three decimals.
 std::string AmountText(double amount);
 
+// The hours the turbine ran and its runs: "provozni hodiny ..., starty ..., behy ...".
+std::string OperatingText(const ProfileTotals& totals);
+
 // Where the interval came from; kDefault: nowhere, an hour was taken ("predpoklad").
 enum class IntervalSource { kOption, kTimestamps, kDefault };
 
@@ -36,6 +39,7 @@ std::string WallClockText(const Timestamp& timestamp);
 // The summary's lines, each "mevratc: ...": a warning first when every power is out of range
 // or below zero (AlarmOf), the input, the table's lines (a table, or bare
 // powers with lines below them), the interval with the steps that differ from it and the
-// time covered, the totals, and the first cells that were no number (when any).
+// time covered, the totals, the hours in operation with the runs, and the first cells that
+// were no number (when any).
 std::string SummaryText(const ProfileDialect& dialect, const ReadingFacts& facts,
                         const Interval& interval, const TimeSteps& steps, const ProfileTotals& totals);

@@ -283,6 +283,31 @@ void OpenDialogStartsWhereTheLastProfileWas(Session& s) {
     ExpectFilesAsMevratcWrites(s, folder, L"profil", s.WorkDir());
 }
 
+// vymenik.txt beside the data.txt the dialog loaded: the rows and the report gain the heat.
+void ProfileWithExchangerFromDialog(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily";
+    ChooseFile(s, p, OpenProfileDialog(s, p), folder + L"\\profil.csv");
+    ExpectReportOpened(s, folder, folder + L"\\profil-zprava.html");
+    ExpectNoMessage(s, p, "after a profile computed with an exchanger");
+    ExpectFilesAsMevratcWrites(s, folder, L"profil", s.WorkDir());
+    s.Expect(ReadBytes(folder + L"\\profil-vysledky.csv").find(";Teplo do vody [kW];") != std::string::npos,
+             "the rows have the heat's columns");
+    s.Expect(ReadBytes(folder + L"\\profil-zprava.html").find("<section id=\"heat\">") != std::string::npos,
+             "the report has the section Teplo do vody");
+    ExpectProgramStaysOpen(s, p, "a profile with an exchanger");
+}
+
+void BadExchangerFromDialog(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    ChooseFile(s, p, OpenProfileDialog(s, p), s.WorkDir() + L"\\profily\\profil.csv");
+    ExpectMessage(s, p, L"vymenik.txt, radek 6: cp_vody = 43 je mimo rozsah 3 az 4.3 kJ/(kg.K)");
+    ExpectNothingWritten(s, s.WorkDir() + L"\\profily", L"profil");
+    ExpectProgramStaysOpen(s, p, "an exchanger file that is refused");
+}
+
 // mevratc.exe as Explorer starts it for a profile dropped on it: a console of its own, the
 // profile's full path as the only argument, a working directory without data.txt: the
 // characteristic beside the program serves.
@@ -364,6 +389,10 @@ const ScenarioList scenarios{{
      BadProfileDroppedOnMevratc},
     {"profile: mevratc PROFIL.csv in cmd prints where the files are and opens nothing",
      L"profile-cmd", TypedInCmd},
+    {"profile: from the dialog with vymenik.txt beside data.txt, the heat in both files",
+     L"profile-heat", ProfileWithExchangerFromDialog},
+    {"profile: from the dialog, a bad vymenik.txt named in a message, nothing written",
+     L"profile-heat-bad", BadExchangerFromDialog},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a load profile for mevratc --csv. The first byte chooses how the
-// input arrives (the size of each read), the rest is the profile; the line buffer is small, so
+// input arrives (the size of each read) and whether an exchanger with the second column as the
+// heat demand adds its columns, the rest is the profile; the line buffer is small, so
 // that long lines take the shortening path and quoted cells run past it. The run must end
 // with a status, the same bytes whatever the reads, and, when it succeeds on a table (a
 // delimited profile or one column that is not bare powers), every line of the input (above,
@@ -34,7 +35,25 @@ struct Run {
     std::string out, messages;
 };
 
-Run Stream(const PerformanceTable& table, const std::string& input, std::size_t piece) {
+// The worked example's exchanger, the demand in the second column.
+ExchangerSettings Exchanger() {
+    ExchangerSettings s;
+    s.cpGas = 1.047;
+    s.returnTemp = 50;
+    s.minApproach = 30;
+    s.minStackTemp = 60;
+    s.maxWaterTemp = 90;
+    s.cpWater = 4.186;
+    s.supplyTemp = 70;
+    s.hasReference = true;
+    s.referenceTemp = 15;
+    s.demandColumn = "2";
+    s.file = "vymenik.txt";
+    return s;
+}
+
+Run Stream(const PerformanceTable& table, const std::string& input, std::size_t piece,
+           const ExchangerSettings* exchanger) {
     Run run{};
     std::size_t at = 0;
     auto source = [&input, &at, piece](char* buffer, std::size_t capacity) -> long {
@@ -46,8 +65,9 @@ Run Stream(const PerformanceTable& table, const std::string& input, std::size_t 
     OutputBuffer out([&run](const char* d, std::size_t n) { run.out.append(d, n); return true; }, 512);
     OutputBuffer messages([&run](const char* d, std::size_t n) { run.messages.append(d, n); return true; }, 512);
     ProfileStatistics statistics(table);
-    run.status = ProfileExitStatus(
-        StreamProfile(table, source, 256, ProfileOptions{}, out, messages, statistics));
+    ProfileOptions options;
+    options.exchanger = exchanger;
+    run.status = ProfileExitStatus(StreamProfile(table, source, 256, options, out, messages, statistics));
     out.Flush();
     messages.Flush();
     return run;
@@ -74,13 +94,15 @@ std::vector<std::string> Lines(const std::string& text, char end, bool dropCr) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static const PerformanceTable table = SampleTable();
+    static const ExchangerSettings settings = Exchanger();
     const std::size_t piece = 1 + data[0] % 64;
+    const ExchangerSettings* exchanger = data[0] & 0x40 ? &settings : nullptr;
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const Run run = Stream(table, input, piece);
+    const Run run = Stream(table, input, piece, exchanger);
     Check(run.status == kExitInRange || run.status == kExitOutOfRange || run.status == kExitFailed);
     Check(!run.messages.empty());
-    const Run whole = Stream(table, input, input.size() + 1);
+    const Run whole = Stream(table, input, input.size() + 1, exchanger);
     Check(whole.status == run.status && whole.out == run.out && whole.messages == run.messages);
 
     // The summary's first line says what the input is, its own words before any of the file's

@@ -51,7 +51,10 @@ SUMMARY_OF_25_30_75 = (b"mevratc: vstup: vykon na radek, jednotka kW (neuvedena)
                        b"mevratc: radku 3, mimo rozsah 0, chybi 0, neni cislo 0, hodin 3.000, hodin mimo "
                        b"rozsah 0.000, "
                        b"el. energie 52.362 kWh, energie ve spalinach 204.889 kWh, nejvyssi energie ve "
-                       b"spalinach 86.7815 kW\n")
+                       b"spalinach 86.7815 kW\n"
+                       b"mevratc: provozni hodiny 3.000 (radky v rozsahu), starty 1, behy 1, nejdelsi beh "
+                       b"3.000 h, stredni beh 3.000 h\n"
+                       b"mevratc: vymenik: neni\n")
 
 
 def random_power_text(rng):
@@ -464,7 +467,7 @@ class LongProfiles(unittest.TestCase):
         self.assertEqual(s, 1, "no number: status")
         self.assertEqual(lines, 1000003, "no number: header and every row")
         self.assertIn(b"radku 1000002, mimo rozsah 0, chybi 0, neni cislo 1,", err)
-        self.assertTrue(err.endswith(b'\nmevratc: neni cislo: radek 1000001 "12,5"\n'), err)
+        self.assertTrue(err.endswith(b'\nmevratc: neni cislo: radek 1000001 "12,5"\nmevratc: vymenik: neni\n'), err)
         self.assertTrue(last.endswith(b'\n"12,5",,,,,neni cislo\n30,26.3,275,0.31,86.7815,0\n'), last)
         # ... a line that is no text stops it: the rows before it, then the mark.
         s, lines, last, err, _ = run_measured(["-d", DATA, "--csv"], [block] * 20 + [b"1\x002,5\n30\n"])

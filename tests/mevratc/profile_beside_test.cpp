@@ -111,6 +111,28 @@ TEST(ComputeProfileBeside, ReplacesAnEarlierPairWhole) {
     EXPECT_EQ(Content(folder / "profil-vysledky.csv"), ProfileMode(table, kProfile, "", "").rows);
 }
 
+// The exchanger of the worked example, its demand column named; without cp_vody.
+const char kExchanger[] =
+    "cp_spalin = 1,047\nt_zpatecka = 50\ndt_min = 30\nt_spalin_min = 60\nt_vody_max = 90\n"
+    "t_vystup = 70\nsloupec_tepla = 3\n";
+
+// The dialog's job and a profile dropped on mevratc.exe alike: vymenik.txt beside the
+// characteristic adds the heat columns and the report's section.
+TEST(ComputeProfileBeside, FindsTheExchangerBesideTheCharacteristic) {
+    const PerformanceTable table = SampleTable();
+    Folder folder;
+    Put(folder / "data.txt", Content(MEVRAT_SAMPLE_DATA));
+    Put(folder / "vymenik.txt", std::string(kExchanger) + "cp_vody = 4,186\n");
+    Put(folder / "profil.csv", "Datum;V\xfdkon [kW];Teplo [kW]\r\n1.1.2025 0:00;25;40\r\n1.1.2025 1:00;25;70\r\n");
+    const BesideOutcome outcome = ComputeProfileBeside(table, folder / "profil.csv", folder / "data.txt", kStamp);
+    ASSERT_TRUE(outcome.written) << outcome.messages;
+    const std::string rows = Content(folder / "profil-vysledky.csv");
+    EXPECT_NE(rows.find(";Omezeni tepla\r\n1.1.2025 0:00;25;40;21,475;261,1;0,281;76,6684;0;53,2809;80;70;"
+                        "0,636418;40;40;13,2809;0;\r\n"), std::string::npos) << rows;
+    EXPECT_NE(outcome.messages.find("mevratc: teplo do vody 106.562 kWh"), std::string::npos) << outcome.messages;
+    EXPECT_NE(Content(folder / "profil-zprava.html").find("<section id=\"heat\">"), std::string::npos);
+}
+
 struct Refusal {
     const char* name;
     void (*prepare)(const Folder& folder);  // leaves profil.csv and data.txt in the folder
@@ -132,6 +154,9 @@ const Refusal kRefusals[] = {
     {"the report's name is the characteristic (a symbolic link)",
      [](const Folder& f) { ASSERT_EQ(symlink((f / "data.txt").c_str(), (f / "profil-zprava.html").c_str()), 0); },
      "mevratc: {}/profil-zprava.html je tentyz soubor jako charakteristika, nezapise se\n"},
+    {"an exchanger file beside the characteristic with a value out of its range",
+     [](const Folder& f) { Put(f / "vymenik.txt", std::string(kExchanger) + "cp_vody = 43\n"); },
+     "cp_vody"},
     {"the rows' name is taken by a folder",
      [](const Folder& f) { ASSERT_EQ(mkdir((f / "profil-vysledky.csv").c_str(), 0700), 0); },
      "mevratc: vysledky nelze zapsat: {}/profil-vysledky.csv\n"},

@@ -273,6 +273,49 @@ TEST(ProfileDialect, ReadsTheUnitAndItsInterval) {
 
 // What the rows cannot tell is not guessed: the run is refused, naming the line, the column
 // and its cell, and saying what to give; with --interval, the time is not read.
+// The heat demand's column: named as --column names one, no longer a candidate for the power,
+// its unit by the power's rules.
+TEST(ProfileDialect, TheDemandColumnIsChosenByNameOrNumberAndReadWithItsUnit) {
+    const std::string head = "Datum;Vykon [kW];Teplo [W]\n1.1.2025 0:00;25;40000\n1.1.2025 0:15;20;30000\n";
+    const struct {
+        std::string demand;
+        int column;
+    } cases[] = {{"teplo", 2}, {"Teplo [W]", 2}, {"3", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.demand);
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(head, true, {"", "", 0, "", c.demand}, dialect, error)) << error;
+        EXPECT_EQ(dialect.demandColumn, c.column);
+        EXPECT_EQ(dialect.powerColumn, 1);  // two numeric columns, and yet no question
+        EXPECT_EQ(dialect.demandUnit, PowerUnit::kWatt);
+        EXPECT_EQ(dialect.demandUnitSource, UnitSource::kHeading);
+        EXPECT_NE(DescribeDialect(dialect).find(", potreba tepla ve sloupci 3 (Teplo [W]), jednotka W (ze zahlavi), "
+                                                "na kW: W / 1000"), std::string::npos)
+            << DescribeDialect(dialect);
+    }
+    ProfileDialect energy;
+    std::string error;
+    ASSERT_TRUE(DetectDialect("Datum;P [kW];Q [kWh]\n1.1.2025 0:00;25;10\n1.1.2025 0:15;20;12\n", true,
+                              {"", "", 0, "", "Q"}, energy, error)) << error;
+    EXPECT_EQ(energy.demandUnit, PowerUnit::kKilowattHour);
+    EXPECT_EQ(energy.conversionMinutes, 15);  // the demand's energy per row needs the step too
+    const struct {
+        std::string head;
+        DialectOptions options;
+        std::string error;
+    } refusals[] = {
+        {head, {"", "", 0, "", "Chlad"}, "sloupec tepla: sloupec \"Chlad\" v zahlavi neni"},
+        {head, {"", "", 0, "", "7"}, "sloupec tepla: sloupec 7 neexistuje, profil ma sloupcu 3"},
+        {head, {"2", "", 0, "", "2"}, "sloupec tepla: sloupec 2 (Vykon [kW]) je sloupec vykonu"},
+        {"25\n30\n", {"", "", 0, "", "1"}, "sloupec tepla: sloupec 1 neexistuje, profil ma jen jeden sloupec vykonu"},
+        {"P [kW];Q [kWh]\n25;10\n20;12\n", {"", "", 0, "", "Q"},
+         "sloupec 2 (Q [kWh]) je energie v kWh za radek a profil nema kroky casu, ze kterych by byl vykon: "
+         "zadejte --interval MINUTY"},
+    };
+    for (const auto& r : refusals) EXPECT_EQ(Refusal(r.head, r.options), r.error) << r.head;
+}
+
 TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
     std::string repeated = "Datum;P\n", slashes = "Date,P\n", unknown = "Datum;P\n", hours = "Datum;Hodina;P\n";
     for (int i = 0; i < 8; ++i) {

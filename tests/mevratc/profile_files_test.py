@@ -104,12 +104,14 @@ def expected(fixture, raw):
     out = [raw_lines[0] + (d + d.join(HEADINGS)).encode(fixture.encoding.replace("-sig", ""))]
     times, sums = [], collections.Counter()
     highest = 0.0
+    last, run, longest = "out", 0, 0  # the row before: the profile's start counts as out of range
     for raw_line, cells in zip(raw_lines[1:], rows[1:]):
         times.append(timestamp(fixture, cells))
         power_text = cells[fixture.power_column].strip()
         sums["rows"] += 1
         if not power_text:
             sums["missing"] += 1
+            last = "missing"
             out.append(raw_line + (d * 5 + "chybi").encode())
             continue
         power = f32(float(power_text.replace(fixture.decimal, ".")))
@@ -120,8 +122,14 @@ def expected(fixture, raw):
             sums["real"] += values[0]
             sums["flue"] += values[3]
             highest = max(highest, values[3])
+            sums["runs"] += last != "in"
+            sums["starts"] += last == "out"
+            run = run + 1 if last == "in" else 1
+            longest = max(longest, run)
+            last = "in"
         else:
             sums["out"] += 1
+            last = "out"
     steps = collections.Counter(b - a for a, b in zip(times, times[1:]))
     step = steps.most_common(1)[0][0]
     minutes = step / 60
@@ -141,6 +149,11 @@ def expected(fixture, raw):
               "%s kW" % (sums["rows"], sums["out"], sums["missing"],
                          (sums["rows"] - sums["missing"]) * hours, sums["out"] * hours,
                          sums["real"] * hours, sums["flue"] * hours, g6(highest)))
+    operating = sums["rows"] - sums["missing"] - sums["out"]
+    totals += ("\nmevratc: provozni hodiny %.3f (radky v rozsahu), starty %d, behy %d, nejdelsi beh %.3f h, "
+               "stredni beh %.3f h\nmevratc: vymenik: neni" % (
+                   operating * hours, sums["starts"], sums["runs"], longest * hours,
+                   operating * hours / sums["runs"] if sums["runs"] else 0))
     return (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out), \
         table + "\n" + interval, totals, sums["out"] + sums["missing"] > 0
 
@@ -187,7 +200,9 @@ class ProfileFiles(unittest.TestCase):
              "casu 0, od 2025-06-01 00:00 do 2025-06-01 00:30\nmevratc: radku 3, mimo rozsah 0, chybi 0, "
              "neni cislo 1, hodin 0.500, hodin mimo rozsah 0.000, el. energie 4.827 kWh, energie ve "
              "spalinach 26.958 kWh, nejvyssi energie ve spalinach 54.4548 kW\n"
-             "mevratc: neni cislo: radek 3 \"12.5\"\n"),
+             "mevratc: provozni hodiny 0.500 (radky v rozsahu), starty 1, behy 2, nejdelsi beh 0.250 h, "
+             "stredni beh 0.250 h\n"
+             "mevratc: neni cislo: radek 3 \"12.5\"\nmevratc: vymenik: neni\n"),
             (["--csv", p("several-columns.tsv"), "--column", "9"], 2, b"",
              "mevratc: sloupec 9 neexistuje, profil ma sloupcu 4\n"),
             (["--csv", p("several-columns.tsv"), "--column", "S [kVA]"], 2, b"",

@@ -87,6 +87,122 @@ TEST(ProfileStatistics, TotalsAreTheSumsOfTheRowsWeighedByTheInterval) {
     }
 }
 
+// Rows written as letters: r a row in range, o out of range (0 kW, the turbine standing),
+// m an empty power cell, n a cell that is no number.
+TEST(ProfileStatistics, OperatingHoursAreTheRowsInRangeAndRunsTheirConsecutiveStretches) {
+    const struct {
+        const char* rows;
+        std::uint64_t starts, runs, longest;  // longest: rows
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"ooo", 0, 0, 0},
+        {"r", 1, 1, 1},
+        {"rrr", 1, 1, 3},                  // the profile's start is a start
+        {"orrorrro", 2, 2, 3},
+        {"rrorrrrorr", 3, 3, 4},
+        {"rrmrr", 1, 2, 2},                // after a row without a power: a run, not a start
+        {"rrnrrr", 1, 2, 3},
+        {"omr", 0, 1, 1},
+        {"rmor", 2, 2, 1},                 // out of range after the gap: the next run starts
+        {"mmrrr", 0, 1, 3},
+    };
+    const PerformanceTable table = SampleTable();
+    const OperatingPointSearch search(table);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ProfileStatistics statistics(table);
+        std::uint64_t inRange = 0;
+        for (const char* r = c.rows; *r; ++r) {
+            if (*r == 'm') statistics.AddMissing(kNoMonth);
+            else if (*r == 'n') statistics.AddNotNumber(kNoMonth);
+            else inRange += AddPower(statistics, search, *r == 'r' ? 25.0f : 0.0f, kNoMonth).inRange;
+        }
+        for (double interval : {1.0, 0.25}) {
+            const ProfileTotals totals = statistics.Totals(interval);
+            EXPECT_EQ(totals.starts, c.starts);
+            EXPECT_EQ(totals.runs, c.runs);
+            EXPECT_DOUBLE_EQ(totals.operatingHours, double(inRange) * interval);
+            EXPECT_DOUBLE_EQ(totals.longestRunHours, double(c.longest) * interval);
+            EXPECT_DOUBLE_EQ(totals.meanRunHours, c.runs ? double(inRange) * interval / double(c.runs) : 0);
+        }
+    }
+}
+
+// The heat's totals are the rows' sums weighed by the interval; useful and unused add up to the
+// heat of the rows with a demand, useful and uncovered to their demand; rows out of range
+// bring no heat and leave their demand uncovered.
+TEST(HeatStatistics, TotalsAreTheRowsSumsAndTheSplitAddsUp) {
+    const PerformanceTable table = SampleTable();
+    const OperatingPointSearch search(table);
+    ExchangerSettings settings;
+    settings.cpGas = 1.047;
+    settings.returnTemp = 50;
+    settings.minApproach = 30;
+    settings.minStackTemp = 60;
+    settings.maxWaterTemp = 90;
+    settings.cpWater = 4.186;
+    settings.fixedFlow = true;
+    settings.waterFlow = 0.3;  // the fixed flow limits the upper powers: marks "max"
+    HeatStatistics heat(settings, table, true);
+    std::mt19937 rng(3);
+    double q = 0, d = 0, u = 0, outOfRangeDemand = 0, withDemandHeat = 0;
+    std::uint64_t without = 0, limited = 0;
+    for (float power : SomePowers(4000, 2)) {
+        const bool hasDemand = rng() % 5 != 0;
+        const float demand = float(std::uniform_real_distribution<double>(0, 90)(rng));
+        const HeatRow row = HeatOfRow(settings, search.Locate(power).point, hasDemand, demand);
+        heat.Add(row, kNoMonth);
+        q += row.point.heat;
+        limited += row.point.limit == HeatLimit::kWaterMax;
+        if (!hasDemand) {
+            ++without;
+            continue;
+        }
+        d += demand;
+        u += row.split.useful;
+        withDemandHeat += row.point.heat;
+        if (!row.inRange) {
+            outOfRangeDemand += demand;
+            EXPECT_EQ(row.split.uncovered, demand);
+        }
+    }
+    ASSERT_GT(limited, 0u);
+    ASSERT_GT(outOfRangeDemand, 0);
+    const HeatTotals t = heat.Totals(0.25);
+    EXPECT_NEAR(t.heatKWh, q * 0.25, 1e-9 * q);
+    EXPECT_NEAR(t.demandKWh, d * 0.25, 1e-9 * d);
+    EXPECT_NEAR(t.usefulKWh, u * 0.25, 1e-9 * u);
+    EXPECT_NEAR(t.usefulKWh + t.unusedKWh, withDemandHeat * 0.25, 1e-6 * q);
+    EXPECT_NEAR(t.usefulKWh + t.uncoveredKWh, t.demandKWh, 1e-6 * d);
+    EXPECT_NEAR(t.demandOutOfRangeKWh, outOfRangeDemand * 0.25, 1e-9 * d);
+    EXPECT_EQ(t.rowsWithoutDemand, without);
+    EXPECT_DOUBLE_EQ(t.limitHours[std::size_t(HeatLimit::kWaterMax)], double(limited) * 0.25);
+    EXPECT_EQ(t.waterFlow.Lowest(), 0.3f);  // a fixed flow
+    EXPECT_LE(t.stackTemp.Highest(), 275);
+}
+
+// Demands beyond the bins first laid out widen them tenfold: every row still counts once, in
+// a step at or below its value.
+TEST(HeatStatistics, TheDemandsDurationCurveWidensForAnyDemand) {
+    WideningHistogram bins(0.1);
+    std::vector<double> values;
+    std::mt19937 rng(7);
+    for (int i = 0; i < 5000; ++i) values.push_back(std::uniform_real_distribution<double>(0, 150)(rng));
+    values.push_back(23456.7);  // a district's demand
+    for (double v : values) bins.Add(v);
+    EXPECT_EQ(bins.Resolution(), 100.0);
+    const std::vector<DurationStep> steps = bins.DurationCurve(0.25);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().hours, double(values.size()) * 0.25);
+    EXPECT_EQ(steps.front().value, 23400.0);
+    EXPECT_EQ(steps.front().hours, 0.25);
+    for (const DurationStep& step : steps) {
+        const auto atOrAbove = std::count_if(values.begin(), values.end(),
+                                             [&](double v) { return v >= step.value; });
+        EXPECT_EQ(step.hours, double(atOrAbove) * 0.25) << step.value;
+    }
+}
+
 TEST(ProfileStatistics, AnEmptyProfileHasNothing) {
     const ProfileStatistics statistics(SampleTable());
     const ProfileTotals totals = statistics.Totals(0.25);

@@ -164,7 +164,9 @@ class Expected:
                                        (rows - self.not_numbers) * hours, self.out_of_range * hours,
                                        self.real * hours, self.flue * hours, g6(self.highest)))
         parts = {"vstup: ": layout, "tabulka: ": [", ".join(table)], "interval ": interval,
-                 "radku ": [totals]}
+                 "radku ": [totals],
+                 "provozni hodiny ": ["provozni hodiny %.3f" % ((rows - self.not_numbers - self.out_of_range) * hours)],
+                 "vymenik: neni": []}
         if self.not_numbers:
             named = t["not_numbers"][:5]
             parts["neni cislo: "] = [", ".join('radek %d "%s"' % (self.line(r), text) for r, text in named)]

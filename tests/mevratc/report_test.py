@@ -186,7 +186,7 @@ def marked(html):
 
     def table(match):
         count[0] += 1
-        body = re.sub(r"(<t[hd][^>]*>)", r"\1Qa%dQ " % count[0], match[2], count=1)
+        body = re.sub(r"(<t[hd](?=[ >])[^>]*>)", r"\1Qa%dQ " % count[0], match[2], count=1)
         at = body.rfind("</td>")
         return match[1] + body[:at] + " Qz%dQ" % count[0] + body[at:] + "</table>"
     html = re.sub(r"(<svg [^>]*>)(.*?)</svg>", svg, html, flags=re.S)
@@ -197,34 +197,6 @@ def marked(html):
 def page_count(pdf):
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M)[1])
-
-
-def printed_pages(test, page_path):
-    """Prints the page with Chromium; checks that every page is A4 portrait and that no chart
-    or table is cut by a page break: its top and bottom marks stand on the same printed page.
-    Returns the count of pages of the page as it is (the marks may lengthen a cell)."""
-    with open(page_path, encoding="utf-8") as f:
-        html, pieces = marked(f.read())
-    test.assertGreater(pieces, 5)
-    copy, pdf = page_path + ".marked.html", page_path + ".pdf"
-    with open(copy, "w", encoding="utf-8") as f:
-        f.write(html)
-    chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + copy)
-    count = page_count(pdf)
-    for i in range(1, count + 1):
-        size = subprocess.run(["pdfinfo", "-f", str(i), "-l", str(i), pdf], capture_output=True,
-                              text=True, check=True).stdout
-        width, height = map(float, re.search(r"size:\s+([\d.]+) x ([\d.]+) pts", size).groups())
-        test.assertEqual((round(width), round(height)), (595, 842), "page %d is not A4 portrait" % i)
-    texts = [subprocess.run(["pdftotext", "-f", str(i), "-l", str(i), pdf, "-"],
-                            capture_output=True, text=True, check=True).stdout
-             for i in range(1, count + 1)]
-    for n in range(1, pieces + 1):
-        where = [[i + 1 for i, t in enumerate(texts) if "Q%s%dQ" % (end, n) in t] for end in "az"]
-        test.assertEqual(len(where[0]), 1, "mark %d at the top: pages %s" % (n, where[0]))
-        test.assertEqual(where[0], where[1], "piece %d cut between pages" % n)
-    chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page_path)
-    return page_count(pdf)
 
 
 def page_margins_mm(html):
@@ -249,6 +221,56 @@ def margin_text(pdf, page, top, height_pt):
                           capture_output=True, text=True, check=True).stdout
 
 
+def printed_pages(test, page_path, name):
+    """Prints the page with Chromium as a user prints it from the browser (its own header and
+    footer off: what heads the pages is the report's) and checks that every page is A4
+    portrait, headed "Profil: name" and numbered "i/n" in its margins, not blank, and, but the
+    last, not more than a third empty below its last ink; then that no chart or table is cut by
+    a page break: its top and bottom marks stand on the same printed page. Returns the count of
+    pages."""
+    with open(page_path, encoding="utf-8") as f:
+        html = f.read()
+    top_mm, bottom_mm = page_margins_mm(html)
+    pdf = page_path + ".pdf"
+    chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page_path)
+    pages = page_count(pdf)
+    pt = 72 / 25.4
+    for i in range(1, pages + 1):
+        size = subprocess.run(["pdfinfo", "-f", str(i), "-l", str(i), pdf], capture_output=True,
+                              text=True, check=True).stdout
+        width, height = map(float, re.search(r"size:\s+([\d.]+) x ([\d.]+) pts", size).groups())
+        test.assertEqual((round(width), round(height)), (595, 842), "page %d is not A4 portrait" % i)
+        head = margin_text(pdf, i, 0, top_mm * pt)
+        foot = margin_text(pdf, i, height - bottom_mm * pt, bottom_mm * pt)
+        test.assertEqual(" ".join(head.split()), "Profil: " + name, "page %d" % i)
+        test.assertEqual("".join(foot.split()), "%d/%d" % (i, pages), "page %d" % i)
+        # The body between the margins, empty below its last row with any ink.
+        dpi = 50
+        rows = gray_rows(pdf, i, dpi)
+        px = dpi / 25.4
+        body = range(math.ceil(top_mm * px), len(rows) - math.ceil(bottom_mm * px))
+        inked = [y for y in body if min(rows[y]) < 250]
+        test.assertTrue(inked, "page %d is blank" % i)
+        empty = (body.stop - 1 - inked[-1]) / len(body)
+        if i < pages:
+            test.assertLessEqual(empty, 1 / 3, "page %d of %d is %.0f %% empty" % (i, pages, 100 * empty))
+    marked_html, pieces = marked(html)
+    test.assertGreater(pieces, 5)
+    copy = page_path + ".marked.html"
+    with open(copy, "w", encoding="utf-8") as f:
+        f.write(marked_html)
+    chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + copy)
+    count = page_count(pdf)
+    texts = [subprocess.run(["pdftotext", "-f", str(i), "-l", str(i), pdf, "-"],
+                            capture_output=True, text=True, check=True).stdout
+             for i in range(1, count + 1)]
+    for n in range(1, pieces + 1):
+        where = [[i + 1 for i, t in enumerate(texts) if "Q%s%dQ" % (end, n) in t] for end in "az"]
+        test.assertEqual(len(where[0]), 1, "mark %d at the top: pages %s" % (n, where[0]))
+        test.assertEqual(where[0], where[1], "piece %d cut between pages" % n)
+    return pages
+
+
 class PrintedSampleYears(unittest.TestCase):
     """The sample years as a user prints them from the browser: the year of the report's
     picture (tools/hourly_year.py) and the package's profile (data/profil.csv)."""
@@ -266,31 +288,7 @@ class PrintedSampleYears(unittest.TestCase):
                 page = os.path.join(work, "zprava.html")
                 status, stderr = run(["-d", DATA, "--csv", profile, "--report", page])
                 self.assertIn(status, (0, 1), stderr)
-                with open(page, encoding="utf-8") as f:
-                    top_mm, bottom_mm = page_margins_mm(f.read())
-                pdf = page + ".pdf"
-                # Chromium's own header and footer off: what heads the pages is the report's.
-                chromium("--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page)
-                pages = page_count(pdf)
-                info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-                page_height = float(re.search(r"size:\s+[\d.]+ x ([\d.]+) pts", info)[1])
-                pt = 72 / 25.4
-                self.assertEqual(pages, 3, "a year with its times on three pages (README)")
-                for i in range(1, pages + 1):
-                    head = margin_text(pdf, i, 0, top_mm * pt)
-                    foot = margin_text(pdf, i, page_height - bottom_mm * pt, bottom_mm * pt)
-                    self.assertEqual(" ".join(head.split()), "Profil: " + name, "page %d" % i)
-                    self.assertEqual("".join(foot.split()), "%d/%d" % (i, pages), "page %d" % i)
-                    # The body between the margins, empty below its last row with any ink.
-                    dpi = 50
-                    rows = gray_rows(pdf, i, dpi)
-                    px = dpi / 25.4
-                    body = range(math.ceil(top_mm * px), len(rows) - math.ceil(bottom_mm * px))
-                    inked = [y for y in body if min(rows[y]) < 250]
-                    self.assertTrue(inked, "page %d is blank" % i)
-                    empty = (body.stop - 1 - inked[-1]) / len(body)
-                    if i < pages:
-                        self.assertLessEqual(empty, 1 / 3, "page %d of %d is %.0f %% empty" % (i, pages, 100 * empty))
+                self.assertEqual(printed_pages(self, page, name), 3, "a year with its times on three pages (README)")
 
 
 class Report(unittest.TestCase):
@@ -402,7 +400,8 @@ class Report(unittest.TestCase):
         self.assertGreater(above, 0)
         self.assertEqual(number(cells["hours-below"][1]), (below, "h"))
         self.assertEqual(number(cells["hours-above"][1]), (above, "h"))
-        self.assertAlmostEqual(number(cells["mean-power"][1])[0], electrical / len(self.points), delta=0.005)
+        # Over the operating hours: the rows in range.
+        self.assertAlmostEqual(number(cells["mean-power"][1])[0], electrical / len(inside), delta=0.005)
         self.assertEqual(number(cells["mean-power"][1])[1], "kW")
         self.assertAlmostEqual(number(cells["full-load-hours"][1])[0], electrical / p[28], delta=0.005)
         for id, column in [("exhaust-temperature", 1), ("mass-flow", 2)]:
@@ -474,7 +473,7 @@ class Report(unittest.TestCase):
         self.assertGreater(pixels_near(counts, ENERGY), 600, "energy lines and labels")
         self.assertGreater(pixels_near(counts, over_white(HOURS, 0.55)), 25000, "the power bands")
         self.assertGreater(pixels_near(counts, over_white(ENERGY, 0.18)), 30000, "the duration curve")
-        self.assertEqual(printed_pages(self, self.page_path), 2)
+        self.assertEqual(printed_pages(self, self.page_path, "standardní vstup"), 2)
 
 
 class HeadAndBox(unittest.TestCase):
@@ -710,7 +709,7 @@ class MonthsReport(unittest.TestCase):
                 counts = colour_counts(png)
                 self.assertGreater(pixels_near(counts, over_white(ENERGY, 0.8), 10), 8000, "month bars")
                 self.assertGreater(pixels_near(counts, over_white(ELECTRIC, 0.8), 10), 3000, "month bars")
-                self.assertEqual(printed_pages(self, path), pages)
+                self.assertEqual(printed_pages(self, path, "profil.csv"), pages)
 
 
 class QuarterHourYear(unittest.TestCase):
