@@ -11,9 +11,21 @@
 #include "profile/rows/row_batch.h"
 #include "profile/rows/row_source.h"
 #include "profile/rows/row_writer.h"
+#include "profile/rows/utf16_output.h"
 #include "profile/time/time_steps.h"
 
 namespace {
+
+// Where the rows go: out, or for a UTF-16 profile their encoding on the way to out.
+struct RowsOutput {
+    OutputBuffer& rows;
+    OutputBuffer& out;
+
+    bool Flush() {
+        const bool handed = rows.Flush();
+        return out.Flush() && handed;
+    }
+};
 
 ProfileRun Refuse(OutputBuffer& messages, const std::string& message) {
     messages.Append("mevratc: " + message + "\n");
@@ -21,24 +33,69 @@ ProfileRun Refuse(OutputBuffer& messages, const std::string& message) {
 }
 
 // A run stopped after its output began: the output says so in its last line.
-ProfileRun Stop(OutputBuffer& out, OutputBuffer& messages, const std::string& message,
+ProfileRun Stop(RowsOutput output, OutputBuffer& messages, const std::string& message,
                 const char* lineEnd) {
-    out.Append(IncompleteOutputLine(message) + lineEnd);
-    out.Flush();
+    output.rows.Append(IncompleteOutputLine(message) + lineEnd);
+    output.Flush();
     return Refuse(messages, message);
 }
 
-bool IsUtf16(const std::string& head) {
-    return head.compare(0, 2, "\xFF\xFE") == 0 || head.compare(0, 2, "\xFE\xFF") == 0;
+// UTF-16 without a BOM: ASCII's NUL in every other byte of the start, and none between.
+bool LooksLikeUtf16WithoutBom(const std::string& head) {
+    const std::size_t length = std::min<std::size_t>(head.size(), 256) & ~std::size_t(1);
+    std::size_t nuls[2] = {0, 0};
+    for (std::size_t i = 0; i < length; ++i) nuls[i % 2] += head[i] == '\0';
+    return length >= 4 && (nuls[0] == 0) != (nuls[1] == 0) && nuls[0] + nuls[1] >= length / 4;
 }
 
 // Why the start of the input is no profile to read, or empty.
 std::string HeadRefusal(const std::string& head) {
-    if (IsUtf16(head)) return Utf16Message();
     const std::size_t nul = head.find('\0');
     if (nul >= DetectedLength(head)) return "";
+    if (LooksLikeUtf16WithoutBom(head)) return Utf16WithoutBomMessage();
     const char end = HeadLineEnd(head);
     return NulMessage(1 + std::uint64_t(std::count(head.begin(), head.begin() + long(nul), end)));
+}
+
+// The rows of a profile whose dialect is known, written to output, then the summary.
+ProfileRun StreamRows(const PerformanceTable& table, const ProfileInput& input, std::size_t lineCapacity,
+                      const ProfileOptions& options, ProfileRun& run, RowsOutput output,
+                      OutputBuffer& messages, ProfileStatistics& statistics) {
+    const ProfileDialect& dialect = run.dialect;
+    RowWriter writer(dialect, output.rows);
+    writer.Start();
+    LineReader lines(input.Replay(StartsWithBom(dialect.encoding) ? 3 : 0), lineCapacity, ReaderEnds(dialect));
+    TimeStepCounter steps;
+    RowSource rows(dialect, lines, steps);
+    const OperatingPointSearch search(table);
+    RowBatch batch(search, writer, statistics);
+    SourceRow row;
+    // Once the output has failed, nobody reads the rest: stop reading too.
+    while (!output.out.Failed() && rows.Next(row)) batch.Add(row);
+    batch.Write();  // the rows before a bad one are written too
+
+    if (!rows.Error().empty()) return Stop(output, messages, rows.Error(), writer.LineEnd());
+    if (lines.ReadFailed()) {
+        const std::string fault = input.DecodeFault();
+        return Stop(output, messages, fault.empty() ? ReadFailedMessage(options.path) : fault, writer.LineEnd());
+    }
+    run.steps = steps.Result();
+    run.timestamps = dialect.time.layout != TimeLayout::kNone;
+    run.interval = ChooseInterval(options.intervalMinutes, run.steps);
+    // Energies became powers over the head's step: the whole profile must keep it.
+    if (IsEnergy(dialect.unit) && run.interval.minutes != dialect.conversionMinutes)
+        return Stop(output, messages,
+                    EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
+                                             FieldTextOf(float(run.interval.minutes))),
+                    writer.LineEnd());
+    if (!output.Flush()) return Refuse(messages, WriteFailedMessage());
+    // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
+    if (rows.Facts().data.Empty()) return Stop(output, messages, NoDataRowMessage(), writer.LineEnd());
+    run.totals = statistics.Totals(run.interval.minutes / 60);
+    run.facts = rows.Facts();
+    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
+    run.complete = true;
+    return run;
 }
 
 }  // namespace
@@ -47,7 +104,11 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics) {
     ProfileInput input(std::move(source));
-    if (!input.ReadHead()) return Stop(out, messages, ReadFailedMessage(options.path), "\n");
+    if (!input.ReadHead()) {
+        const std::string fault = input.DecodeFault();
+        if (!fault.empty()) return Refuse(messages, fault);
+        return Stop({out, out}, messages, ReadFailedMessage(options.path), "\n");
+    }
     const std::string refusal = HeadRefusal(input.Head());
     if (!refusal.empty()) return Refuse(messages, refusal);
     ProfileRun run;
@@ -56,38 +117,12 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     if (!DetectDialect(input.Head(), input.WholeInput(),
                        {options.column, options.unit, options.intervalMinutes}, dialect, error))
         return Refuse(messages, error);
+    ByteOrder order;
+    const bool utf16 = input.Utf16(order);
+    // The head was the file's UTF-8, which the detection took for UTF-8 with a BOM.
+    if (utf16) dialect.encoding = order == ByteOrder::kBigEndian ? ProfileEncoding::kUtf16Be : ProfileEncoding::kUtf16Le;
     if (options.onDialect) options.onDialect(dialect);
-
-    RowWriter writer(dialect, out);
-    writer.Start();
-    LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity,
-                     ReaderEnds(dialect));
-    TimeStepCounter steps;
-    RowSource rows(dialect, lines, steps);
-    const OperatingPointSearch search(table);
-    RowBatch batch(search, writer, statistics);
-    SourceRow row;
-    // Once the output has failed, nobody reads the rest: stop reading too.
-    while (!out.Failed() && rows.Next(row)) batch.Add(row);
-    batch.Write();  // the rows before a bad one are written too
-
-    if (!rows.Error().empty()) return Stop(out, messages, rows.Error(), writer.LineEnd());
-    if (lines.ReadFailed()) return Stop(out, messages, ReadFailedMessage(options.path), writer.LineEnd());
-    run.steps = steps.Result();
-    run.timestamps = dialect.time.layout != TimeLayout::kNone;
-    run.interval = ChooseInterval(options.intervalMinutes, run.steps);
-    // Energies became powers over the head's step: the whole profile must keep it.
-    if (IsEnergy(dialect.unit) && run.interval.minutes != dialect.conversionMinutes)
-        return Stop(out, messages,
-                    EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
-                                             FieldTextOf(float(run.interval.minutes))),
-                    writer.LineEnd());
-    if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
-    // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
-    if (rows.Facts().data.Empty()) return Stop(out, messages, NoDataRowMessage(), writer.LineEnd());
-    run.totals = statistics.Totals(run.interval.minutes / 60);
-    run.facts = rows.Facts();
-    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals));
-    run.complete = true;
-    return run;
+    if (!utf16) return StreamRows(table, input, lineCapacity, options, run, {out, out}, messages, statistics);
+    Utf16Output encoded(out, order);
+    return StreamRows(table, input, lineCapacity, options, run, {encoded.Rows(), out}, messages, statistics);
 }

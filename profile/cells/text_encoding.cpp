@@ -26,6 +26,26 @@ constexpr uint16_t kUpperHalf[128] = {
 
 }  // namespace
 
+int Utf8SequenceAt(const char* p, const char* end, std::uint32_t& code) {
+    const auto byte = [](char c) { return std::uint32_t(static_cast<unsigned char>(c)); };
+    const std::uint32_t lead = byte(*p);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+                    : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    if (extra < 0) return 0;
+    // The second byte's range, which keeps out the overlong forms, the surrogates and what
+    // lies past U+10FFFF.
+    const std::uint32_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const std::uint32_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        if (p + i == end) return -1;
+        const std::uint32_t next = byte(p[i]);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    return extra + 1;
+}
+
 std::string Utf8FromWindows1250(const std::string& text) {
     std::string utf8;
     utf8.reserve(text.size() + 8);

@@ -3,7 +3,14 @@
 // UTF-8 everywhere and leaves any other conversion to the console layer.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+// The UTF-8 sequence at p (p < end) as RFC 3629 has it: its length, 1 to 4, and its code
+// point; 0 when p starts no such sequence (a byte out of place, an overlong form, a
+// surrogate, past U+10FFFF), -1 when end cuts off one that could still be one. Every reader
+// of UTF-8 in the profile library decodes by it.
+int Utf8SequenceAt(const char* p, const char* end, std::uint32_t& code);
 
 std::string Utf8FromWindows1250(const std::string& text);
 
