@@ -40,12 +40,19 @@ ProfileRun Stop(RowsOutput output, OutputBuffer& messages, const std::string& me
     return Refuse(messages, message);
 }
 
-// UTF-16 without a BOM: ASCII's NUL in every other byte of the start, and none between.
+// UTF-16 without a BOM: the start's characters mostly text of one byte beside a NUL, each
+// NUL in the same half of its code unit.
 bool LooksLikeUtf16WithoutBom(const std::string& head) {
-    const std::size_t length = std::min<std::size_t>(head.size(), 256) & ~std::size_t(1);
-    std::size_t nuls[2] = {0, 0};
-    for (std::size_t i = 0; i < length; ++i) nuls[i % 2] += head[i] == '\0';
-    return length >= 4 && (nuls[0] == 0) != (nuls[1] == 0) && nuls[0] + nuls[1] >= length / 4;
+    const std::size_t units = std::min<std::size_t>(head.size(), 256) / 2;
+    const auto text = [](char c) { return c == '\t' || c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20; };
+    std::size_t ascii[2] = {0, 0};  // a NUL first, or second
+    for (std::size_t i = 0; i < units; ++i) {
+        const char first = head[2 * i], second = head[2 * i + 1];
+        if (first == '\0' && second == '\0') return false;
+        ascii[0] += first == '\0' && text(second);
+        ascii[1] += second == '\0' && text(first);
+    }
+    return units >= 2 && std::min(ascii[0], ascii[1]) == 0 && 4 * std::max(ascii[0], ascii[1]) >= 3 * units;
 }
 
 // Why the start of the input is no profile to read, or empty.

@@ -234,8 +234,18 @@ class ProfileFiles(unittest.TestCase):
                  r"mevratc: radek 1 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
                 (write("bom-inside.csv", (head, 1), (b"\xef\xbb\xbf" + head, 1)),
                  r"mevratc: radek 3 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"),
-                (write("utf16.csv", ("\ufeffDatum;Výkon\r\n".encode("utf-16-le"), 1)),
-                 r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
+                (write("utf16-without-bom.csv", ("Datum;Výkon\r\n1.1.2025 0:00;12,5\r\n".encode("utf-16-le"), 1)),
+                 r"mevratc: profil je v UTF-16 bez znacky BOM; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\) "
+                 r"nebo jako Text v kodovani Unicode \(UTF-16 s BOM\)\n"),
+                # UTF-16 with its BOM: a line of 32 MB, decoded as it comes, is only shortened.
+                (write("utf16-long-line.csv", (b"\xff\xfe" + (head.decode() + "1.1.2025 0:15;").encode("utf-16-le"), 1),
+                       ("7".encode("utf-16-le") * (1 << 20), 16), ("\r\n".encode("utf-16-le"), 1)),
+                 r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+                # Far below the head, half of a surrogate pair, then the rest of a long file.
+                (write("utf16-unpaired.csv", (b"\xff\xfe" + head.decode().encode("utf-16-le"), 1),
+                       ("1.1.2025 0:15;12,5\r\n".encode("utf-16-le"), 300000), (b"\x3d\xd8", 1),
+                       ("1.1.2025 0:15;12,5\r\n".encode("utf-16-le"), 300000)),
+                 r"mevratc: radek 300003: neplatne UTF-16, polovina dvojice U\+D83D bez druhe poloviny\n"),
             ]
             for path, message in cases:
                 status, err, peak, seconds = peak_rss_kib([MEVRATC, "-d", DATA, "--csv"], file_pieces(path))
@@ -263,6 +273,25 @@ class ProfileFiles(unittest.TestCase):
         s2, e2, peak_large, _ = peak_rss_kib(command, large)
         self.assertEqual((s1, s2), (0, 0), "flat memory runs: %r %r" % (e1, e2))
         self.assertIn(b"radku 3000000,", e2, "flat memory: large summary")
+        self.assertGreater(peak_small, 0, "the small run's peak was read")
+        self.assertLess(peak_large - peak_small, 1024,
+                        "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
+
+    def test_memory_flat_in_the_length_of_a_utf16_profile(self):
+        # Decoded as it is read and encoded back as it is written: 10 times longer, no larger.
+        def profile(days):
+            start = datetime.datetime(2025, 1, 1)
+            text = "Datum\tVýkon [kW]\r\n" + "".join("%s\t%s\r\n" % (
+                (start + datetime.timedelta(minutes=15 * i)).strftime("%d.%m.%Y %H:%M"),
+                ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ",")) for i in range(96 * days))
+            return b"\xff\xfe" + text.encode("utf-16-le")
+
+        command = [MEVRATC, "-d", DATA, "--csv"]
+        s1, e1, peak_small, _ = peak_rss_kib(command, profile(365))
+        s2, e2, peak_large, _ = peak_rss_kib(command, profile(3650))
+        self.assertEqual((s1, s2), (0, 0), "UTF-16 runs: %r %r" % (e1, e2))
+        self.assertIn(b"vstup: UTF-16 LE s BOM, oddelovac tabulator", e2, "UTF-16: what was read")
+        self.assertIn(b"radku 350400,", e2, "UTF-16: large summary")
         self.assertGreater(peak_small, 0, "the small run's peak was read")
         self.assertLess(peak_large - peak_small, 1024,
                         "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
