@@ -578,7 +578,8 @@ TEST(ProfileStream, EveryProfileFileComesOutTheSameWhateverTheReads) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(MEVRAT_PROFILES_DIR))
         if (entry.is_regular_file() &&
-            (entry.path().extension() == ".csv" || entry.path().extension() == ".tsv"))
+            (entry.path().extension() == ".csv" || entry.path().extension() == ".tsv" ||
+             entry.path().extension() == ".txt"))
             files.push_back(entry.path());
     ASSERT_GE(files.size(), 8u);
     for (const auto& path : files) {
