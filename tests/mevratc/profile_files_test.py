@@ -166,6 +166,50 @@ class ProfileFiles(unittest.TestCase):
             s2, out2, err2 = run(["--csv"] + fixture.args, raw)
             self.check((s2, out2, err2) == (status, out, err), "%s: from standard input" % name)
 
+    def test_a_utf16_profile_comes_out_as_its_utf8_twin_in_utf16(self):
+        # Every profile here in UTF-16 with its BOM, in both byte orders, against the same text
+        # in UTF-8 with a BOM: the same status and summary but for the encoding's name, and
+        # rows that are the UTF-8 run's in UTF-16. So is the report (but for that name), and
+        # so are the files written beside the profile.
+        orders = [("utf-16-le", b"\xff\xfe", "UTF-16 LE s BOM"), ("utf-16-be", b"\xfe\xff", "UTF-16 BE s BOM")]
+        with tempfile.TemporaryDirectory() as d:
+            def run_in(folder, name, data, *args):
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(data)
+                p = subprocess.run([MEVRATC, "-d", DATA] + list(args) + [name], cwd=folder, capture_output=True,
+                                   env=dict(os.environ, SOURCE_DATE_EPOCH="1767225600"))
+                return p.returncode, p.stdout, p.stderr.decode()
+
+            def read(folder, name):
+                with open(os.path.join(folder, name), "rb") as f:
+                    return f.read()
+
+            for fixture in FIXTURES[:-2]:
+                with open(os.path.join(PROFILES, fixture.name), "rb") as f:
+                    text = f.read().decode(fixture.encoding)
+                utf8 = run_in(os.path.join(d, "utf8"), "profil.csv", "\ufeff".encode() + text.encode(),
+                              "--csv", "--report", "profil.html")
+                report8 = read(os.path.join(d, "utf8"), "profil.html").decode()
+                self.check(utf8[0] in (0, 1) and "vstup: UTF-8 s BOM" in utf8[2], "%s: %r" % (fixture.name, utf8))
+                for codec, bom, name in orders:
+                    folder = os.path.join(d, codec)
+                    status, out, err = run_in(folder, "profil.csv", bom + text.encode(codec),
+                                              "--csv", "--report", "profil.html")
+                    what = "%s in %s" % (fixture.name, name)
+                    self.check(status == utf8[0], "%s: status %d" % (what, status))
+                    self.check(err == utf8[2].replace("UTF-8 s BOM", name), "%s: summary %r" % (what, err))
+                    self.check(out.startswith(bom) and out[2:].decode(codec).encode() == utf8[1][3:],
+                               "%s: rows %r" % (what, out[:200]))
+                    report = read(folder, "profil.html").decode()
+                    self.check(name in report and report == report8.replace("UTF-8 s BOM", name),
+                               "%s: report" % what)
+                    # The job of a profile named alone: its rows as --csv writes them.
+                    beside = run_in(folder, "profil.csv", bom + text.encode(codec))
+                    self.check(beside[0] == status and read(folder, "profil-vysledky.csv") == out,
+                               "%s: beside %r" % (what, beside))
+                    self.check(read(folder, "profil-zprava.html").decode() == report, "%s: report beside" % what)
+
     def test_edge_files_and_refusals(self):
         p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
         no_data_row = "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)"
