@@ -5,6 +5,7 @@
 
 #include "field/field_text.h"
 #include "model/operating_point_search.h"
+#include "profile/cells/utf16.h"
 #include "profile/dialect/dialect.h"
 #include "profile/messages.h"
 #include "profile/reading/input.h"
@@ -38,21 +39,6 @@ ProfileRun Stop(RowsOutput output, OutputBuffer& messages, const std::string& me
     output.rows.Append(IncompleteOutputLine(message) + lineEnd);
     output.Flush();
     return Refuse(messages, message);
-}
-
-// UTF-16 without a BOM: the start's characters mostly text of one byte beside a NUL, each
-// NUL in the same half of its code unit.
-bool LooksLikeUtf16WithoutBom(const std::string& head) {
-    const std::size_t units = std::min<std::size_t>(head.size(), 256) / 2;
-    const auto text = [](char c) { return c == '\t' || c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20; };
-    std::size_t ascii[2] = {0, 0};  // a NUL first, or second
-    for (std::size_t i = 0; i < units; ++i) {
-        const char first = head[2 * i], second = head[2 * i + 1];
-        if (first == '\0' && second == '\0') return false;
-        ascii[0] += first == '\0' && text(second);
-        ascii[1] += second == '\0' && text(first);
-    }
-    return units >= 2 && std::min(ascii[0], ascii[1]) == 0 && 4 * std::max(ascii[0], ascii[1]) >= 3 * units;
 }
 
 // Why the start of the input is no profile to read, or empty.

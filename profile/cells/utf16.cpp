@@ -1,5 +1,6 @@
 #include "profile/cells/utf16.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "profile/cells/text_encoding.h"
@@ -34,6 +35,21 @@ bool Utf16BomAt(const char* bytes, std::size_t size, ByteOrder& order) {
     else if (std::memcmp(bytes, "\xFE\xFF", 2) == 0) order = ByteOrder::kBigEndian;
     else return false;
     return true;
+}
+
+bool LooksLikeUtf16WithoutBom(const std::string& start) {
+    const std::size_t units = std::min<std::size_t>(start.size(), 256) / 2;
+    const auto text = [](char c) {
+        return c == '\t' || c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20;
+    };
+    std::size_t ascii[2] = {0, 0};  // the NUL first, or second
+    for (std::size_t i = 0; i < units; ++i) {
+        const char first = start[2 * i], second = start[2 * i + 1];
+        if (first == '\0' && second == '\0') return false;
+        ascii[0] += first == '\0' && text(second);
+        ascii[1] += second == '\0' && text(first);
+    }
+    return units >= 2 && std::min(ascii[0], ascii[1]) == 0 && 4 * std::max(ascii[0], ascii[1]) >= 3 * units;
 }
 
 bool Utf16Decoder::Decode(const char* bytes, std::size_t size, std::string& utf8) {

@@ -13,6 +13,10 @@ enum class ByteOrder { kLittleEndian, kBigEndian };
 // big-endian); false when they start with none.
 bool Utf16BomAt(const char* bytes, std::size_t size, ByteOrder& order);
 
+// Whether the start of a file without a BOM is UTF-16 all the same: its characters mostly
+// text of one byte beside a NUL, each NUL in the same half of its code unit.
+bool LooksLikeUtf16WithoutBom(const std::string& start);
+
 class Utf16Decoder {
 public:
     enum class Fault { kNone, kUnpairedSurrogate, kOddLength };

@@ -107,6 +107,25 @@ TEST(Utf16BomAt, TellsTheByteOrderOnlyFromABom) {
         EXPECT_FALSE(Utf16BomAt(start.data(), start.size(), order)) << start;
 }
 
+TEST(LooksLikeUtf16WithoutBom, TellsUtf16TextFromOtherBytesWithNuls) {
+    const struct {
+        std::string start;
+        bool utf16;
+    } cases[] = {
+        {Iconv("Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n", "UTF-16LE", "UTF-8"), true},
+        {Iconv("Datum;Výkon [kW]\r\n1.1.2025 0:00;12,5\r\n", "UTF-16BE", "UTF-8"), true},
+        // Czech letters beyond Latin-1 have no NUL, a few of them among the rest.
+        {Iconv("Datum a čas\tČinný výkon [kW]\n", "UTF-16LE", "UTF-8"), true},
+        {Iconv("čšřžčšřžčšřž;1\n", "UTF-16LE", "UTF-8"), false},
+        {std::string("\0\x01\x02\x03", 4) + std::string("\0\x01\x02\x03", 4), false},  // binary
+        {std::string("1\0;\0\0\0" "2\0", 8), false},  // a NUL character
+        {std::string("D\0a\0t\0" "a\0", 8) + std::string(8, 'x'), false},  // then no NULs
+        {"Datum;Vykon\n", false},
+        {std::string("D\0", 2), false},  // too short to tell
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksLikeUtf16WithoutBom(c.start), c.utf16) << c.start;
+}
+
 TEST(Utf16Encoder, EncodesAsIconvDoesWhereverThePiecesAreCut) {
     for (ByteOrder order : kOrders)
         for (const std::string& text : kTexts) {
