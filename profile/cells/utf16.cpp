@@ -9,22 +9,24 @@ namespace {
 
 constexpr std::uint16_t kHighFirst = 0xD800, kLowFirst = 0xDC00, kLowEnd = 0xE000;
 
-void AppendUtf8(std::uint32_t code, std::string& utf8) {
+// Writes the UTF-8 of code at out; returns its end.
+char* PutUtf8(std::uint32_t code, char* out) {
     if (code < 0x80) {
-        utf8 += char(code);
+        *out++ = char(code);
     } else if (code < 0x800) {
-        utf8 += char(0xC0 | code >> 6);
-        utf8 += char(0x80 | (code & 0x3F));
+        *out++ = char(0xC0 | code >> 6);
+        *out++ = char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        utf8 += char(0xE0 | code >> 12);
-        utf8 += char(0x80 | (code >> 6 & 0x3F));
-        utf8 += char(0x80 | (code & 0x3F));
+        *out++ = char(0xE0 | code >> 12);
+        *out++ = char(0x80 | (code >> 6 & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     } else {
-        utf8 += char(0xF0 | code >> 18);
-        utf8 += char(0x80 | (code >> 12 & 0x3F));
-        utf8 += char(0x80 | (code >> 6 & 0x3F));
-        utf8 += char(0x80 | (code & 0x3F));
+        *out++ = char(0xF0 | code >> 18);
+        *out++ = char(0x80 | (code >> 12 & 0x3F));
+        *out++ = char(0x80 | (code >> 6 & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
@@ -56,26 +58,37 @@ bool Utf16Decoder::Decode(const char* bytes, std::size_t size, std::string& utf8
     if (fault_ != Fault::kNone) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const auto* end = p + size;
-    utf8.reserve(utf8.size() + size / 2 * 3 + 4);
+    // Up to three bytes a code unit, four for a pair whose first half came before.
+    const std::size_t at = utf8.size();
+    utf8.resize(at + 3 * (size / 2 + 1) + 1);
+    char* out = &utf8[at];
+    bool decoded = true;
     if (oddByte_ && p != end) {
         oddByte_ = false;
         const unsigned char second = *p++;
-        if (!Unit(std::uint16_t(big_ ? byte_ << 8 | second : second << 8 | byte_), utf8)) return false;
+        decoded = Unit(std::uint16_t(big_ ? byte_ << 8 | second : second << 8 | byte_), out);
     }
-    for (; end - p >= 2; p += 2)
-        if (!Unit(std::uint16_t(big_ ? p[0] << 8 | p[1] : p[1] << 8 | p[0]), utf8)) return false;
-    if (p != end) {
+    for (; decoded && end - p >= 2; p += 2)
+        decoded = Unit(std::uint16_t(big_ ? p[0] << 8 | p[1] : p[1] << 8 | p[0]), out);
+    utf8.resize(std::size_t(out - utf8.data()));
+    if (decoded && p != end) {
         oddByte_ = true;
         byte_ = *p;
     }
-    return true;
+    return decoded;
 }
 
-bool Utf16Decoder::Unit(std::uint16_t unit, std::string& utf8) {
+bool Utf16Decoder::Unit(std::uint16_t unit, char*& out) {
     if (high_) {
         if (unit < kLowFirst || unit >= kLowEnd) return Fail(Fault::kUnpairedSurrogate, high_);
-        AppendUtf8(0x10000 + (std::uint32_t(high_ - kHighFirst) << 10) + (unit - kLowFirst), utf8);
+        out = PutUtf8(0x10000 + (std::uint32_t(high_ - kHighFirst) << 10) + (unit - kLowFirst), out);
         high_ = 0;
+        return true;
+    }
+    if (unit < 0x80) {
+        lineFeeds_ += unit == '\n';
+        carriageReturns_ += unit == '\r';
+        *out++ = char(unit);
         return true;
     }
     if (unit >= kHighFirst && unit < kLowFirst) {
@@ -83,9 +96,7 @@ bool Utf16Decoder::Unit(std::uint16_t unit, std::string& utf8) {
         return true;
     }
     if (unit >= kLowFirst && unit < kLowEnd) return Fail(Fault::kUnpairedSurrogate, unit);
-    if (unit == '\n') ++lineFeeds_;
-    if (unit == '\r') ++carriageReturns_;
-    AppendUtf8(unit, utf8);
+    out = PutUtf8(unit, out);
     return true;
 }
 
@@ -102,14 +113,19 @@ bool Utf16Decoder::Finish() {
     return true;
 }
 
-void Utf16Encoder::Put(std::uint32_t code, std::string& utf16) const {
-    const auto unit = [this, &utf16](std::uint32_t u) {
-        utf16 += char(big_ ? u >> 8 : u & 0xFF);
-        utf16 += char(big_ ? u & 0xFF : u >> 8);
+char* Utf16Encoder::Put(std::uint32_t code, char* out) const {
+    const auto unit = [this, &out](std::uint32_t u) {
+        out[big_ ? 0 : 1] = char(u >> 8);
+        out[big_ ? 1 : 0] = char(u & 0xFF);
+        out += 2;
     };
-    if (code < 0x10000) return unit(code);
-    unit(kHighFirst + ((code - 0x10000) >> 10));
-    unit(kLowFirst + ((code - 0x10000) & 0x3FF));
+    if (code < 0x10000) {
+        unit(code);
+    } else {
+        unit(kHighFirst + ((code - 0x10000) >> 10));
+        unit(kLowFirst + ((code - 0x10000) & 0x3FF));
+    }
+    return out;
 }
 
 void Utf16Encoder::Encode(const char* utf8, std::size_t size, std::string& utf16) {
@@ -124,26 +140,34 @@ void Utf16Encoder::Encode(const char* utf8, std::size_t size, std::string& utf16
             pending_[pendingSize_++] = utf8[used++];
             continue;
         }
-        Put(length > 0 ? code : kReplacement, utf16);
+        char units[4];
+        utf16.append(units, std::size_t(Put(length > 0 ? code : kReplacement, units) - units));
         const std::size_t taken = length > 0 ? std::size_t(length) : 1;
         std::memmove(pending_, pending_ + taken, pendingSize_ - taken);
         pendingSize_ -= taken;
     }
-    utf16.reserve(utf16.size() + 2 * (size - used));
+    // A code unit for each byte at most: a pair for four.
+    const std::size_t at = utf16.size();
+    utf16.resize(at + 2 * (size - used));
+    char* out = &utf16[at];
     const char* p = utf8 + used;
     const char* end = utf8 + size;
+    const int low = big_ ? 1 : 0;
     while (p != end) {
         if (static_cast<unsigned char>(*p) < 0x80) {
-            Put(static_cast<unsigned char>(*p++), utf16);
+            out[low] = *p++;
+            out[1 - low] = '\0';
+            out += 2;
             continue;
         }
         const int length = Utf8SequenceAt(p, end, code);
         if (length < 0) {
             pendingSize_ = std::size_t(end - p);
             std::memcpy(pending_, p, pendingSize_);
-            return;
+            break;
         }
-        Put(length > 0 ? code : kReplacement, utf16);
+        out = Put(length > 0 ? code : kReplacement, out);
         p += length > 0 ? length : 1;
     }
+    utf16.resize(std::size_t(out - utf16.data()));
 }

@@ -38,7 +38,7 @@ public:
     std::uint64_t Line() const { return 1 + (lineFeeds_ > 0 ? lineFeeds_ : carriageReturns_); }
 
 private:
-    bool Unit(std::uint16_t unit, std::string& utf8);
+    bool Unit(std::uint16_t unit, char*& out);
     bool Fail(Fault fault, std::uint16_t unit);
 
     bool big_;
@@ -60,7 +60,7 @@ public:
     void Encode(const char* utf8, std::size_t size, std::string& utf16);
 
 private:
-    void Put(std::uint32_t code, std::string& utf16) const;
+    char* Put(std::uint32_t code, char* out) const;  // the units of code; their end
 
     bool big_;
     char pending_[4] = {};
