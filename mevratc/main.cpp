@@ -47,8 +47,13 @@ int Fail(OutputBuffer& messages, const std::string& text) {
 
 // The rows echo the profile's cells, so standard output is in the profile's encoding.
 void FollowTheProfilesEncoding(const ProfileDialect& dialect) {
-    SetStandardOutputEncoding(dialect.encoding == ProfileEncoding::kWindows1250
-                                  ? TextEncoding::kWindows1250 : TextEncoding::kUtf8);
+    switch (dialect.encoding) {
+    case ProfileEncoding::kWindows1250: return SetStandardOutputEncoding(TextEncoding::kWindows1250);
+    case ProfileEncoding::kUtf16Le: return SetStandardOutputEncoding(TextEncoding::kUtf16Le);
+    case ProfileEncoding::kUtf16Be: return SetStandardOutputEncoding(TextEncoding::kUtf16Be);
+    case ProfileEncoding::kUtf8Bom:
+    case ProfileEncoding::kUtf8: return SetStandardOutputEncoding(TextEncoding::kUtf8);
+    }
 }
 
 ProfileRun StreamProfileFrom(const PerformanceTable& table, const ProfileOptions& options,

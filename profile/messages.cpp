@@ -1,5 +1,7 @@
 #include "profile/messages.h"
 
+#include <cstdio>
+
 #include "profile/cells/power_unit.h"
 
 namespace {
@@ -77,7 +79,20 @@ std::string ReadFailedMessage(const std::string& path) {
     return path.empty() ? "cteni vstupu selhalo" : "profil " + path + " nelze cist";
 }
 
-std::string Utf16Message() { return "profil je v UTF-16; ulozte ho jako CSV (UTF-8 nebo Windows-1250)"; }
+std::string Utf16WithoutBomMessage() {
+    return "profil je v UTF-16 bez znacky BOM; ulozte ho jako CSV (UTF-8 nebo Windows-1250) "
+           "nebo jako Text v kodovani Unicode (UTF-16 s BOM)";
+}
+
+std::string UnpairedSurrogateMessage(std::uint64_t line, std::uint16_t unit) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", unsigned(unit));
+    return Line(line) + ": neplatne UTF-16, polovina dvojice U+" + code + " bez druhe poloviny";
+}
+
+std::string OddUtf16LengthMessage(std::uint64_t line) {
+    return Line(line) + ": soubor v UTF-16 konci pulkou znaku (lichy pocet bajtu)";
+}
 
 std::string WriteFailedMessage() { return "zapis vystupu selhal"; }
 

@@ -39,7 +39,12 @@ std::string CarriedDateMessage(std::uint64_t line, int column);
 
 // The input as a whole. path: the profile's file, empty for standard input.
 std::string ReadFailedMessage(const std::string& path);
-std::string Utf16Message();
+// A file that has the NUL bytes of UTF-16 but no BOM to say its byte order.
+std::string Utf16WithoutBomMessage();
+// The bytes of a UTF-16 file: a surrogate without its other half (unit: the surrogate), an
+// odd count of bytes (half a character at the end).
+std::string UnpairedSurrogateMessage(std::uint64_t line, std::uint16_t unit);
+std::string OddUtf16LengthMessage(std::uint64_t line);
 std::string WriteFailedMessage();
 std::string ProfileCannotOpenMessage(const std::string& path);
 std::string ExchangerCannotOpenMessage(const std::string& path);  // named, or unreadable

@@ -5,6 +5,7 @@
 
 #include "field/field_text.h"
 #include "model/operating_point_search.h"
+#include "profile/cells/utf16.h"
 #include "profile/dialect/dialect.h"
 #include "profile/messages.h"
 #include "profile/reading/input.h"
@@ -12,9 +13,21 @@
 #include "profile/rows/row_source.h"
 #include "profile/rows/row_writer.h"
 #include "profile/stats/heat_summary.h"
+#include "profile/rows/utf16_output.h"
 #include "profile/time/time_steps.h"
 
 namespace {
+
+// Where the rows go: out, or for a UTF-16 profile their encoding on the way to out.
+struct RowsOutput {
+    OutputBuffer& rows;
+    OutputBuffer& out;
+
+    bool Flush() {
+        const bool handed = rows.Flush();
+        return out.Flush() && handed;
+    }
+};
 
 ProfileRun Refuse(OutputBuffer& messages, const std::string& message) {
     messages.Append("mevratc: " + message + "\n");
@@ -22,24 +35,68 @@ ProfileRun Refuse(OutputBuffer& messages, const std::string& message) {
 }
 
 // A run stopped after its output began: the output says so in its last line.
-ProfileRun Stop(OutputBuffer& out, OutputBuffer& messages, const std::string& message,
+ProfileRun Stop(RowsOutput output, OutputBuffer& messages, const std::string& message,
                 const char* lineEnd) {
-    out.Append(IncompleteOutputLine(message) + lineEnd);
-    out.Flush();
+    output.rows.Append(IncompleteOutputLine(message) + lineEnd);
+    output.Flush();
     return Refuse(messages, message);
-}
-
-bool IsUtf16(const std::string& head) {
-    return head.compare(0, 2, "\xFF\xFE") == 0 || head.compare(0, 2, "\xFE\xFF") == 0;
 }
 
 // Why the start of the input is no profile to read, or empty.
 std::string HeadRefusal(const std::string& head) {
-    if (IsUtf16(head)) return Utf16Message();
     const std::size_t nul = head.find('\0');
     if (nul >= DetectedLength(head)) return "";
+    if (LooksLikeUtf16WithoutBom(head)) return Utf16WithoutBomMessage();
     const char end = HeadLineEnd(head);
     return NulMessage(1 + std::uint64_t(std::count(head.begin(), head.begin() + long(nul), end)));
+}
+
+// The rows of a profile whose dialect is known, written to output, then the summary.
+ProfileRun StreamRows(const PerformanceTable& table, const ProfileInput& input, std::size_t lineCapacity,
+                      const ProfileOptions& options, ProfileRun& run, RowsOutput output,
+                      OutputBuffer& messages, ProfileStatistics& statistics) {
+    const ProfileDialect& dialect = run.dialect;
+    RowWriter writer(dialect, output.rows);
+    const bool withDemand = dialect.demandColumn >= 0;
+    if (options.exchanger) {
+        writer.HeatColumns(*options.exchanger, withDemand);
+        statistics.GatherHeat(*options.exchanger, table, withDemand);
+    }
+    writer.Start();
+    LineReader lines(input.Replay(StartsWithBom(dialect.encoding) ? 3 : 0), lineCapacity, ReaderEnds(dialect));
+    TimeStepCounter steps(dialect.time.newestFirst);
+    RowSource rows(dialect, lines, steps);
+    const OperatingPointSearch search(table);
+    RowBatch batch(search, writer, statistics, options.exchanger);
+    SourceRow row;
+    // Once the output has failed, nobody reads the rest: stop reading too.
+    while (!output.out.Failed() && rows.Next(row)) batch.Add(row);
+    batch.Write();  // the rows before a bad one are written too
+
+    if (!rows.Error().empty()) return Stop(output, messages, rows.Error(), writer.LineEnd());
+    if (lines.ReadFailed()) {
+        const std::string fault = input.DecodeFault();
+        return Stop(output, messages, fault.empty() ? ReadFailedMessage(options.path) : fault, writer.LineEnd());
+    }
+    run.steps = steps.Result();
+    run.timestamps = dialect.time.layout != TimeLayout::kNone;
+    run.interval = ChooseInterval(options.intervalMinutes, run.steps);
+    // Energies became powers over the head's step: the whole profile must keep it.
+    if ((IsEnergy(dialect.unit) || (withDemand && IsEnergy(dialect.demandUnit))) &&
+        run.interval.minutes != dialect.conversionMinutes)
+        return Stop(output, messages,
+                    EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
+                                             FieldTextOf(float(run.interval.minutes))),
+                    writer.LineEnd());
+    if (!output.Flush()) return Refuse(messages, WriteFailedMessage());
+    // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
+    if (rows.Facts().data.Empty()) return Stop(output, messages, NoDataRowMessage(), writer.LineEnd());
+    run.totals = statistics.Totals(run.interval.minutes / 60);
+    run.facts = rows.Facts();
+    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals) +
+                    HeatSummaryText(statistics.Heat(), run.interval.minutes / 60));
+    run.complete = true;
+    return run;
 }
 
 }  // namespace
@@ -48,7 +105,11 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                          std::size_t lineCapacity, const ProfileOptions& options,
                          OutputBuffer& out, OutputBuffer& messages, ProfileStatistics& statistics) {
     ProfileInput input(std::move(source));
-    if (!input.ReadHead()) return Stop(out, messages, ReadFailedMessage(options.path), "\n");
+    if (!input.ReadHead()) {
+        const std::string fault = input.DecodeFault();
+        if (!fault.empty()) return Refuse(messages, fault);
+        return Stop({out, out}, messages, ReadFailedMessage(options.path), "\n");
+    }
     const std::string refusal = HeadRefusal(input.Head());
     if (!refusal.empty()) return Refuse(messages, refusal);
     ProfileRun run;
@@ -59,45 +120,12 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
                        {options.column, options.unit, options.intervalMinutes, options.tag, demandColumn},
                        dialect, error))
         return Refuse(messages, error);
+    ByteOrder order;
+    const bool utf16 = input.Utf16(order);
+    // The head was the file's UTF-8, which the detection took for UTF-8 with a BOM.
+    if (utf16) dialect.encoding = order == ByteOrder::kBigEndian ? ProfileEncoding::kUtf16Be : ProfileEncoding::kUtf16Le;
     if (options.onDialect) options.onDialect(dialect);
-
-    RowWriter writer(dialect, out);
-    const bool withDemand = dialect.demandColumn >= 0;
-    if (options.exchanger) {
-        writer.HeatColumns(*options.exchanger, withDemand);
-        statistics.GatherHeat(*options.exchanger, table, withDemand);
-    }
-    writer.Start();
-    LineReader lines(input.Replay(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0), lineCapacity,
-                     ReaderEnds(dialect));
-    TimeStepCounter steps(dialect.time.newestFirst);
-    RowSource rows(dialect, lines, steps);
-    const OperatingPointSearch search(table);
-    RowBatch batch(search, writer, statistics, options.exchanger);
-    SourceRow row;
-    // Once the output has failed, nobody reads the rest: stop reading too.
-    while (!out.Failed() && rows.Next(row)) batch.Add(row);
-    batch.Write();  // the rows before a bad one are written too
-
-    if (!rows.Error().empty()) return Stop(out, messages, rows.Error(), writer.LineEnd());
-    if (lines.ReadFailed()) return Stop(out, messages, ReadFailedMessage(options.path), writer.LineEnd());
-    run.steps = steps.Result();
-    run.timestamps = dialect.time.layout != TimeLayout::kNone;
-    run.interval = ChooseInterval(options.intervalMinutes, run.steps);
-    // Energies became powers over the head's step: the whole profile must keep it.
-    if ((IsEnergy(dialect.unit) || (withDemand && IsEnergy(dialect.demandUnit))) &&
-        run.interval.minutes != dialect.conversionMinutes)
-        return Stop(out, messages,
-                    EnergyStepChangedMessage(FieldTextOf(float(dialect.conversionMinutes)),
-                                             FieldTextOf(float(run.interval.minutes))),
-                    writer.LineEnd());
-    if (!out.Flush()) return Refuse(messages, WriteFailedMessage());
-    // Nothing to compute is no result: a characteristic, a note or a header alone is refused.
-    if (rows.Facts().data.Empty()) return Stop(out, messages, NoDataRowMessage(), writer.LineEnd());
-    run.totals = statistics.Totals(run.interval.minutes / 60);
-    run.facts = rows.Facts();
-    messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals) +
-                    HeatSummaryText(statistics.Heat(), run.interval.minutes / 60));
-    run.complete = true;
-    return run;
+    if (!utf16) return StreamRows(table, input, lineCapacity, options, run, {out, out}, messages, statistics);
+    Utf16Output encoded(out, order);
+    return StreamRows(table, input, lineCapacity, options, run, {encoded.Rows(), out}, messages, statistics);
 }

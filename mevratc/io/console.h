@@ -8,7 +8,7 @@
 
 enum class StandardStream { kOutput, kError };
 
-enum class TextEncoding { kUtf8, kWindows1250 };
+enum class TextEncoding { kUtf8, kWindows1250, kUtf16Le, kUtf16Be };
 
 // What follows on standard output is in this encoding (UTF-8 until said otherwise: a
 // profile's rows echo its cells in its own). Standard error is always UTF-8. Off Windows a

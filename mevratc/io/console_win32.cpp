@@ -46,14 +46,19 @@ std::size_t CompleteUtf8(const char* text, std::size_t size) {
     return size;
 }
 
+// The length of UTF-16 bytes without a last code unit that has not both its bytes yet, nor
+// the first half of a surrogate pair whose second has not come.
+std::size_t CompleteUtf16(const char* text, std::size_t size, bool bigEndian) {
+    std::size_t complete = size & ~std::size_t(1);
+    if (complete < 2) return complete;
+    const unsigned char first = static_cast<unsigned char>(text[complete - 2]);
+    const unsigned char second = static_cast<unsigned char>(text[complete - 1]);
+    const unsigned high = bigEndian ? first : second;
+    return high >= 0xD8 && high < 0xDC ? complete - 2 : complete;
+}
+
 // The console shows UTF-16 whatever its code page.
-bool WriteWide(HANDLE handle, UINT codePage, const char* text, std::size_t size) {
-    if (size == 0) return true;
-    const int length = MultiByteToWideChar(codePage, 0, text, int(size), nullptr, 0);
-    if (length <= 0) return false;
-    std::vector<wchar_t> wide(length);
-    MultiByteToWideChar(codePage, 0, text, int(size), wide.data(), length);
-    const wchar_t* p = wide.data();
+bool WriteUnits(HANDLE handle, const wchar_t* p, std::size_t length) {
     DWORD left = DWORD(length);
     while (left > 0) {
         DWORD written = 0;
@@ -64,7 +69,27 @@ bool WriteWide(HANDLE handle, UINT codePage, const char* text, std::size_t size)
     return true;
 }
 
-// Decoded from the stream's encoding; a UTF-8 character cut at the end waits for the rest.
+bool WriteWide(HANDLE handle, UINT codePage, const char* text, std::size_t size) {
+    if (size == 0) return true;
+    const int length = MultiByteToWideChar(codePage, 0, text, int(size), nullptr, 0);
+    if (length <= 0) return false;
+    std::vector<wchar_t> wide(length);
+    MultiByteToWideChar(codePage, 0, text, int(size), wide.data(), length);
+    return WriteUnits(handle, wide.data(), wide.size());
+}
+
+// A UTF-16 profile's rows: its code units as they are, or with their bytes swapped.
+bool WriteUtf16(HANDLE handle, bool bigEndian, const char* text, std::size_t size) {
+    std::vector<wchar_t> wide(size / 2);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const unsigned char first = static_cast<unsigned char>(text[2 * i]);
+        const unsigned char second = static_cast<unsigned char>(text[2 * i + 1]);
+        wide[i] = wchar_t(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    return WriteUnits(handle, wide.data(), wide.size());
+}
+
+// Decoded from the stream's encoding; a character cut at the end waits for the rest.
 bool WriteToConsole(HANDLE handle, ConsoleText& state, const char* text, std::size_t size) {
     std::string joined;
     if (!state.pending.empty()) {
@@ -72,9 +97,13 @@ bool WriteToConsole(HANDLE handle, ConsoleText& state, const char* text, std::si
         text = joined.data();
         size = joined.size();
     }
+    const bool utf16 = state.encoding == TextEncoding::kUtf16Le || state.encoding == TextEncoding::kUtf16Be;
+    const bool bigEndian = state.encoding == TextEncoding::kUtf16Be;
     const bool utf8 = state.encoding == TextEncoding::kUtf8;
-    const std::size_t complete = utf8 ? CompleteUtf8(text, size) : size;
+    const std::size_t complete = utf16 ? CompleteUtf16(text, size, bigEndian)
+                               : utf8 ? CompleteUtf8(text, size) : size;
     state.pending.assign(text + complete, size - complete);
+    if (utf16) return WriteUtf16(handle, bigEndian, text, complete);
     return WriteWide(handle, utf8 ? CP_UTF8 : 1250, text, complete);
 }
 

@@ -490,6 +490,17 @@ std::string TimeText(const ProfileDialect& dialect, Spelling spelling) {
     return "";
 }
 
+const char* EncodingName(ProfileEncoding encoding) {
+    switch (encoding) {
+    case ProfileEncoding::kUtf8Bom: return "UTF-8 s BOM";
+    case ProfileEncoding::kUtf8: return "UTF-8";
+    case ProfileEncoding::kWindows1250: return "Windows-1250";
+    case ProfileEncoding::kUtf16Le: return "UTF-16 LE s BOM";
+    case ProfileEncoding::kUtf16Be: return "UTF-16 BE s BOM";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string UnitSourceName(const ProfileDialect& dialect, Spelling spelling) {
@@ -498,12 +509,11 @@ std::string UnitSourceName(const ProfileDialect& dialect, Spelling spelling) {
 
 std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling) {
     const auto say = [spelling](const std::string& czech) { return Spelled(czech, spelling); };
-    std::string text = dialect.encoding == ProfileEncoding::kUtf8Bom ? "UTF-8 s BOM"
-                     : dialect.encoding == ProfileEncoding::kUtf8 ? "UTF-8" : "Windows-1250";
+    std::string text = EncodingName(dialect.encoding);
     const char* ends = dialect.lineEnds == LineEnds::kCrLf ? "CR LF" : dialect.lineEnds == LineEnds::kCr ? "CR" : "LF";
     if (!dialect.delimited) {
         std::string bare = say("výkon na řádek");
-        if (dialect.encoding == ProfileEncoding::kUtf8Bom) bare += ", UTF-8 s BOM";
+        if (StartsWithBom(dialect.encoding)) bare += std::string(", ") + EncodingName(dialect.encoding);
         if (dialect.lineEnds == LineEnds::kCr) bare += say(", konce řádků CR");
         return bare + PowerUnitText(dialect, spelling);
     }

@@ -16,7 +16,14 @@
 #include "profile/reading/line_reader.h"
 #include "profile/time/row_time.h"
 
-enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
+// A UTF-16 file is read as its UTF-8, and its rows are written back in UTF-16 (profile/cells/utf16.h).
+enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250, kUtf16Le, kUtf16Be };
+
+// The file starts with a BOM, the output too; as read (UTF-16 as UTF-8), it is UTF-8's.
+inline bool StartsWithBom(ProfileEncoding encoding) {
+    return encoding == ProfileEncoding::kUtf8Bom || encoding == ProfileEncoding::kUtf16Le ||
+           encoding == ProfileEncoding::kUtf16Be;
+}
 
 enum class LineEnds { kLf, kCrLf, kCr };
 

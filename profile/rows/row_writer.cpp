@@ -20,7 +20,7 @@ const char* LineEndOf(const ProfileDialect& dialect) {
 }  // namespace
 
 RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
-    : out_(out), echo_(dialect.delimited), bom_(dialect.encoding == ProfileEncoding::kUtf8Bom),
+    : out_(out), echo_(dialect.delimited), bom_(StartsWithBom(dialect.encoding)),
       windows1250_(dialect.delimited && dialect.encoding == ProfileEncoding::kWindows1250),
       delimiter_(dialect.delimited ? dialect.delimiter : ','),
       comma_(dialect.delimited && dialect.decimalSeparator == ','),

@@ -5,7 +5,10 @@
 // with a status, the same bytes whatever the reads, and, when it succeeds on a table (a
 // delimited profile or one column that is not bare powers), every line of the input (above,
 // inside and below the table, each line of a record that a quoted cell holds over lines) must
-// be the output's line of the same number or its start, and no output line more.
+// be the output's line of the same number or its start, and no output line more (for a UTF-16
+// profile, in the UTF-8 it is read as).
+
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,6 +92,21 @@ std::vector<std::string> Lines(const std::string& text, char end, bool dropCr) {
     return lines;
 }
 
+// A UTF-16 text (its BOM first) as UTF-8 with a BOM, by glibc's iconv; a profile read whole
+// is valid UTF-16, and so is its output.
+std::string Utf8OfUtf16(const std::string& text, const char* byteOrder) {
+    iconv_t cd = iconv_open("UTF-8", byteOrder);
+    Check(cd != iconv_t(-1));
+    std::string in = text.substr(2), out(2 * in.size() + 4, '\0');
+    char* inp = in.data();
+    char* outp = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    Check(iconv(cd, &inp, &inLeft, &outp, &outLeft) != std::size_t(-1));
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return "\xEF\xBB\xBF" + out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,8 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isTable = said.rfind("mevratc: vstup: ", 0) == 0 &&
                          said.rfind("mevratc: vstup: vykon na radek", 0) != 0;
     if (run.status == kExitFailed || !isTable) return 0;
-    const std::size_t bom = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    Check(run.out.compare(0, bom, input, 0, bom) == 0);
+    // A UTF-16 profile's lines and its output's, in the UTF-8 it is read as.
+    std::string text = input, output = run.out;
+    for (const char* byteOrder : {"UTF-16LE", "UTF-16BE"})
+        if (said.rfind(std::string("mevratc: vstup: ") + (byteOrder[6] == 'L' ? "UTF-16 LE" : "UTF-16 BE"), 0) == 0) {
+            Check(output.compare(0, 2, input, 0, 2) == 0);
+            text = Utf8OfUtf16(input, byteOrder);
+            output = Utf8OfUtf16(run.out, byteOrder);
+        }
+    const std::size_t bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    Check(output.compare(0, bom, text, 0, bom) == 0);
     // The lines end in '\r' alone in a file of old Macs, else in '\n' (a '\r' before it is part
     // of the input's line end, and of the output's when the first line ended so: the rows
     // end as it did).
@@ -120,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ends != std::string::npos);
     const char end = said.compare(ends, 17, ", konce radku CR,") == 0 ? '\r' : '\n';
     const bool crlf = said.compare(ends, 20, ", konce radku CR LF,") == 0;
-    const std::vector<std::string> in = Lines(input.substr(bom), end, end == '\n');
-    const std::vector<std::string> out = Lines(run.out.substr(bom), end, crlf);
+    const std::vector<std::string> in = Lines(text.substr(bom), end, end == '\n');
+    const std::vector<std::string> out = Lines(output.substr(bom), end, crlf);
     Check(out.size() == in.size());
     for (std::size_t i = 0; i < in.size(); ++i) Check(out[i].compare(0, in[i].size(), in[i]) == 0);
     return 0;

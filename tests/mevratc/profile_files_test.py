@@ -181,6 +181,50 @@ class ProfileFiles(unittest.TestCase):
             s2, out2, err2 = run(["--csv"] + fixture.args, raw)
             self.check((s2, out2, err2) == (status, out, err), "%s: from standard input" % name)
 
+    def test_a_utf16_profile_comes_out_as_its_utf8_twin_in_utf16(self):
+        # Every profile here in UTF-16 with its BOM, in both byte orders, against the same text
+        # in UTF-8 with a BOM: the same status and summary but for the encoding's name, and
+        # rows that are the UTF-8 run's in UTF-16. So is the report (but for that name), and
+        # so are the files written beside the profile.
+        orders = [("utf-16-le", b"\xff\xfe", "UTF-16 LE s BOM"), ("utf-16-be", b"\xfe\xff", "UTF-16 BE s BOM")]
+        with tempfile.TemporaryDirectory() as d:
+            def run_in(folder, name, data, *args):
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(data)
+                p = subprocess.run([MEVRATC, "-d", DATA] + list(args) + [name], cwd=folder, capture_output=True,
+                                   env=dict(os.environ, SOURCE_DATE_EPOCH="1767225600"))
+                return p.returncode, p.stdout, p.stderr.decode()
+
+            def read(folder, name):
+                with open(os.path.join(folder, name), "rb") as f:
+                    return f.read()
+
+            for fixture in FIXTURES[:-2]:
+                with open(os.path.join(PROFILES, fixture.name), "rb") as f:
+                    text = f.read().decode(fixture.encoding)
+                utf8 = run_in(os.path.join(d, "utf8"), "profil.csv", "\ufeff".encode() + text.encode(),
+                              "--csv", "--report", "profil.html")
+                report8 = read(os.path.join(d, "utf8"), "profil.html").decode()
+                self.check(utf8[0] in (0, 1) and "vstup: UTF-8 s BOM" in utf8[2], "%s: %r" % (fixture.name, utf8))
+                for codec, bom, name in orders:
+                    folder = os.path.join(d, codec)
+                    status, out, err = run_in(folder, "profil.csv", bom + text.encode(codec),
+                                              "--csv", "--report", "profil.html")
+                    what = "%s in %s" % (fixture.name, name)
+                    self.check(status == utf8[0], "%s: status %d" % (what, status))
+                    self.check(err == utf8[2].replace("UTF-8 s BOM", name), "%s: summary %r" % (what, err))
+                    self.check(out.startswith(bom) and out[2:].decode(codec).encode() == utf8[1][3:],
+                               "%s: rows %r" % (what, out[:200]))
+                    report = read(folder, "profil.html").decode()
+                    self.check(name in report and report == report8.replace("UTF-8 s BOM", name),
+                               "%s: report" % what)
+                    # The job of a profile named alone: its rows as --csv writes them.
+                    beside = run_in(folder, "profil.csv", bom + text.encode(codec))
+                    self.check(beside[0] == status and read(folder, "profil-vysledky.csv") == out,
+                               "%s: beside %r" % (what, beside))
+                    self.check(read(folder, "profil-zprava.html").decode() == report, "%s: report beside" % what)
+
     def test_edge_files_and_refusals(self):
         p = lambda name: os.path.join(PROFILES, name)  # noqa: E731
         no_data_row = "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)"
@@ -254,8 +298,18 @@ class ProfileFiles(unittest.TestCase):
                  r"mevratc: radek 1 obsahuje bajt NUL: soubor neni text \(ulozte ho jako CSV\)\n"),
                 (write("bom-inside.csv", (head, 1), (b"\xef\xbb\xbf" + head, 1)),
                  r"mevratc: radek 3 zacina znackou BOM: uprostred profilu zacina dalsi soubor\n"),
-                (write("utf16.csv", ("\ufeffDatum;Výkon\r\n".encode("utf-16-le"), 1)),
-                 r"mevratc: profil je v UTF-16; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\)\n"),
+                (write("utf16-without-bom.csv", ("Datum;Výkon\r\n1.1.2025 0:00;12,5\r\n".encode("utf-16-le"), 1)),
+                 r"mevratc: profil je v UTF-16 bez znacky BOM; ulozte ho jako CSV \(UTF-8 nebo Windows-1250\) "
+                 r"nebo jako Text v kodovani Unicode \(UTF-16 s BOM\)\n"),
+                # UTF-16 with its BOM: a line of 32 MB, decoded as it comes, is only shortened.
+                (write("utf16-long-line.csv", (b"\xff\xfe" + (head.decode() + "1.1.2025 0:15;").encode("utf-16-le"), 1),
+                       ("7".encode("utf-16-le") * (1 << 20), 16), ("\r\n".encode("utf-16-le"), 1)),
+                 r"mevratc: radek 3 je delsi nez 1048576 bajtu\n"),
+                # Far below the head, half of a surrogate pair, then the rest of a long file.
+                (write("utf16-unpaired.csv", (b"\xff\xfe" + head.decode().encode("utf-16-le"), 1),
+                       ("1.1.2025 0:15;12,5\r\n".encode("utf-16-le"), 300000), (b"\x3d\xd8", 1),
+                       ("1.1.2025 0:15;12,5\r\n".encode("utf-16-le"), 300000)),
+                 r"mevratc: radek 300003: neplatne UTF-16, polovina dvojice U\+D83D bez druhe poloviny\n"),
             ]
             for path, message in cases:
                 status, err, peak, seconds = peak_rss_kib([MEVRATC, "-d", DATA, "--csv"], file_pieces(path))
@@ -290,6 +344,25 @@ class ProfileFiles(unittest.TestCase):
         s2, e2, peak_large, _ = peak_rss_kib(command, large)
         self.assertEqual((s1, s2), (0, 0), "flat memory runs: %r %r" % (e1, e2))
         self.assertIn(b"radku 3000000,", e2, "flat memory: large summary")
+        self.assertGreater(peak_small, 0, "the small run's peak was read")
+        self.assertLess(peak_large - peak_small, 1024,
+                        "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))
+
+    def test_memory_flat_in_the_length_of_a_utf16_profile(self):
+        # Decoded as it is read and encoded back as it is written: 10 times longer, no larger.
+        def profile(days):
+            start = datetime.datetime(2025, 1, 1)
+            text = "Datum\tVýkon [kW]\r\n" + "".join("%s\t%s\r\n" % (
+                (start + datetime.timedelta(minutes=15 * i)).strftime("%d.%m.%Y %H:%M"),
+                ("%.2f" % (3 + (i * 7919 % 2700) / 100)).replace(".", ",")) for i in range(96 * days))
+            return b"\xff\xfe" + text.encode("utf-16-le")
+
+        command = [MEVRATC, "-d", DATA, "--csv"]
+        s1, e1, peak_small, _ = peak_rss_kib(command, profile(365))
+        s2, e2, peak_large, _ = peak_rss_kib(command, profile(3650))
+        self.assertEqual((s1, s2), (0, 0), "UTF-16 runs: %r %r" % (e1, e2))
+        self.assertIn(b"vstup: UTF-16 LE s BOM, oddelovac tabulator", e2, "UTF-16: what was read")
+        self.assertIn(b"radku 350400,", e2, "UTF-16: large summary")
         self.assertGreater(peak_small, 0, "the small run's peak was read")
         self.assertLess(peak_large - peak_small, 1024,
                         "memory flat: %d KiB, %d KiB" % (peak_small, peak_large))

@@ -24,6 +24,7 @@
 #include "model/operating_point.h"
 #include "model/power_conversion.h"
 #include "model/slopes.h"
+#include "iconv_text.h"
 #include "pieces_of.h"
 #include "counted_calendar.h"
 #include "profile/time/calendar.h"
@@ -768,6 +769,69 @@ TEST(ProfileStream, StopsReadingOnceTheOutputHasFailed) {
     }
 }
 
+// A UTF-16 profile is read as its UTF-8 would be, and its output is that one's in UTF-16,
+// in its byte order and with its BOM, whatever the reads: so every line of the input is the
+// same line of the output in the same encoding.
+TEST(ProfileStream, AUtf16ProfileComesOutInUtf16AsItsUtf8Would) {
+    const std::string inputs[] = {
+        "Datum\tČinný výkon [kW]\tPoznámka\r\n1.1.2025 0:00\t12,5\t\"dvě\r\nřádky €\"\r\n"
+        "1.1.2025 0:15\t#N/A\t\r\n1.1.2025 0:30\t1,5\t\xF0\x9F\x98\x80\r\nCelkem\t14\r\n",
+        "25\n7.5\n# poznámka\n30\n",
+    };
+    const struct {
+        const char *iconvName, *name;
+    } orders[] = {{"UTF-16LE", "UTF-16 LE s BOM"}, {"UTF-16BE", "UTF-16 BE s BOM"}};
+    for (const std::string& text : inputs) {
+        const StreamRun utf8 = Stream("\xEF\xBB\xBF" + text);
+        ASSERT_NE(utf8.messages.find("UTF-8 s BOM"), std::string::npos) << utf8.messages;
+        for (const auto& order : orders) {
+            std::string messages = utf8.messages;
+            messages.replace(messages.find("UTF-8 s BOM"), 11, order.name);
+            const std::string input = Iconv("\xEF\xBB\xBF" + text, order.iconvName, "UTF-8");
+            for (std::size_t piece : {1, 3, 1000}) {
+                const StreamRun utf16 = Stream(input, piece);
+                EXPECT_EQ(utf16.status, utf8.status) << order.name << " " << piece;
+                EXPECT_EQ(utf16.out, Iconv(utf8.out, order.iconvName, "UTF-8")) << order.name << " " << piece;
+                EXPECT_EQ(utf16.messages, messages) << order.name << " " << piece;
+            }
+        }
+    }
+}
+
+// Bytes that are no UTF-16 stop the run at their line: past the start the detection reads,
+// after the rows before them, with the last line of the output (in UTF-16) saying so; within
+// it, before any output.
+TEST(ProfileStream, BytesThatAreNoUtf16StopTheRunAtTheirLine) {
+    const std::string rows = Iconv("\xEF\xBB\xBF" + Repeated("25\n", 250), "UTF-16LE", "UTF-8");
+    const std::string table = Iconv("\xEF\xBB\xBF" "Datum;P\n1.1.2025 0:00;12,5\n", "UTF-16LE", "UTF-8");
+    const struct {
+        std::string input;
+        std::string message;
+        std::size_t rowsBefore;  // npos: no output at all
+    } cases[] = {
+        {rows + std::string("\x00\xDC", 2) + Iconv("5\n", "UTF-16LE", "UTF-8"),
+         "radek 251: neplatne UTF-16, polovina dvojice U+DC00 bez druhe poloviny", 250},
+        {rows + "2", "radek 251: soubor v UTF-16 konci pulkou znaku (lichy pocet bajtu)", 250},
+        {table + "2", "radek 3: soubor v UTF-16 konci pulkou znaku (lichy pocet bajtu)", std::string::npos},
+        {table + std::string("\x3D\xD8\n\x00", 4), "radek 3: neplatne UTF-16, polovina dvojice U+D83D bez druhe poloviny",
+         std::string::npos},
+    };
+    for (const auto& c : cases)
+        for (std::size_t piece : {1, 7, 1000}) {
+            const StreamRun run = Stream(c.input, piece);
+            EXPECT_EQ(run.status, kExitFailed);
+            EXPECT_EQ(run.messages, "mevratc: " + c.message + "\n") << piece;
+            if (c.rowsBefore == std::string::npos) {
+                EXPECT_EQ(run.out, "") << piece;
+                continue;
+            }
+            std::string want = "\xEF\xBB\xBF" + std::string(kHeader);
+            for (std::size_t i = 0; i < c.rowsBefore; ++i) want += DialogRow("25");
+            want += "# mevratc: " + c.message + ", vystup je neuplny\n";
+            EXPECT_EQ(Iconv(run.out, "UTF-8", "UTF-16LE"), want) << piece;
+        }
+}
+
 // The exports in tests/mevratc/profiles and its real/, a bad row among them, read 1 byte at a
 // time and in other pieces: the detection and every row the same as from one read of the whole
 // file, as a pipe or a busy machine may hand the input over in any pieces.
@@ -775,7 +839,8 @@ TEST(ProfileStream, EveryProfileFileComesOutTheSameWhateverTheReads) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(MEVRAT_PROFILES_DIR))
         if (entry.is_regular_file() &&
-            (entry.path().extension() == ".csv" || entry.path().extension() == ".tsv"))
+            (entry.path().extension() == ".csv" || entry.path().extension() == ".tsv" ||
+             entry.path().extension() == ".txt"))
             files.push_back(entry.path());
     ASSERT_GE(files.size(), 8u);
     for (const auto& path : files) {

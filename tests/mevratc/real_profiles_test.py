@@ -30,7 +30,7 @@ HEADINGS = ["Realny el. vykon [kW]", "Výstupní teplota [st. C]", "Hmotnostní 
             "Energie ve spalinach [kW]", "Mimo rozsah"]
 UNITS = ["kW", "st. C", "kg/s", "kW", ""]
 LINE_ENDS = {"CRLF": b"\r\n", "LF": b"\n", "CR": b"\r"}
-ENCODINGS = {"utf-8": "UTF-8", "cp1250": "Windows-1250"}
+ENCODINGS = {"utf-8": "UTF-8", "cp1250": "Windows-1250", "utf-16": "UTF-16 LE s BOM"}
 DELIMITERS = {";": "oddelovac strednik", ",": "oddelovac carka", "\t": "oddelovac tabulator"}
 NOT_A_NUMBER = "neni cislo"
 
@@ -47,10 +47,19 @@ def truths():
                 yield json.load(f)
 
 
+def as_utf8(truth, data):
+    """A UTF-16 file (or output) as the UTF-8 with a BOM it is read as, so that its lines can
+    be split and compared as bytes; any other as it is."""
+    if truth["encoding"] != "utf-16":
+        return data
+    assert data.startswith(b"\xff\xfe"), "UTF-16 little-endian with its BOM"
+    return data.decode("utf-16").encode("utf-8-sig")
+
+
 def records_and_lines(truth, data):
     """The CSV records of the file (RFC 4180, as Python's csv reads them) and, for each, the
     index of its last physical line (from 0)."""
-    text = data.decode("utf-8-sig" if truth["encoding"] == "utf-8" else truth["encoding"])
+    text = data.decode("utf-8-sig" if truth["encoding"] in ("utf-8", "utf-16") else truth["encoding"])
     reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
     records, ends = [], []
     for record in iter(lambda: next(reader, None), None):
@@ -74,7 +83,9 @@ class Expected:
     def __init__(self, truth, data):
         self.truth = truth
         end = LINE_ENDS[truth["line_end"]]
-        encoding = truth["encoding"]
+        # A UTF-16 profile's output is its UTF-8 one's, in UTF-16.
+        data = as_utf8(truth, data)
+        encoding = "utf-8" if truth["encoding"] == "utf-16" else truth["encoding"]
         bom = data.startswith(b"\xef\xbb\xbf")
         lines = data[3 if bom else 0:].split(end)
         assert lines[-1] == b"", "every line ends"
@@ -115,6 +126,8 @@ class Expected:
             units = (["kW"] if converted else []) + UNITS
             out[ends[truth["units_record"] - 1]] += "".join(d + u for u in units).encode(encoding)
         self.output = (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out)
+        if truth["encoding"] == "utf-16":
+            self.output = b"\xff\xfe" + self.output.decode("utf-8-sig").encode("utf-16-le")
         self.starts, self.ends = starts, ends
         self.not_numbers = len(truth["not_numbers"])
         self.status = 1 if self.out_of_range or self.not_numbers else 0
@@ -200,7 +213,8 @@ class RealProfiles(unittest.TestCase):
             with self.subTest(profile=truth["file"]):
                 status, out, err = run([path])
                 self.assertEqual(status, want.status, err)
-                self.assert_lines(out, want.output, LINE_ENDS[truth["line_end"]])
+                self.assert_lines(as_utf8(truth, out), as_utf8(truth, want.output), LINE_ENDS[truth["line_end"]])
+                self.assertEqual(out, want.output, "the output in the input's encoding")
                 self.assert_summary(err, want.summary_parts())
                 # The true column named, or the input as standard input: the same run.
                 self.assertEqual(run([path, "--column", str(truth["power_column"])]), (status, out, err))

@@ -27,10 +27,10 @@ KEYS = {
 LINE_ENDS = {"CRLF": "\r\n", "LF": "\n", "CR": "\r"}
 
 
-def line_end_of(data):
-    if b"\r\n" in data:
+def line_end_of(text):
+    if "\r\n" in text:
         return "CRLF"
-    return "CR" if b"\r" in data and b"\n" not in data else "LF"
+    return "CR" if "\r" in text and "\n" not in text else "LF"
 
 
 class RealProfiles(unittest.TestCase):
@@ -61,8 +61,8 @@ class RealProfiles(unittest.TestCase):
                 with open(os.path.join(FOLDER, truth["file"]), "rb") as f:
                     data = f.read()
                 self.assertLess(len(data), 20 * 1024, "kept small")
-                self.assertEqual(line_end_of(data), truth["line_end"])
                 text = data.decode("utf-8-sig" if truth["encoding"] == "utf-8" else truth["encoding"])
+                self.assertEqual(line_end_of(text), truth["line_end"])
                 reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
                 records, starts = [], []
                 for record in iter(lambda: next(reader, None), None):

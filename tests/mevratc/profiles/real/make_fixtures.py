@@ -30,7 +30,7 @@ START = datetime.datetime(2025, 1, 1, 0, 0)
 QUARTER = datetime.timedelta(minutes=15)
 
 # LibreOffice's CSV filter options: field separator and text delimiter (as character codes),
-# character set (76 UTF-8, 33 Windows-1250), first line (import), cell formats (import),
+# character set (76 UTF-8, 33 Windows-1250, 65535 UTF-16), first line (import), cell formats (import),
 # language (import), then quote all text cells = false (as the save dialog has it), detect
 # special numbers (import), save cell contents as shown = true.
 def csv_options(delimiter, charset=76, language=0):
@@ -341,6 +341,22 @@ def libreoffice_fixtures(lo):
           truth(lo.how("cs_CZ.UTF-8", options), "date cells without a date format: Excel's day "
                 "numbers with a decimal comma (45658,0104166667) under the heading Datum", p,
                 time_form="seriove cislo Excelu"))
+
+
+def libreoffice_utf16_fixture(lo):
+    """Czech LibreOffice saving as UTF-16 ("Unicode"), tab-delimited, as Excel's "Text v
+    kódování Unicode" is: little-endian with its BOM; a note beyond the BMP is a surrogate
+    pair."""
+    day = quarter_hours(96)
+    p = powers_kw(96, 30)
+    notes = {3: "výměna elektroměru \U0001F527", 20: "měření přerušeno – odečet ručně", 95: "Ø ověřeno"}
+    options = csv_options("\t", charset=65535)
+    sheet = [["Datum a čas", "Činný výkon [kW]", "Poznámka"]] + [
+        [(t, "d.m.yyyy h:mm"), v, notes.get(i)] for i, (t, v) in enumerate(zip(day, p))]
+    write("lo-cs-utf16.txt", lo.save_as_csv("profil.fods", fods(sheet).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "Czech LibreOffice's Unicode text: UTF-16 little-endian "
+                "with its BOM, tabs, decimal commas, a note with a character beyond the BMP", p,
+                encoding="utf-16", delimiter="\t", power_heading="Činný výkon [kW]"))
 
 
 def hand_fixtures():
@@ -779,6 +795,7 @@ def main():
         lo = LibreOffice()
         try:
             libreoffice_fixtures(lo)
+            libreoffice_utf16_fixture(lo)
         finally:
             lo.close()
     hand_fixtures()
