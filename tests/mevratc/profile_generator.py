@@ -44,31 +44,14 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
 # reader learns it. What the reader does today:
 NOT_YET = {
-    "delivery_negative": "every power negative: all rows out of range, 0 kWh, the sign not turned nor said",
     "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
                                 "the first rows lost",
-    "newest_first": "steps negative: a row taken for an hour (x4 for quarter hours), hour numbers as time "
-                    "going back",
-    "unit_in_preamble": "the unit line ignored: kW assumed (x1000 for W, x4 for quarter-hour kWh)",
-    "unit_column": "the unit column ignored: kW assumed",
-    "constant_time_column": "a column of one time taken for the row's time: 60 min assumed",
-    "extra_columns": "reactive power, current or voltage taken for the power when the power's heading "
-                     "names no unit",
-    "time_iso_one_digit_hour": "the rows before the first two-digit hour taken for a preamble",
     "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
                         "column of such cells lost",
     "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
     "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
-    "time_month_name": "days as 30. ledna 2025 not known as dates: no time, 60 min assumed, preamble "
-                       "lines counted as rows",
-    "time_hungarian": "days as 2025. 01. 30. likewise: no time, 60 min assumed",
     "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
                              "delimiter, 12 W read",
-    "time_epoch_seconds": "epoch seconds under a time heading read as a number column: no time, 60 min "
-                          "assumed",
-    "time_epoch_ms": "epoch milliseconds likewise: no time, 60 min assumed",
-    "time_excel_days": "Excel's day numbers under a heading the time words lack (Polish, Hungarian, "
-                       "German Zeitstempel): no time, 60 min assumed",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
@@ -365,6 +348,8 @@ def resolve(shape):
         f["unit"], v["unit"] = ("unit_wh", ("Wh", "energy", 0.001)) if energy else ("unit_w", ("W", "power", 0.001))
     if f["tie"] == "two_plain_columns_tie":
         f["unit_place"], v["unit_place"] = "unit_nowhere", "nowhere"
+        # A delivery's unit is said (below), which would end the tie.
+        f["sign"], v["sign"] = "consumption", 1
         f["power_heading"], v["power_heading"] = "power_heading_plain", "plain"
         f["extras"], v["extras"] = "no_extra_columns", 0
     if f["unit_place"] == "unit_nowhere":
@@ -443,7 +428,9 @@ def generate(seed, excluded=()):
     sign = v["sign"]
     holes = {}
     if v["holes"] in ("empty", "nan"):
-        for i in rng.sample(range(1, rows), rng.randint(1, 3)):
+        # Never in the first row written: that is the feature first_power_not_a_number.
+        first_written = rows - 1 if v["order"] else 0
+        for i in rng.sample([i for i in range(rows) if i != first_written], rng.randint(1, 3)):
             holes[i] = "" if v["holes"] == "empty" else rng.choice(NOT_NUMBER_TEXTS)
     elif v["holes"] == "first_nan":
         holes[0] = rng.choice(NOT_NUMBER_TEXTS)
@@ -550,7 +537,8 @@ def generate(seed, excluded=()):
     table = load_table(DATA) if DATA else None
     truth = {"rows": rows, "interval_minutes": interval, "clock_changes": clock_changes,
              "missing": sum(1 for t in holes.values() if t == ""),
-             "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"])}
+             "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"]),
+             "all_negative": sign < 0, "sign_said": sign < 0 and has_header}
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
     if table:
@@ -579,23 +567,44 @@ SUMMARY = re.compile(r"radku (\d+), mimo rozsah (\d+), chybi (\d+), neni cislo (
                      r"hodin mimo rozsah ([\d.]+), el\. energie ([\d.]+) kWh, energie ve spalinach ([\d.]+) "
                      r"kWh, nejvyssi energie ve spalinach (\S+) kW")
 INTERVAL = re.compile(r"mevratc: interval (\S+) min")
+# The first line of a summary whose every row is doubtful.
+ALARM = re.compile(r"mevratc: pozor: vsechny vykony jsou (zaporne|mimo rozsah charakteristiky); "
+                   r"zkontrolujte jednotku \(\S+\) a znamenko$")
 
 
 def close(got, expected, absolute):
     return abs(got - expected) <= absolute + 1e-6 * abs(expected)
 
 
+def flagged(truth, status, stderr, got):
+    """Whether a reading says first that none of its rows can be trusted, and why: every power
+    below zero, or every one out of the characteristic's range, with 0 kWh and a request to
+    check the unit and the sign. For every power below zero that is the reading the truth asks
+    for where no heading says delivery; every one out of range says a unit or a number was
+    misread, which the reading has said itself. Nothing else is flagged."""
+    first = next((line for line in stderr.splitlines() if line.startswith("mevratc: ")), "")
+    alarm = ALARM.match(first)
+    if not alarm or status != 1:
+        return False
+    rows, out_of_range, missing, not_numbers = (int(n) for n in got[:4])
+    if out_of_range != rows - missing - not_numbers or out_of_range == 0 or float(got[6]) != 0:
+        return False  # the alarm is not what the summary says
+    if alarm.group(1) == "zaporne":
+        return truth["all_negative"] and not truth["sign_said"]
+    return True
+
+
 def judge(truth, status, stderr):
-    """None when the outcome is right (read right, or refused); else what is wrong."""
+    """The outcome ("right", "flagged", "refused" or "wrong") and, when wrong, what is wrong."""
     if status == 2:
-        return None if "mevratc: " in stderr else "exit 2 without a message"
+        return ("refused", None) if "mevratc: " in stderr else ("wrong", "exit 2 without a message")
     if status not in (0, 1):
-        return "exit %d" % status
+        return "wrong", "exit %d" % status
     if truth["must_refuse"]:
-        return "read (exit %d) a file that does not say what it is" % status
+        return "wrong", "read (exit %d) a file that does not say what it is" % status
     summary, interval = SUMMARY.search(stderr), INTERVAL.search(stderr)
     if not summary or not interval:
-        return "exit %d without a summary" % status
+        return "wrong", "exit %d without a summary" % status
     got = summary.groups()
     wrong = []
     for what, index, expected in [("rows", 0, truth["rows"]), ("out of range", 1, truth["out_of_range"]),
@@ -613,7 +622,9 @@ def judge(truth, status, stderr):
     expected_status = 1 if truth["out_of_range"] or truth["missing"] or truth["not_numbers"] else 0
     if status != expected_status:
         wrong.append("exit %d, truly %d" % (status, expected_status))
-    return "; ".join(wrong) or None
+    if not wrong:
+        return "right", None
+    return ("flagged", None) if flagged(truth, status, stderr, got) else ("wrong", "; ".join(wrong))
 
 
 def run_one(seed, excluded, folder):
@@ -625,7 +636,7 @@ def run_one(seed, excluded, folder):
                        stderr=subprocess.PIPE, timeout=60)
     os.unlink(path)
     stderr = p.stderr.decode("utf-8", "replace")
-    return judge(truth, p.returncode, stderr), p.returncode, shape, stderr
+    return judge(truth, p.returncode, stderr) + (shape,)
 
 
 def has_feature(shape, entry):
@@ -635,26 +646,22 @@ def has_feature(shape, entry):
 
 def check(count, first, everything):
     excluded = () if everything else tuple(NOT_YET)
-    failures, refused, refusals, outcomes = [], collections.Counter(), 0, []
-    features = collections.Counter()
+    failures, outcomes = [], []
+    features, refused, flags = collections.Counter(), collections.Counter(), collections.Counter()
     with tempfile.TemporaryDirectory() as folder:
         for seed in range(first, first + count):
-            wrong, status, shape, stderr = run_one(seed, excluded, folder)
+            outcome, wrong, shape = run_one(seed, excluded, folder)
             for feature in shape.features.values():
                 features[feature] += 1
-            if status == 2:
-                refusals += 1
-                for feature in shape.features.values():
-                    refused[feature] += 1
+                refused[feature] += outcome == "refused"
+                flags[feature] += outcome == "flagged"
             if wrong:
                 failures.append((seed, wrong, shape))
-            outcomes.append((shape, "wrong" if wrong else "refused" if status == 2 else "right"))
+            outcomes.append((shape, outcome))
     me = os.path.relpath(os.path.abspath(__file__))
     for seed, wrong, shape in failures:
         print("FAIL seed %d: %s\n  shape: %s\n  again: %s --seed %d --write profil.csv"
               % (seed, wrong, shape.text(), me, seed) + ("" if not everything else " --all"))
-    print("%d files (seeds %d-%d): %d read wrong, %d refused" % (count, first, first + count - 1,
-                                                               len(failures), refusals))
     if everything:
         wrong_by = collections.Counter(f for _, _, shape in failures for f in shape.features.values())
         classes = collections.defaultdict(list)
@@ -664,14 +671,18 @@ def check(count, first, everything):
         for cause, seeds in sorted(classes.items(), key=lambda c: -len(c[1])):
             print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(none: a new class)",
                                             " ".join(str(s) for s in seeds[:6])))
-        print("NOT_YET entry: files with it, read wrong, refused, read right")
+        print("NOT_YET entry: files with it, read wrong, refused, flagged, read right")
         for entry in NOT_YET:
             counts = collections.Counter(o for shape, o in outcomes if has_feature(shape, entry))
-            print("  %-28s %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
-                                             counts["refused"], counts["right"]))
-        print("feature: files, read wrong, refused")
+            print("  %-28s %5d %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
+                                                   counts["refused"], counts["flagged"], counts["right"]))
+        print("feature: files, read wrong, refused, flagged")
         for feature, n in sorted(features.items()):
-            print("  %-28s %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature]))
+            print("  %-28s %5d %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature], flags[feature]))
+    totals = collections.Counter(o for _, o in outcomes)
+    print("%d files (seeds %d-%d): %d read wrong, %d refused, %d flagged, %d read right"
+          % (count, first, first + count - 1, totals["wrong"], totals["refused"], totals["flagged"],
+             totals["right"]))
     return failures
 
 
