@@ -11,6 +11,9 @@ in kW by the independent float32 model. mevratc's outcome must be one of
   - read right: exit 0 or 1 as the rows deserve, and the summary's rows, cells without a
     power, interval, hours and energies those of the truth;
   - refused: exit 2 with a message;
+  - flagged: exit 1, every row out of range and 0 kWh, and the summary's first line says so,
+    asking to check the unit and the sign ("mevratc: pozor: vsechny vykony jsou ..."): for
+    every power below zero only where no heading says delivery (there the sign is turned);
 and a file that does not say what it is (two equally plausible power columns, the unit nowhere)
 must be refused. Anything else fails and names the seed and its shape.
 
@@ -52,6 +55,8 @@ NOT_YET = {
     "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
     "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
                              "delimiter, 12 W read",
+    "no_data_rows+preamble": "a preamble above a header (or a unit line) and no row: the metering point's "
+                             "line read as a row, its number a power out of range",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
@@ -106,7 +111,8 @@ UNITS = [("unit_kw", 5, ("kW", "power", 1.0)), ("unit_w", 2, ("W", "power", 0.00
 # Where the file says the unit.
 UNIT_PLACES = [("unit_in_heading", 6, "heading"), ("unit_in_units_row", 1, "units_row"),
                ("unit_in_preamble", 1, "preamble"), ("unit_column", 1, "column"),
-               ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere")]
+               ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere"),
+               ("unit_line_above_data", 1, "line_above_data")]  # Jednotka;kW, then rows without a header
 
 # Forms of the time: how a local (or UTC, with a zone) time is written, in one or two cells.
 # "days" forms write a date alone; "hour_number" forms need a row of an hour.
@@ -164,6 +170,13 @@ SIGNS = [("consumption", 8, 1), ("delivery_negative", 1, -1)]
 # Two power columns with headings that name nothing, the unit nowhere: a tie the file leaves open.
 TIES = [("no_tie", 12, False), ("two_plain_columns_tie", 1, True)]
 CONSTANT_TIMES = [("no_constant_time", 8, False), ("constant_time_column", 1, True)]
+# What the file holds besides one export's rows: two exports pasted together, their days
+# overlapping (the rows repeated kept without results, not counted); a narrow export (a name,
+# the time and the value on each row, P and Q interleaved), refused unless --tag names one;
+# no data row at all (refused).
+LAYOUTS = [("one_export", 24, None), ("pasted_overlap", 1, "pasted"), ("narrow_export", 1, "narrow"),
+           ("narrow_export_tag", 1, "narrow_tag"), ("no_data_rows", 1, "empty")]
+NARROW_NAMES = [("Name", "P", "Q"), ("Tag", "P_kW", "Q_kvar"), ("Kanal", "Wirkleistung", "Blindleistung")]
 
 DIMENSIONS = [
     ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
@@ -171,6 +184,7 @@ DIMENSIONS = [
     ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
     ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
     ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
+    ("layout", LAYOUTS),
 ]
 
 CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
@@ -304,10 +318,29 @@ def time_cells(form, local, utc, interval, decimal):
 
 # ---- one profile ----------------------------------------------------------------------------
 
+def settle(shape, dimension, name):
+    """The shape's choice in a dimension set to the row of that name."""
+    shape.features[dimension] = name
+    shape.values[dimension] = next(value for n, _, value in dict(DIMENSIONS)[dimension] if n == name)
+
+
 def resolve(shape):
     """The choices that cannot stand together, each settled one way (the shape's features
     then name what the file really is)."""
     f, v = shape.features, shape.values
+    if v["layout"] in ("pasted", "narrow", "narrow_tag"):
+        if f["delimiter"] == "one_column" or f["time_form"] == "time_none":
+            settle(shape, "layout", "one_export")  # both are told by the rows' times
+        else:
+            settle(shape, "clock", "no_clock_change")  # the autumn hour's times twice are no overlap
+    if v["layout"] in ("narrow", "narrow_tag"):
+        for dimension, name in [("extras", "no_extra_columns"), ("tie", "no_tie"),
+                                ("constant_time", "no_constant_time")]:
+            settle(shape, dimension, name)
+        if v["unit_place"] in ("column", "units_row", "line_above_data"):
+            settle(shape, "unit_place", "unit_in_heading")
+    if v["unit_place"] == "line_above_data":
+        settle(shape, "extras", "no_extra_columns")  # without a header, nothing tells them apart
     if f["interval"] == "interval_days" and f["time_form"] not in DAY_FORMS:
         f["time_form"] = "time_dmy"
         v["time_form"] = "d.m.yyyy"
@@ -490,12 +523,20 @@ def generate(seed, excluded=()):
         lines.append([words["unit"], unit] if delimiter else ["%s: %s" % (words["unit"], unit)])
     if v["preamble"] or place == "preamble":
         lines.append([])
-    header_at = len(lines)
-    has_header = delimiter is not None or place in ("heading",) or rng.random() < 0.5
+    if place == "line_above_data":
+        lines.append([words["unit"], unit] if delimiter else ["%s: %s" % (words["unit"], unit)])
+    has_header = place != "line_above_data" and (delimiter is not None or place == "heading" or rng.random() < 0.5)
     if delimiter is None and place == "heading":
         has_header = True
+    narrow = v["layout"] in ("narrow", "narrow_tag")
+    if narrow:
+        tag_heading, p_name, q_name = rng.choice(NARROW_NAMES)
+        headings.insert(0, tag_heading)
+        power_index += 1
+        q_first = rng.random() < 0.5
+    header = (headings[power_index:power_index + 1] if delimiter is None else headings)
     if has_header:
-        lines.append(headings[power_index:power_index + 1] if delimiter is None else headings)
+        lines.append(header)
         if units_row:
             lines.append(units_row)
     data_rows = []
@@ -513,11 +554,24 @@ def generate(seed, excluded=()):
             cells.append(unit)
         for _, _, (_, _, make, places) in extras:
             cells.append(number_text(make(power_kw(values[i], shape), rng), places, decimal, ""))
-        data_rows.append(cells if delimiter else [power])
+        if narrow:
+            q = sign * values[i] * rng.uniform(0.1, 0.5)  # delivered as the active power is
+            q_row = [q_name] + cells[:-1] + [number_text(q, decimals, decimal, grouping)]
+            data_rows += [q_row, [p_name] + cells] if q_first else [[p_name] + cells, q_row]
+        else:
+            data_rows.append(cells if delimiter else [power])
     if v["order"]:
         data_rows.reverse()
+    if v["layout"] == "pasted":
+        # The second export starts within the first one's last rows: those rows twice.
+        overlap = rng.randint(1, max(1, rows // 4))
+        cut = rng.randint(overlap + 1, rows - 1)
+        again = [header] if has_header and not units_row and rng.random() < 0.5 else []
+        data_rows = data_rows[:cut] + again + data_rows[cut - overlap:]
+    if v["layout"] == "empty":
+        data_rows = []
     lines += data_rows
-    if v["footer"] and delimiter:
+    if v["footer"] and delimiter and data_rows:
         total = sum(values[i] for i in range(rows) if i not in holes)
         footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
         lines.append(footer)
@@ -539,6 +593,10 @@ def generate(seed, excluded=()):
              "missing": sum(1 for t in holes.values() if t == ""),
              "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"]),
              "all_negative": sign < 0, "sign_said": sign < 0 and has_header}
+    if v["layout"] in ("narrow", "empty"):
+        truth["must_refuse"] = True  # several quantities under one time, or nothing to read
+    if v["layout"] == "narrow_tag":
+        truth["arguments"] = ["--tag", p_name]
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
     if table:
@@ -632,7 +690,7 @@ def run_one(seed, excluded, folder):
     path = os.path.join(folder, "profil-%d.csv" % seed)
     with open(path, "wb") as f:
         f.write(data)
-    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path], stdout=subprocess.DEVNULL,
+    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path] + truth.get("arguments", []), stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, timeout=60)
     os.unlink(path)
     stderr = p.stderr.decode("utf-8", "replace")
@@ -702,11 +760,13 @@ def selftest():
     pinned = [
         ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
           "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
+          "one_export"},
          ";", ",", " ", 15, 4.0),
         ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
           "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
+          "one_export"},
          "\t", ".", "\u00a0", 60, 0.001),
     ]
     table = load_table(DATA)

@@ -251,6 +251,23 @@ TEST(ProfileStream, CellsThatAreNoNumberAreMarkedAndNamed) {
               std::string::npos) << run.messages;
 }
 
+// An error code opening a row (the power first, cells after it) is that row's cell, not a
+// comment's start, whatever the delimiter or a blank after it; a comment stays a comment.
+TEST(ProfileStream, AnErrorCodeInARowsFirstCellIsNoComment) {
+    for (const std::string d : {";", "\t", ","}) {
+        const std::string table = "V\xC3\xBDkon [kW]" + d + "Teplota [\xC2\xB0" "C]\n12" + d + "20\n#HODNOTA!" + d +
+                                  "21\n# poznamka" + d + "x\n25" + d + "22\n#N/A " + d + "23\n";
+        const StreamRun run = Stream(table);
+        EXPECT_EQ(run.status, kExitOutOfRange) << run.messages;
+        EXPECT_NE(run.messages.find("data radky 2-6, radky bez dat uvnitr 1 (prvni radek 4)"), std::string::npos)
+            << run.messages;
+        EXPECT_NE(run.messages.find("radku 4, mimo rozsah 0, chybi 0, neni cislo 2, hodin 2.000,"), std::string::npos)
+            << run.messages;
+        EXPECT_NE(run.messages.find("neni cislo: radek 3 \"#HODNOTA!\", radek 6 \"#N/A \""), std::string::npos)
+            << run.messages;
+    }
+}
+
 TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
     const std::string input =
         "Datum;V\xFDkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 0:15;\r\n"
