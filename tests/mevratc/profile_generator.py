@@ -798,6 +798,26 @@ def selftest():
         assert truth["rows"] >= 8
         if shape.has("clock_spring") or shape.has("clock_autumn"):
             assert truth["clock_changes"] == 1, (seed, shape.text())
+    # Each layout as its truth says, read from the file's lines.
+    seen = set()
+    for seed in range(1000):
+        data, truth, shape = generate(seed)
+        layout, delimiter = shape.features["layout"], shape["delimiter"] or ": "
+        encoding, bom = shape["encoding"]
+        lines = [line for line in re.split("\r\n|\r|\n", data[len(bom):].decode(encoding)) if line]
+        rows = [line for line in lines if re.match(r"-?\d", line)]
+        seen.add(layout)
+        if layout == "pasted_overlap":
+            assert len(set(rows)) == truth["rows"] < len(rows), (seed, "rows twice, each counted once")
+        if layout == "narrow_export_tag":
+            tagged = [line for line in lines if line.startswith(truth["arguments"][1] + delimiter)]
+            assert len(tagged) == truth["rows"] and len(lines) > 2 * truth["rows"], (seed, "P and Q rows")
+        if layout in ("narrow_export", "no_data_rows"):
+            assert truth["must_refuse"] and (layout == "narrow_export" or not rows), (seed, layout)
+        if shape.has("unit_line_above_data") and layout == "one_export" and not shape.has("first_power_not_a_number"):
+            unit_line = lines[lines.index(rows[0]) - 1]
+            assert unit_line.endswith(delimiter + shape["unit"][0]), (seed, unit_line)
+    assert seen == set(name for name, _, _ in LAYOUTS), seen
     print("selftest: ok")
 
 
