@@ -501,6 +501,17 @@ TEST(ProfileStream, ATimeGoingBackRepeatsEarlierRowsOrStops) {
     // The same line twice in a row is a repeat too; newest first, the same.
     const StreamRun twice = Stream("Datum;P\n" + QuarterRows(0, 3) + QuarterRows(30, 1) + QuarterRows(45, 5));
     EXPECT_EQ(SummaryLine(twice.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    // Days pasted over each other alike (dates that stand still from a row to the next are no
+    // days: refused, as the dialect's tests show).
+    std::string days = "Datum;P\n", daysOnce = "Datum;P\n";
+    for (int day : {1, 2, 3, 4, 3, 4, 5, 6}) days += std::to_string(day) + ".1.2025;" + std::to_string(10 + day) + "\n";
+    for (int day = 1; day <= 6; ++day) daysOnce += std::to_string(day) + ".1.2025;" + std::to_string(10 + day) + "\n";
+    const StreamRun pastedDays = Stream(days), cleanDays = Stream(daysOnce);
+    EXPECT_EQ(pastedDays.status, kExitInRange) << pastedDays.messages;
+    EXPECT_EQ(SummaryLine(pastedDays.messages, "mevratc: radku "), SummaryLine(cleanDays.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(pastedDays.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-9, opakovane radky 2 (cas se vratil, prvni "
+              "radek 6; bez vysledku, nepocitaji se)");
     struct Case {
         std::string input, message;
     } refused[] = {
