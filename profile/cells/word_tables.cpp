@@ -121,6 +121,7 @@ constexpr QuantityRow kQuantityWords[] = {
     {"generat", Match::kStart, Quantity::kDelivery},
     {"production", Match::kWhole, Quantity::kDelivery},
     {"oddan", Match::kStart, Quantity::kDelivery},
+    {"betaplal", Match::kStart, Quantity::kDelivery},
     {"jalov", Match::kStart, Quantity::kReactivePower},
     {"blind", Match::kStart, Quantity::kReactivePower},
     {"reactive", Match::kWhole, Quantity::kReactivePower},

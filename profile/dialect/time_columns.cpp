@@ -318,17 +318,23 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
     found.columns.newestFirst = back > forward;
     if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, width, found);
     TimeStepCounter steps(found.columns.newestFirst);
+    // Dates alone that stand still from a row to the next are no days; dates that go back are
+    // for the rows to tell (exports pasted together repeat their days).
+    bool datesStandStill = false, any = false;
+    std::int64_t previousTime = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<Cell>& row = records[rows[i]].cells;
         if (!tag.empty() && found.tagColumn >= 0 &&
             !(found.tagColumn < int(row.size()) && Trimmed(row[found.tagColumn]) == tag))
             continue;
+        datesStandStill = datesStandStill || (any && times[i] == previousTime);
+        any = true;
+        previousTime = times[i];
         steps.Add(times[i], zoned);
     }
     const TimeSteps result = steps.Result();
     found.stepSeconds = result.stepSeconds;
-    if (found.columns.layout == TimeLayout::kDateOnly && result.backwards > 0 &&
-        found.problem == TimeProblem::kNone)
+    if (found.columns.layout == TimeLayout::kDateOnly && datesStandStill && found.problem == TimeProblem::kNone)
         SetProblem(found, TimeProblem::kDatesRepeat, found.columns.column, records, dataRecords);
 }
 

@@ -254,7 +254,11 @@ bool RowSource::OrderHolds(const Cell& first, const Timestamp& timestamp) {
     return true;
 }
 
+// A '#' opens a comment, unless the first cell is an error code (#N/A, #HODNOTA!): the line is a
+// row then, whatever follows that cell (a tab reads as a blank in the whole line).
 bool RowSource::IsNoRowLine(const SourceRow& row) const {
+    const Cell first = CellAt(row.text, row.length, delimiter_, 0);
+    if (IsErrorCode(first.text, first.length)) return false;
     return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_);
 }
 

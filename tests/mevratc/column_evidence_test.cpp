@@ -233,6 +233,8 @@ TEST(ColumnEvidence, DeliveryBelowZeroIsReadWithItsSignTurned) {
         {"Einspeisung", "-12,5", true},
         {"Export [kW]", "0", false},          // nothing below zero
         {"Výroba", "-12,5", true},
+        {"Oddanie [kW]", "-12,5", true},
+        {"Betáplálás [kW]", "-12,5", true},
         {"Výkon [kW]", "-12,5", false},       // no word of delivery: read as written
     };
     for (const Case& c : cases) {

@@ -11,6 +11,9 @@ in kW by the independent float32 model. mevratc's outcome must be one of
   - read right: exit 0 or 1 as the rows deserve, and the summary's rows, cells without a
     power, interval, hours and energies those of the truth;
   - refused: exit 2 with a message;
+  - flagged: exit 1, every row out of range and 0 kWh, and the summary's first line says so,
+    asking to check the unit and the sign ("mevratc: pozor: vsechny vykony jsou ..."): for
+    every power below zero only where no heading says delivery (there the sign is turned);
 and a file that does not say what it is (two equally plausible power columns, the unit nowhere)
 must be refused. Anything else fails and names the seed and its shape.
 
@@ -44,31 +47,16 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
 # reader learns it. What the reader does today:
 NOT_YET = {
-    "delivery_negative": "every power negative: all rows out of range, 0 kWh, the sign not turned nor said",
     "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
                                 "the first rows lost",
-    "newest_first": "steps negative: a row taken for an hour (x4 for quarter hours), hour numbers as time "
-                    "going back",
-    "unit_in_preamble": "the unit line ignored: kW assumed (x1000 for W, x4 for quarter-hour kWh)",
-    "unit_column": "the unit column ignored: kW assumed",
-    "constant_time_column": "a column of one time taken for the row's time: 60 min assumed",
-    "extra_columns": "reactive power, current or voltage taken for the power when the power's heading "
-                     "names no unit",
-    "time_iso_one_digit_hour": "the rows before the first two-digit hour taken for a preamble",
     "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
                         "column of such cells lost",
     "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
     "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
-    "time_month_name": "days as 30. ledna 2025 not known as dates: no time, 60 min assumed, preamble "
-                       "lines counted as rows",
-    "time_hungarian": "days as 2025. 01. 30. likewise: no time, 60 min assumed",
     "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
                              "delimiter, 12 W read",
-    "time_epoch_seconds": "epoch seconds under a time heading read as a number column: no time, 60 min "
-                          "assumed",
-    "time_epoch_ms": "epoch milliseconds likewise: no time, 60 min assumed",
-    "time_excel_days": "Excel's day numbers under a heading the time words lack (Polish, Hungarian, "
-                       "German Zeitstempel): no time, 60 min assumed",
+    "no_data_rows+preamble": "a preamble above a header (or a unit line) and no row: the metering point's "
+                             "line read as a row, its number a power out of range",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
@@ -123,7 +111,8 @@ UNITS = [("unit_kw", 5, ("kW", "power", 1.0)), ("unit_w", 2, ("W", "power", 0.00
 # Where the file says the unit.
 UNIT_PLACES = [("unit_in_heading", 6, "heading"), ("unit_in_units_row", 1, "units_row"),
                ("unit_in_preamble", 1, "preamble"), ("unit_column", 1, "column"),
-               ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere")]
+               ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere"),
+               ("unit_line_above_data", 1, "line_above_data")]  # Jednotka;kW, then rows without a header
 
 # Forms of the time: how a local (or UTC, with a zone) time is written, in one or two cells.
 # "days" forms write a date alone; "hour_number" forms need a row of an hour.
@@ -181,6 +170,13 @@ SIGNS = [("consumption", 8, 1), ("delivery_negative", 1, -1)]
 # Two power columns with headings that name nothing, the unit nowhere: a tie the file leaves open.
 TIES = [("no_tie", 12, False), ("two_plain_columns_tie", 1, True)]
 CONSTANT_TIMES = [("no_constant_time", 8, False), ("constant_time_column", 1, True)]
+# What the file holds besides one export's rows: two exports pasted together, their days
+# overlapping (the rows repeated kept without results, not counted); a narrow export (a name,
+# the time and the value on each row, P and Q interleaved), refused unless --tag names one;
+# no data row at all (refused).
+LAYOUTS = [("one_export", 24, None), ("pasted_overlap", 1, "pasted"), ("narrow_export", 1, "narrow"),
+           ("narrow_export_tag", 1, "narrow_tag"), ("no_data_rows", 1, "empty")]
+NARROW_NAMES = [("Name", "P", "Q"), ("Tag", "P_kW", "Q_kvar"), ("Kanal", "Wirkleistung", "Blindleistung")]
 
 DIMENSIONS = [
     ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
@@ -188,6 +184,7 @@ DIMENSIONS = [
     ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
     ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
     ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
+    ("layout", LAYOUTS),
 ]
 
 CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
@@ -321,10 +318,29 @@ def time_cells(form, local, utc, interval, decimal):
 
 # ---- one profile ----------------------------------------------------------------------------
 
+def settle(shape, dimension, name):
+    """The shape's choice in a dimension set to the row of that name."""
+    shape.features[dimension] = name
+    shape.values[dimension] = next(value for n, _, value in dict(DIMENSIONS)[dimension] if n == name)
+
+
 def resolve(shape):
     """The choices that cannot stand together, each settled one way (the shape's features
     then name what the file really is)."""
     f, v = shape.features, shape.values
+    if v["layout"] in ("pasted", "narrow", "narrow_tag"):
+        if f["delimiter"] == "one_column" or f["time_form"] == "time_none":
+            settle(shape, "layout", "one_export")  # both are told by the rows' times
+        else:
+            settle(shape, "clock", "no_clock_change")  # the autumn hour's times twice are no overlap
+    if v["layout"] in ("narrow", "narrow_tag"):
+        for dimension, name in [("extras", "no_extra_columns"), ("tie", "no_tie"),
+                                ("constant_time", "no_constant_time")]:
+            settle(shape, dimension, name)
+        if v["unit_place"] in ("column", "units_row", "line_above_data"):
+            settle(shape, "unit_place", "unit_in_heading")
+    if v["unit_place"] == "line_above_data":
+        settle(shape, "extras", "no_extra_columns")  # without a header, nothing tells them apart
     if f["interval"] == "interval_days" and f["time_form"] not in DAY_FORMS:
         f["time_form"] = "time_dmy"
         v["time_form"] = "d.m.yyyy"
@@ -365,6 +381,8 @@ def resolve(shape):
         f["unit"], v["unit"] = ("unit_wh", ("Wh", "energy", 0.001)) if energy else ("unit_w", ("W", "power", 0.001))
     if f["tie"] == "two_plain_columns_tie":
         f["unit_place"], v["unit_place"] = "unit_nowhere", "nowhere"
+        # A delivery's unit is said (below), which would end the tie.
+        f["sign"], v["sign"] = "consumption", 1
         f["power_heading"], v["power_heading"] = "power_heading_plain", "plain"
         f["extras"], v["extras"] = "no_extra_columns", 0
     if f["unit_place"] == "unit_nowhere":
@@ -443,7 +461,9 @@ def generate(seed, excluded=()):
     sign = v["sign"]
     holes = {}
     if v["holes"] in ("empty", "nan"):
-        for i in rng.sample(range(1, rows), rng.randint(1, 3)):
+        # Never in the first row written: that is the feature first_power_not_a_number.
+        first_written = rows - 1 if v["order"] else 0
+        for i in rng.sample([i for i in range(rows) if i != first_written], rng.randint(1, 3)):
             holes[i] = "" if v["holes"] == "empty" else rng.choice(NOT_NUMBER_TEXTS)
     elif v["holes"] == "first_nan":
         holes[0] = rng.choice(NOT_NUMBER_TEXTS)
@@ -503,12 +523,20 @@ def generate(seed, excluded=()):
         lines.append([words["unit"], unit] if delimiter else ["%s: %s" % (words["unit"], unit)])
     if v["preamble"] or place == "preamble":
         lines.append([])
-    header_at = len(lines)
-    has_header = delimiter is not None or place in ("heading",) or rng.random() < 0.5
+    if place == "line_above_data":
+        lines.append([words["unit"], unit] if delimiter else ["%s: %s" % (words["unit"], unit)])
+    has_header = place != "line_above_data" and (delimiter is not None or place == "heading" or rng.random() < 0.5)
     if delimiter is None and place == "heading":
         has_header = True
+    narrow = v["layout"] in ("narrow", "narrow_tag")
+    if narrow:
+        tag_heading, p_name, q_name = rng.choice(NARROW_NAMES)
+        headings.insert(0, tag_heading)
+        power_index += 1
+        q_first = rng.random() < 0.5
+    header = (headings[power_index:power_index + 1] if delimiter is None else headings)
     if has_header:
-        lines.append(headings[power_index:power_index + 1] if delimiter is None else headings)
+        lines.append(header)
         if units_row:
             lines.append(units_row)
     data_rows = []
@@ -526,11 +554,24 @@ def generate(seed, excluded=()):
             cells.append(unit)
         for _, _, (_, _, make, places) in extras:
             cells.append(number_text(make(power_kw(values[i], shape), rng), places, decimal, ""))
-        data_rows.append(cells if delimiter else [power])
+        if narrow:
+            q = sign * values[i] * rng.uniform(0.1, 0.5)  # delivered as the active power is
+            q_row = [q_name] + cells[:-1] + [number_text(q, decimals, decimal, grouping)]
+            data_rows += [q_row, [p_name] + cells] if q_first else [[p_name] + cells, q_row]
+        else:
+            data_rows.append(cells if delimiter else [power])
     if v["order"]:
         data_rows.reverse()
+    if v["layout"] == "pasted":
+        # The second export starts within the first one's last rows: those rows twice.
+        overlap = rng.randint(1, max(1, rows // 4))
+        cut = rng.randint(overlap + 1, rows - 1)
+        again = [header] if has_header and not units_row and rng.random() < 0.5 else []
+        data_rows = data_rows[:cut] + again + data_rows[cut - overlap:]
+    if v["layout"] == "empty":
+        data_rows = []
     lines += data_rows
-    if v["footer"] and delimiter:
+    if v["footer"] and delimiter and data_rows:
         total = sum(values[i] for i in range(rows) if i not in holes)
         footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
         lines.append(footer)
@@ -550,7 +591,12 @@ def generate(seed, excluded=()):
     table = load_table(DATA) if DATA else None
     truth = {"rows": rows, "interval_minutes": interval, "clock_changes": clock_changes,
              "missing": sum(1 for t in holes.values() if t == ""),
-             "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"])}
+             "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"]),
+             "all_negative": sign < 0, "sign_said": sign < 0 and has_header}
+    if v["layout"] in ("narrow", "empty"):
+        truth["must_refuse"] = True  # several quantities under one time, or nothing to read
+    if v["layout"] == "narrow_tag":
+        truth["arguments"] = ["--tag", p_name]
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
     if table:
@@ -579,23 +625,44 @@ SUMMARY = re.compile(r"radku (\d+), mimo rozsah (\d+), chybi (\d+), neni cislo (
                      r"hodin mimo rozsah ([\d.]+), el\. energie ([\d.]+) kWh, energie ve spalinach ([\d.]+) "
                      r"kWh, nejvyssi energie ve spalinach (\S+) kW")
 INTERVAL = re.compile(r"mevratc: interval (\S+) min")
+# The first line of a summary whose every row is doubtful.
+ALARM = re.compile(r"mevratc: pozor: vsechny vykony jsou (zaporne|mimo rozsah charakteristiky); "
+                   r"zkontrolujte jednotku \(\S+\) a znamenko$")
 
 
 def close(got, expected, absolute):
     return abs(got - expected) <= absolute + 1e-6 * abs(expected)
 
 
+def flagged(truth, status, stderr, got):
+    """Whether a reading says first that none of its rows can be trusted, and why: every power
+    below zero, or every one out of the characteristic's range, with 0 kWh and a request to
+    check the unit and the sign. For every power below zero that is the reading the truth asks
+    for where no heading says delivery; every one out of range says a unit or a number was
+    misread, which the reading has said itself. Nothing else is flagged."""
+    first = next((line for line in stderr.splitlines() if line.startswith("mevratc: ")), "")
+    alarm = ALARM.match(first)
+    if not alarm or status != 1:
+        return False
+    rows, out_of_range, missing, not_numbers = (int(n) for n in got[:4])
+    if out_of_range != rows - missing - not_numbers or out_of_range == 0 or float(got[6]) != 0:
+        return False  # the alarm is not what the summary says
+    if alarm.group(1) == "zaporne":
+        return truth["all_negative"] and not truth["sign_said"]
+    return True
+
+
 def judge(truth, status, stderr):
-    """None when the outcome is right (read right, or refused); else what is wrong."""
+    """The outcome ("right", "flagged", "refused" or "wrong") and, when wrong, what is wrong."""
     if status == 2:
-        return None if "mevratc: " in stderr else "exit 2 without a message"
+        return ("refused", None) if "mevratc: " in stderr else ("wrong", "exit 2 without a message")
     if status not in (0, 1):
-        return "exit %d" % status
+        return "wrong", "exit %d" % status
     if truth["must_refuse"]:
-        return "read (exit %d) a file that does not say what it is" % status
+        return "wrong", "read (exit %d) a file that does not say what it is" % status
     summary, interval = SUMMARY.search(stderr), INTERVAL.search(stderr)
     if not summary or not interval:
-        return "exit %d without a summary" % status
+        return "wrong", "exit %d without a summary" % status
     got = summary.groups()
     wrong = []
     for what, index, expected in [("rows", 0, truth["rows"]), ("out of range", 1, truth["out_of_range"]),
@@ -613,7 +680,9 @@ def judge(truth, status, stderr):
     expected_status = 1 if truth["out_of_range"] or truth["missing"] or truth["not_numbers"] else 0
     if status != expected_status:
         wrong.append("exit %d, truly %d" % (status, expected_status))
-    return "; ".join(wrong) or None
+    if not wrong:
+        return "right", None
+    return ("flagged", None) if flagged(truth, status, stderr, got) else ("wrong", "; ".join(wrong))
 
 
 def run_one(seed, excluded, folder):
@@ -621,11 +690,11 @@ def run_one(seed, excluded, folder):
     path = os.path.join(folder, "profil-%d.csv" % seed)
     with open(path, "wb") as f:
         f.write(data)
-    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path], stdout=subprocess.DEVNULL,
+    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path] + truth.get("arguments", []), stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, timeout=60)
     os.unlink(path)
     stderr = p.stderr.decode("utf-8", "replace")
-    return judge(truth, p.returncode, stderr), p.returncode, shape, stderr
+    return judge(truth, p.returncode, stderr) + (shape,)
 
 
 def has_feature(shape, entry):
@@ -635,26 +704,22 @@ def has_feature(shape, entry):
 
 def check(count, first, everything):
     excluded = () if everything else tuple(NOT_YET)
-    failures, refused, refusals, outcomes = [], collections.Counter(), 0, []
-    features = collections.Counter()
+    failures, outcomes = [], []
+    features, refused, flags = collections.Counter(), collections.Counter(), collections.Counter()
     with tempfile.TemporaryDirectory() as folder:
         for seed in range(first, first + count):
-            wrong, status, shape, stderr = run_one(seed, excluded, folder)
+            outcome, wrong, shape = run_one(seed, excluded, folder)
             for feature in shape.features.values():
                 features[feature] += 1
-            if status == 2:
-                refusals += 1
-                for feature in shape.features.values():
-                    refused[feature] += 1
+                refused[feature] += outcome == "refused"
+                flags[feature] += outcome == "flagged"
             if wrong:
                 failures.append((seed, wrong, shape))
-            outcomes.append((shape, "wrong" if wrong else "refused" if status == 2 else "right"))
+            outcomes.append((shape, outcome))
     me = os.path.relpath(os.path.abspath(__file__))
     for seed, wrong, shape in failures:
         print("FAIL seed %d: %s\n  shape: %s\n  again: %s --seed %d --write profil.csv"
               % (seed, wrong, shape.text(), me, seed) + ("" if not everything else " --all"))
-    print("%d files (seeds %d-%d): %d read wrong, %d refused" % (count, first, first + count - 1,
-                                                               len(failures), refusals))
     if everything:
         wrong_by = collections.Counter(f for _, _, shape in failures for f in shape.features.values())
         classes = collections.defaultdict(list)
@@ -664,14 +729,18 @@ def check(count, first, everything):
         for cause, seeds in sorted(classes.items(), key=lambda c: -len(c[1])):
             print("  %4d  %-50s seeds %s" % (len(seeds), " + ".join(cause) or "(none: a new class)",
                                             " ".join(str(s) for s in seeds[:6])))
-        print("NOT_YET entry: files with it, read wrong, refused, read right")
+        print("NOT_YET entry: files with it, read wrong, refused, flagged, read right")
         for entry in NOT_YET:
             counts = collections.Counter(o for shape, o in outcomes if has_feature(shape, entry))
-            print("  %-28s %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
-                                             counts["refused"], counts["right"]))
-        print("feature: files, read wrong, refused")
+            print("  %-28s %5d %5d %5d %5d %5d" % (entry, sum(counts.values()), counts["wrong"],
+                                                   counts["refused"], counts["flagged"], counts["right"]))
+        print("feature: files, read wrong, refused, flagged")
         for feature, n in sorted(features.items()):
-            print("  %-28s %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature]))
+            print("  %-28s %5d %5d %5d %5d" % (feature, n, wrong_by[feature], refused[feature], flags[feature]))
+    totals = collections.Counter(o for _, o in outcomes)
+    print("%d files (seeds %d-%d): %d read wrong, %d refused, %d flagged, %d read right"
+          % (count, first, first + count - 1, totals["wrong"], totals["refused"], totals["flagged"],
+             totals["right"]))
     return failures
 
 
@@ -691,11 +760,13 @@ def selftest():
     pinned = [
         ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
           "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
+          "one_export"},
          ";", ",", " ", 15, 4.0),
         ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
           "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
+          "one_export"},
          "\t", ".", "\u00a0", 60, 0.001),
     ]
     table = load_table(DATA)
@@ -727,6 +798,26 @@ def selftest():
         assert truth["rows"] >= 8
         if shape.has("clock_spring") or shape.has("clock_autumn"):
             assert truth["clock_changes"] == 1, (seed, shape.text())
+    # Each layout as its truth says, read from the file's lines.
+    seen = set()
+    for seed in range(1000):
+        data, truth, shape = generate(seed)
+        layout, delimiter = shape.features["layout"], shape["delimiter"] or ": "
+        encoding, bom = shape["encoding"]
+        lines = [line for line in re.split("\r\n|\r|\n", data[len(bom):].decode(encoding)) if line]
+        rows = [line for line in lines if re.match(r"-?\d", line)]
+        seen.add(layout)
+        if layout == "pasted_overlap":
+            assert len(set(rows)) == truth["rows"] < len(rows), (seed, "rows twice, each counted once")
+        if layout == "narrow_export_tag":
+            tagged = [line for line in lines if line.startswith(truth["arguments"][1] + delimiter)]
+            assert len(tagged) == truth["rows"] and len(lines) > 2 * truth["rows"], (seed, "P and Q rows")
+        if layout in ("narrow_export", "no_data_rows"):
+            assert truth["must_refuse"] and (layout == "narrow_export" or not rows), (seed, layout)
+        if shape.has("unit_line_above_data") and layout == "one_export" and not shape.has("first_power_not_a_number"):
+            unit_line = lines[lines.index(rows[0]) - 1]
+            assert unit_line.endswith(delimiter + shape["unit"][0]), (seed, unit_line)
+    assert seen == set(name for name, _, _ in LAYOUTS), seen
     print("selftest: ok")
 
 

@@ -252,6 +252,23 @@ TEST(ProfileStream, CellsThatAreNoNumberAreMarkedAndNamed) {
               std::string::npos) << run.messages;
 }
 
+// An error code opening a row (the power first, cells after it) is that row's cell, not a
+// comment's start, whatever the delimiter or a blank after it; a comment stays a comment.
+TEST(ProfileStream, AnErrorCodeInARowsFirstCellIsNoComment) {
+    for (const std::string d : {";", "\t", ","}) {
+        const std::string table = "V\xC3\xBDkon [kW]" + d + "Teplota [\xC2\xB0" "C]\n12" + d + "20\n#HODNOTA!" + d +
+                                  "21\n# poznamka" + d + "x\n25" + d + "22\n#N/A " + d + "23\n";
+        const StreamRun run = Stream(table);
+        EXPECT_EQ(run.status, kExitOutOfRange) << run.messages;
+        EXPECT_NE(run.messages.find("data radky 2-6, radky bez dat uvnitr 1 (prvni radek 4)"), std::string::npos)
+            << run.messages;
+        EXPECT_NE(run.messages.find("radku 4, mimo rozsah 0, chybi 0, neni cislo 2, hodin 2.000,"), std::string::npos)
+            << run.messages;
+        EXPECT_NE(run.messages.find("neni cislo: radek 3 \"#HODNOTA!\", radek 6 \"#N/A \""), std::string::npos)
+            << run.messages;
+    }
+}
+
 TEST(ProfileStream, ADelimitedProfileComesOutTheSameWhateverTheReads) {
     const std::string input =
         "Datum;V\xFDkon [kW]\r\n1.1.2025 0:00;12,5\r\n1.1.2025 0:15;\r\n"
@@ -485,6 +502,17 @@ TEST(ProfileStream, ATimeGoingBackRepeatsEarlierRowsOrStops) {
     // The same line twice in a row is a repeat too; newest first, the same.
     const StreamRun twice = Stream("Datum;P\n" + QuarterRows(0, 3) + QuarterRows(30, 1) + QuarterRows(45, 5));
     EXPECT_EQ(SummaryLine(twice.messages, "mevratc: radku "), SummaryLine(clean.messages, "mevratc: radku "));
+    // Days pasted over each other alike (dates that stand still from a row to the next are no
+    // days: refused, as the dialect's tests show).
+    std::string days = "Datum;P\n", daysOnce = "Datum;P\n";
+    for (int day : {1, 2, 3, 4, 3, 4, 5, 6}) days += std::to_string(day) + ".1.2025;" + std::to_string(10 + day) + "\n";
+    for (int day = 1; day <= 6; ++day) daysOnce += std::to_string(day) + ".1.2025;" + std::to_string(10 + day) + "\n";
+    const StreamRun pastedDays = Stream(days), cleanDays = Stream(daysOnce);
+    EXPECT_EQ(pastedDays.status, kExitInRange) << pastedDays.messages;
+    EXPECT_EQ(SummaryLine(pastedDays.messages, "mevratc: radku "), SummaryLine(cleanDays.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(pastedDays.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, data radky 2-9, opakovane radky 2 (cas se vratil, prvni "
+              "radek 6; bez vysledku, nepocitaji se)");
     struct Case {
         std::string input, message;
     } refused[] = {
