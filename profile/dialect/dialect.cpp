@@ -10,6 +10,7 @@
 #include "profile/dialect/decimal_separator.h"
 #include "profile/dialect/delimiter.h"
 #include "profile/dialect/head.h"
+#include "profile/dialect/message_cells.h"
 #include "profile/dialect/power_column.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
@@ -22,48 +23,9 @@
 
 namespace {
 
-// The length of the UTF-8 sequence that starts at p: 1 to 4, 0 when p starts none, -1 when
-// it is cut off by end.
-int SequenceLength(const unsigned char* p, const unsigned char* end) {
-    std::uint32_t code;
-    return Utf8SequenceAt(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(end), code);
-}
-
-// Complete UTF-8 sequences only (an incomplete one at the end of a cut-off head is fine).
-bool IsUtf8(const std::string& text, bool wholeInput) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const int length = SequenceLength(p, end);
-        if (length < 0) return !wholeInput;
-        if (length == 0) return false;
-        p += length;
-    }
-    return true;
-}
-
-}  // namespace
-
-ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput) {
-    if (head.compare(0, 3, kUtf8Bom) == 0) return ProfileEncoding::kUtf8Bom;
-    return IsUtf8(head, wholeInput) ? ProfileEncoding::kUtf8 : ProfileEncoding::kWindows1250;
-}
-
-namespace {
-
 // A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
 bool IsComment(const HeadRecord& record) {
     return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
-}
-
-// A header cell for the summary and the messages: UTF-8, each line break a space.
-std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
-    std::string text;
-    for (char c : CellText(cell))
-        if (c != '\n' || text.empty() || text.back() != '\r') text += c == '\n' ? ' ' : c;
-        else text.back() = ' ';
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return CellForMessage(text, encoding);
 }
 
 // The cells of a header or units row (the first kDetectedColumns), as headings.
@@ -117,11 +79,6 @@ std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
         if (2 * numbers > filled) numeric.push_back(c);
     }
     return numeric;
-}
-
-std::string ColumnLabel(const std::vector<std::string>& headings, int column) {
-    const std::string number = std::to_string(column + 1);
-    return column < int(headings.size()) ? number + " (" + headings[column] + ")" : number;
 }
 
 // Powers delivered under the consumer's sign: the heading names delivery and every power of
@@ -179,27 +136,6 @@ bool ChooseTag(const TimeFound& time, const std::string& tag, const std::string&
     return true;
 }
 
-}  // namespace
-
-std::string CellForMessage(const std::string& cell, ProfileEncoding encoding) {
-    const std::string text =
-        encoding == ProfileEncoding::kWindows1250 ? Utf8FromWindows1250(cell) : cell;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    std::string shown;
-    while (p < end) {
-        const int length = SequenceLength(p, end);
-        // C0 and DEL; C1 (U+0080..U+009F); U+FFFD, a byte Windows-1250 leaves free.
-        const bool control = length == 1 ? *p < 0x20 || *p == 0x7f : length == 2 && *p == 0xC2 && p[1] < 0xA0;
-        const bool unknown = length <= 0 || (length == 3 && std::memcmp(p, "\xEF\xBF\xBD", 3) == 0);
-        if (control || unknown) shown += '?';
-        else shown.append(reinterpret_cast<const char*>(p), std::size_t(length));
-        p += length > 0 ? length : length < 0 ? end - p : 1;  // a cut-off one is one '?'
-    }
-    return shown;
-}
-
-namespace {
 
 // Where the first kHeadLines lines ending in `end` end, within limit.
 std::size_t AfterLines(const std::string& head, std::size_t limit, char end) {

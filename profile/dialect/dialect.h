@@ -11,12 +11,12 @@
 #include <string>
 
 #include "profile/cells/power_unit.h"
+#include "profile/dialect/encoding.h"
+#include "profile/dialect/message_cells.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/time_columns.h"
 #include "profile/reading/line_reader.h"
 #include "profile/time/row_time.h"
-
-enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250 };
 
 enum class LineEnds { kLf, kCrLf, kCr };
 
@@ -112,13 +112,3 @@ std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling = S
 // "--unit" ...
 std::string UnitSourceName(const ProfileDialect& dialect, Spelling spelling);
 
-// A header cell as UTF-8, for messages: the encoding undone; shown as '?' every control
-// character (C0, DEL, C1) and every byte that is no character (not UTF-8, or one that
-// Windows-1250 leaves free), so that a terminal shows the cell and nothing else.
-std::string CellForMessage(const std::string& cell, ProfileEncoding encoding);
-
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-
-// Encoding: a BOM, else UTF-8 when every byte of the head is, else Windows-1250 (wholeInput:
-// a sequence cut off at the head's end is no UTF-8). Profiles and the exchanger file alike.
-ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput);
