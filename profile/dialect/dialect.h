@@ -12,13 +12,12 @@
 
 #include "profile/cells/power_unit.h"
 #include "profile/dialect/encoding.h"
+#include "profile/dialect/line_ends.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/time_columns.h"
 #include "profile/reading/line_reader.h"
 #include "profile/time/row_time.h"
-
-enum class LineEnds { kLf, kCrLf, kCr };
 
 struct ProfileDialect {
     // Bare powers: one column of numbers with decimal points, nothing above them but blank
@@ -74,21 +73,9 @@ struct DialectOptions {
     std::string demandColumn{};   // the heat demand's column, as --column names one; empty: none
 };
 
-// The start of the input that the detection looks at: up to kHeadLines lines within
-// kHeadBytes bytes.
-constexpr std::size_t kHeadLines = 200;
-constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
 // The columns of a line that the detection looks at; the timestamp and the power are among
 // them in any export, and a hostile line of millions of cells costs no more.
 constexpr std::size_t kDetectedColumns = 1000;
-
-// How much of the head the detection looks at: up to kHeadLines lines (ending in '\n', or in
-// '\r' alone in a file of old Macs) within kHeadBytes bytes, however much more the reads
-// happened to bring, so that what is found never depends on them.
-std::size_t DetectedLength(const std::string& head);
-// The byte the head's lines end in: '\n', or '\r' alone in a file of old Macs (more of those
-// than of '\n' in its first lines).
-char HeadLineEnd(const std::string& head);
 
 // From the start of the input (head: up to kHeadLines lines, a BOM included; wholeInput:
 // nothing follows). False with a message (UTF-8, no new line) when there is no table to read
