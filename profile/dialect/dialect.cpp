@@ -8,8 +8,7 @@
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/dialect/decimal_separator.h"
-#include "profile/dialect/delimiter.h"
-#include "profile/dialect/head.h"
+#include "profile/dialect/head_table.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/power_column.h"
 #include "profile/dialect/spelling.h"
@@ -22,30 +21,6 @@
 // table's bounds, the decimal separator, the time, the power column and its unit.
 
 namespace {
-
-// A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
-bool IsComment(const HeadRecord& record) {
-    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
-}
-
-// The cells of a header or units row (the first kDetectedColumns), as headings.
-std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
-                                  ProfileEncoding encoding) {
-    std::vector<std::string> headings;
-    if (record < 0) return headings;
-    for (const Cell& cell : records[record].cells) headings.push_back(HeadingOf(cell, encoding));
-    return headings;
-}
-
-// The kinds of every record's cells.
-std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& records, bool windows1250) {
-    std::vector<std::vector<CellKind>> kinds;
-    for (const HeadRecord& record : records) {
-        kinds.emplace_back();
-        for (const Cell& cell : record.cells) kinds.back().push_back(KindOfCell(cell, windows1250));
-    }
-    return kinds;
-}
 
 // The number cells of the data rows, for the decimal separator.
 std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
@@ -150,30 +125,18 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const std::string text = wholeHead.substr(0, DetectedLength(wholeHead));
     wholeInput = wholeInput && text.size() == wholeHead.size();
     dialect.encoding = DetectEncoding(text, wholeInput);
-    const bool windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
     const std::string body = text.substr(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0);
     dialect.lineEnds = DetectLineEnds(body);
-    const bool crAlone = dialect.lineEnds == LineEnds::kCr;
-
-    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), windows1250);
-    dialect.sepLine = delimiter.sepLine;
-    dialect.oneColumn = delimiter.delimiter == 0;
-    const std::vector<HeadRecord> records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
-    const std::vector<std::vector<CellKind>> kinds = KindsOf(records, windows1250);
-    std::vector<bool> excluded(records.size());
-    for (std::size_t r = 0; r < records.size(); ++r)
-        excluded[r] = IsComment(records[r]) || (r == 0 && dialect.sepLine);
-
-    const TableBounds table = FindTable(records, kinds, excluded, windows1250);
-    dialect.preambleRecords = table.preambleRecords;
-    dialect.header = table.headerRecord >= 0;
-    dialect.headerRecord = table.headerRecord;
-    dialect.unitsRecord = table.unitsRecord;
+    const HeadTable head = ReadHeadTable(body, wholeInput, dialect);
+    const bool windows1250 = head.windows1250;
+    const std::vector<HeadRecord>& records = head.records;
+    const std::vector<std::vector<CellKind>>& kinds = head.kinds;
+    const TableBounds& table = head.table;
     dialect.decimalSeparator = DetectDecimalSeparator(
-        NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
-    dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
-    const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
-    const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
+        NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : head.delimiter);
+    dialect.delimiter = !dialect.oneColumn ? head.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
+    const std::vector<std::string>& headings = head.headings;
+    const std::vector<std::string>& units = head.units;
 
     const std::string tag = windows1250 ? Windows1250FromUtf8(options.tag) : options.tag;
     const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator, tag);
@@ -202,7 +165,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     choice.header = dialect.header;
     choice.oneColumn = dialect.oneColumn;
     if (dialect.header) choice.headerText = records[table.headerRecord].text;
-    choice.delimiter = delimiter.delimiter;
+    choice.delimiter = head.delimiter;
     choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
     std::uint64_t preambleLine;
     const Quantity preambleSays =
