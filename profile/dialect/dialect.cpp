@@ -7,9 +7,9 @@
 #include "profile/cells/cells.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
-#include "profile/dialect/decimal_separator.h"
 #include "profile/dialect/head_table.h"
 #include "profile/dialect/message_cells.h"
+#include "profile/dialect/number_format.h"
 #include "profile/dialect/power_column.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
@@ -21,17 +21,6 @@
 // table's bounds, the decimal separator, the time, the power column and its unit.
 
 namespace {
-
-// The number cells of the data rows, for the decimal separator.
-std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
-                                     const std::vector<std::vector<CellKind>>& kinds,
-                                     const std::vector<int>& dataRecords) {
-    std::vector<std::string> cells;
-    for (int r : dataRecords)
-        for (std::size_t i = 0; i < records[r].cells.size(); ++i)
-            if (kinds[r][i] == CellKind::kNumber) cells.push_back(CellText(records[r].cells[i]));
-    return cells;
-}
 
 // The columns mostly of numbers in the data rows, the time's aside; the marks where a value
 // is not (#N/A, -) weigh neither way.
@@ -132,9 +121,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const std::vector<HeadRecord>& records = head.records;
     const std::vector<std::vector<CellKind>>& kinds = head.kinds;
     const TableBounds& table = head.table;
-    dialect.decimalSeparator = DetectDecimalSeparator(
-        NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : head.delimiter);
-    dialect.delimiter = !dialect.oneColumn ? head.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
+    DecideNumberFormat(head, dialect);
     const std::vector<std::string>& headings = head.headings;
     const std::vector<std::string>& units = head.units;
 
