@@ -13,6 +13,7 @@
 #include "profile/dialect/power_column.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
+#include "profile/dialect/time_choice.h"
 #include "profile/dialect/unit_evidence.h"
 #include "profile/messages.h"
 
@@ -61,45 +62,6 @@ bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vecto
     return below;
 }
 
-std::string TimeProblemText(const TimeFound& time, const std::string& label, const std::string& text) {
-    const std::uint64_t line = time.problemLine;
-    switch (time.problem) {
-    case TimeProblem::kSlashOrder: return SlashOrderUnknownMessage(line, label, text);
-    case TimeProblem::kHourNumbering: return HourNumberingUnknownMessage(line, label, text);
-    case TimeProblem::kDatesRepeat: return DatesRepeatMessage(line, label, text);
-    default: return TimeNotReadMessage(line, label, text);
-    }
-}
-
-// The rows of one name in a narrow export: --tag, which must be among the names; without it,
-// a narrow export is refused, listing the names.
-bool ChooseTag(const TimeFound& time, const std::string& tag, const std::string& tagUtf8,
-               const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-               const std::vector<std::string>& headings, ProfileDialect& dialect, std::string& error) {
-    if (time.tagColumn < 0) {
-        if (tag.empty()) return true;
-        error = TagWithoutNamesMessage(tagUtf8);
-        return false;
-    }
-    std::vector<std::string> names;
-    for (const std::string& name : time.tagNames) names.push_back(CellForMessage(name, dialect.encoding));
-    const std::string label = ColumnLabel(headings, time.tagColumn);
-    if (tag.empty()) {
-        std::uint64_t line = 0;
-        for (int r : dataRecords)
-            if (line == 0 && time.tagColumn < int(records[r].cells.size())) line = records[r].firstLine;
-        error = NamesAtOneTimeMessage(line, label, names);
-        return false;
-    }
-    if (std::find(time.tagNames.begin(), time.tagNames.end(), tag) == time.tagNames.end()) {
-        error = TagNotAmongNamesMessage(tagUtf8, label, names);
-        return false;
-    }
-    dialect.tagColumn = time.tagColumn;
-    dialect.tag = tag;
-    return true;
-}
-
 }  // namespace
 
 LineReader::Ends ReaderEnds(const ProfileDialect& dialect) {
@@ -125,21 +87,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const std::vector<std::string>& headings = head.headings;
     const std::vector<std::string>& units = head.units;
 
-    const std::string tag = windows1250 ? Windows1250FromUtf8(options.tag) : options.tag;
-    const TimeFound time = DetectTime(records, table.dataRecords, headings, dialect.decimalSeparator, tag);
-    if (!ChooseTag(time, tag, options.tag, records, table.dataRecords, headings, dialect, error)) return false;
-    if (time.problem != TimeProblem::kNone) {
-        const std::string label = ColumnLabel(headings, time.problemColumn);
-        if (!(options.intervalMinutes > 0)) {
-            error = TimeProblemText(time, label, CellForMessage(time.problemText, dialect.encoding));
-            return false;
-        }
-        dialect.timeProblem = time.problem;
-        dialect.timeProblemColumn = time.problemColumn;
-    } else {
-        dialect.time = time.columns;
-        dialect.headStepSeconds = time.stepSeconds;
-    }
+    if (!DecideTime(head, options, dialect, error)) return false;
 
     std::size_t columns = 0;
     for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
