@@ -10,7 +10,7 @@
 #include "profile/dialect/head_table.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/number_format.h"
-#include "profile/dialect/power_column.h"
+#include "profile/dialect/power_candidates.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
 #include "profile/dialect/time_choice.h"
@@ -22,29 +22,6 @@
 // table's bounds, the decimal separator, the time, the power column and its unit.
 
 namespace {
-
-// The columns mostly of numbers in the data rows, the time's aside; the marks where a value
-// is not (#N/A, -) weigh neither way.
-std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
-                                const std::vector<std::vector<CellKind>>& kinds,
-                                const std::vector<int>& dataRecords, const TimeColumns& time) {
-    std::size_t width = 0;
-    for (int r : dataRecords) width = std::max(width, kinds[r].size());
-    std::vector<int> numeric;
-    for (int c = 0; c < int(width); ++c) {
-        if (c == time.column || c == time.second) continue;
-        std::size_t numbers = 0, filled = 0;
-        for (int r : dataRecords) {
-            if (c >= int(kinds[r].size()) || kinds[r][c] == CellKind::kEmpty) continue;
-            const Cell& cell = records[r].cells[c];
-            if (kinds[r][c] == CellKind::kText && IsNoValueMark(cell.text, cell.length)) continue;
-            ++filled;
-            numbers += kinds[r][c] == CellKind::kNumber;
-        }
-        if (2 * numbers > filled) numeric.push_back(c);
-    }
-    return numeric;
-}
 
 // Powers delivered under the consumer's sign: the heading names delivery and every power of
 // the head is zero or below, some below.
@@ -81,7 +58,6 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const HeadTable head = ReadHeadTable(body, wholeInput, dialect);
     const bool windows1250 = head.windows1250;
     const std::vector<HeadRecord>& records = head.records;
-    const std::vector<std::vector<CellKind>>& kinds = head.kinds;
     const TableBounds& table = head.table;
     DecideNumberFormat(head, dialect);
     const std::vector<std::string>& headings = head.headings;
@@ -89,37 +65,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
 
     if (!DecideTime(head, options, dialect, error)) return false;
 
-    std::size_t columns = 0;
-    for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
-    PowerColumnChoice choice;
-    choice.option = options.column;
-    choice.numeric = NumericColumns(records, kinds, table.dataRecords, dialect.time);
-    choice.headings = headings;
-    choice.units = units;
-    choice.columns = columns;
-    choice.header = dialect.header;
-    choice.oneColumn = dialect.oneColumn;
-    if (dialect.header) choice.headerText = records[table.headerRecord].text;
-    choice.delimiter = head.delimiter;
-    choice.headingOf = [encoding = dialect.encoding](const Cell& cell) { return HeadingOf(cell, encoding); };
-    std::uint64_t preambleLine;
-    const Quantity preambleSays =
-        PreambleSaysNoPower(records, dialect.preambleRecords, windows1250, preambleLine);
-    choice.saysOf = [&](int c) {
-        std::vector<std::string> unitTexts =
-            UnitColumnAfter(records, table.dataRecords, c, windows1250).texts;
-        if (c < int(units.size())) unitTexts.push_back(units[c]);
-        ColumnSays says = WhatColumnSays(c < int(headings.size()) ? headings[c] : "", unitTexts);
-        // The preamble speaks for a column that does not name what it holds itself.
-        const bool named = IsNeverPower(says.quantity) || says.quantity == Quantity::kPower ||
-                           says.quantity == Quantity::kEnergy;
-        if (!named && preambleSays != Quantity::kUnknown) {
-            says.quantity = preambleSays;
-            says.preambleLine = preambleLine;
-        }
-        return says;
-    };
-    choice.unitGiven = !options.unit.empty();
+    PowerColumnChoice choice = PowerCandidates(head, options, dialect);
     // The demand column, named, by the same rules as --column; it is then no candidate for
     // the power.
     if (!options.demandColumn.empty()) {
@@ -143,13 +89,8 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         error = DemandColumnMessage(DemandIsPowerMessage(ColumnLabel(headings, dialect.powerColumn)));
         return false;
     }
-    const auto nameOf = [&](int column) {
-        if (column < 0 || !dialect.header) return std::string();
-        return HeadingOf(CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter, column),
-                         dialect.encoding);
-    };
-    dialect.powerName = nameOf(dialect.powerColumn);
-    dialect.demandName = nameOf(dialect.demandColumn);
+    dialect.powerName = ColumnHeading(choice, dialect.encoding, dialect.powerColumn);
+    dialect.demandName = ColumnHeading(choice, dialect.encoding, dialect.demandColumn);
     const NumberFormat format{dialect.decimalSeparator, windows1250};
     // A column's unit from every place that says it; the preamble's unit line speaks for the
     // power column alone.
