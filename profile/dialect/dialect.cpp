@@ -7,6 +7,7 @@
 #include "profile/cells/cells.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
+#include "profile/dialect/column_choice.h"
 #include "profile/dialect/head_table.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/number_format.h"
@@ -66,31 +67,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     if (!DecideTime(head, options, dialect, error)) return false;
 
     PowerColumnChoice choice = PowerCandidates(head, options, dialect);
-    // The demand column, named, by the same rules as --column; it is then no candidate for
-    // the power.
-    if (!options.demandColumn.empty()) {
-        PowerColumnChoice demand = choice;
-        demand.option = options.demandColumn;
-        demand.unitGiven = true;  // named for the heat it holds: whatever its heading calls it ("Q")
-        if (dialect.oneColumn || !ChoosePowerColumn(demand, dialect.demandColumn, error)) {
-            if (dialect.oneColumn) error = OnlyOneColumnMessage(options.demandColumn);
-            error = DemandColumnMessage(error);
-            return false;
-        }
-        choice.numeric.erase(std::remove(choice.numeric.begin(), choice.numeric.end(), dialect.demandColumn),
-                             choice.numeric.end());
-    }
-    if (table.firstDataRecord < 0 && options.column.empty()) {
-        dialect.powerColumn = -1;
-    } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
-        return false;
-    }
-    if (dialect.powerColumn >= 0 && dialect.powerColumn == dialect.demandColumn) {
-        error = DemandColumnMessage(DemandIsPowerMessage(ColumnLabel(headings, dialect.powerColumn)));
-        return false;
-    }
-    dialect.powerName = ColumnHeading(choice, dialect.encoding, dialect.powerColumn);
-    dialect.demandName = ColumnHeading(choice, dialect.encoding, dialect.demandColumn);
+    if (!DecideColumns(head, options, choice, dialect, error)) return false;
     const NumberFormat format{dialect.decimalSeparator, windows1250};
     // A column's unit from every place that says it; the preamble's unit line speaks for the
     // power column alone.
