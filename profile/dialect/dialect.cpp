@@ -8,6 +8,7 @@
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/dialect/column_choice.h"
+#include "profile/dialect/column_units.h"
 #include "profile/dialect/head_table.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/number_format.h"
@@ -62,44 +63,13 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const TableBounds& table = head.table;
     DecideNumberFormat(head, dialect);
     const std::vector<std::string>& headings = head.headings;
-    const std::vector<std::string>& units = head.units;
 
     if (!DecideTime(head, options, dialect, error)) return false;
 
     PowerColumnChoice choice = PowerCandidates(head, options, dialect);
     if (!DecideColumns(head, options, choice, dialect, error)) return false;
+    if (!DecideUnits(head, options, dialect, error)) return false;
     const NumberFormat format{dialect.decimalSeparator, windows1250};
-    // A column's unit from every place that says it; the preamble's unit line speaks for the
-    // power column alone.
-    const auto unitOf = [&](int column, const std::string& heading, int preambleRecords, UnitFound& unit) {
-        const auto at = [column](const std::vector<std::string>& texts) {
-            return column < int(texts.size()) ? texts[column] : std::string();
-        };
-        const UnitEvidence evidence{records, table.dataRecords, preambleRecords, dialect.unitsRecord, heading,
-                                    at(units), UnitColumnAfter(records, table.dataRecords, column, windows1250),
-                                    column, ColumnLabel(headings, column), format, windows1250};
-        return DecideUnit(evidence, unit, error);
-    };
-    if (dialect.powerColumn >= 0 && !options.unit.empty()) {
-        UnitOfWord(options.unit, dialect.unit);
-        dialect.unitSource = UnitSource::kOption;
-    } else if (dialect.powerColumn >= 0) {
-        UnitFound unit;
-        if (!unitOf(dialect.powerColumn, dialect.powerName, dialect.preambleRecords, unit)) return false;
-        dialect.unit = unit.unit;
-        dialect.unitSource = unit.source;
-        dialect.unitLine = unit.line;
-        dialect.unitColumn = unit.column;
-    }
-    if (dialect.demandColumn >= 0) {
-        UnitFound unit;
-        if (!unitOf(dialect.demandColumn, dialect.demandName, 0, unit)) {
-            error = DemandColumnMessage(error);
-            return false;
-        }
-        dialect.demandUnit = unit.unit;
-        dialect.demandUnitSource = unit.source;
-    }
     dialect.signTurned = dialect.powerColumn >= 0 && choice.saysOf(dialect.powerColumn).delivery &&
                          DeliveredBelowZero(records, table.dataRecords, dialect.powerColumn, format);
     if (IsEnergy(dialect.unit) || (dialect.demandColumn >= 0 && IsEnergy(dialect.demandUnit))) {
