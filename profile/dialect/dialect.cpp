@@ -13,6 +13,7 @@
 #include "profile/dialect/message_cells.h"
 #include "profile/dialect/number_format.h"
 #include "profile/dialect/power_candidates.h"
+#include "profile/dialect/power_sign.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/table_bounds.h"
 #include "profile/dialect/time_choice.h"
@@ -24,22 +25,6 @@
 // table's bounds, the decimal separator, the time, the power column and its unit.
 
 namespace {
-
-// Powers delivered under the consumer's sign: the heading names delivery and every power of
-// the head is zero or below, some below.
-bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                        int column, const NumberFormat& format) {
-    bool below = false;
-    for (int r : dataRecords) {
-        if (column >= int(records[r].cells.size())) continue;
-        const Cell& cell = records[r].cells[std::size_t(column)];
-        const PowerCell read = ReadPowerCell(cell.text, cell.length, format);
-        if (read.value != CellValue::kNumber) continue;
-        if (read.number > 0) return false;
-        below = below || read.number < 0;
-    }
-    return below;
-}
 
 }  // namespace
 
@@ -60,7 +45,6 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const HeadTable head = ReadHeadTable(body, wholeInput, dialect);
     const bool windows1250 = head.windows1250;
     const std::vector<HeadRecord>& records = head.records;
-    const TableBounds& table = head.table;
     DecideNumberFormat(head, dialect);
     const std::vector<std::string>& headings = head.headings;
 
@@ -69,9 +53,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     PowerColumnChoice choice = PowerCandidates(head, options, dialect);
     if (!DecideColumns(head, options, choice, dialect, error)) return false;
     if (!DecideUnits(head, options, dialect, error)) return false;
-    const NumberFormat format{dialect.decimalSeparator, windows1250};
-    dialect.signTurned = dialect.powerColumn >= 0 && choice.saysOf(dialect.powerColumn).delivery &&
-                         DeliveredBelowZero(records, table.dataRecords, dialect.powerColumn, format);
+    dialect.signTurned = SignTurned(head, choice, dialect);
     if (IsEnergy(dialect.unit) || (dialect.demandColumn >= 0 && IsEnergy(dialect.demandUnit))) {
         dialect.conversionMinutes = options.intervalMinutes > 0 ? options.intervalMinutes
                                                                 : double(dialect.headStepSeconds) / 60;
