@@ -93,7 +93,8 @@ LineReader::Ends ReaderEnds(const ProfileDialect& dialect);
 // The delimiter the cells are split at: 0 for one column.
 char CellDelimiter(const ProfileDialect& dialect);
 
-// What was found, for the summary (plain letters) and the report (Czech), UTF-8.
+// What was found, for the summary (plain letters) and the report (Czech), UTF-8
+// (description.cpp).
 std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling = Spelling::kPlain);
 // Where the unit was read, in the description's words: "ze zahlavi", "z uvodu, radek 3",
 // "--unit" ...
