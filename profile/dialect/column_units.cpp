@@ -18,9 +18,10 @@ bool UnitOf(const HeadTable& head, const ProfileDialect& dialect, int column, co
     };
     const NumberFormat format{dialect.decimalSeparator, head.windows1250};
     const std::vector<int>& dataRecords = head.table.dataRecords;
+    const UnitColumn unitColumn = UnitColumnAfter(head.records, dataRecords, column, head.windows1250);
     const UnitEvidence evidence{head.records, dataRecords, preambleRecords, dialect.unitsRecord, heading,
-                                at(head.units), UnitColumnAfter(head.records, dataRecords, column, head.windows1250),
-                                column, ColumnLabel(head.headings, column), format, head.windows1250};
+                                at(head.units), unitColumn, column, ColumnLabel(head.headings, column),
+                                format, head.windows1250};
     return DecideUnit(evidence, unit, error);
 }
 
@@ -33,8 +34,8 @@ bool DecideUnits(const HeadTable& head, const DialectOptions& options, ProfileDi
         dialect.unitSource = UnitSource::kOption;
     } else if (dialect.powerColumn >= 0) {
         UnitFound unit;
-        if (!UnitOf(head, dialect, dialect.powerColumn, dialect.powerName, dialect.preambleRecords, unit, error))
-            return false;
+        const int preamble = dialect.preambleRecords;
+        if (!UnitOf(head, dialect, dialect.powerColumn, dialect.powerName, preamble, unit, error)) return false;
         dialect.unit = unit.unit;
         dialect.unitSource = unit.source;
         dialect.unitLine = unit.line;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "profile/cells/power_cell.h"
@@ -80,5 +81,6 @@ PowerColumnChoice PowerCandidates(const HeadTable& head, const DialectOptions& o
 
 std::string ColumnHeading(const PowerColumnChoice& choice, ProfileEncoding encoding, int column) {
     if (column < 0 || !choice.header) return std::string();
-    return HeadingOf(CellAt(choice.headerText.data(), choice.headerText.size(), choice.delimiter, column), encoding);
+    const std::string_view header = choice.headerText;
+    return HeadingOf(CellAt(header.data(), header.size(), choice.delimiter, column), encoding);
 }
