@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "profile/cells/text_encoding.h"
 
 namespace {
 
@@ -38,10 +41,9 @@ bool WriteBytes(HANDLE handle, const char* bytes, std::size_t size) {
 // The length of the text without a last UTF-8 character that has not all its bytes yet.
 std::size_t CompleteUtf8(const char* text, std::size_t size) {
     for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
-        const unsigned char c = static_cast<unsigned char>(text[size - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back ? size - back : size;
+        if ((static_cast<unsigned char>(text[size - back]) & 0xC0) == 0x80) continue;  // a continuation byte
+        std::uint32_t code;
+        return Utf8SequenceAt(text + size - back, text + size, code) < 0 ? size - back : size;
     }
     return size;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "decimal/characters.h"
 #include "profile/cells/text_encoding.h"
 
 namespace {
@@ -28,7 +29,7 @@ unsigned NextCodePoint(const std::string& text, std::size_t& at) {
 
 // The character as lower-case ASCII letters and digits, or "" for a separator.
 std::string Folded(unsigned code) {
-    if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9')) return std::string(1, char(code));
+    if ((code >= 'a' && code <= 'z') || (code < 0x80 && IsDigit(char(code)))) return std::string(1, char(code));
     if (code >= 'A' && code <= 'Z') return std::string(1, char(code - 'A' + 'a'));
     if (code == 0xDF) return "ss";
     char letter = ' ';

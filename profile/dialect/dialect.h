@@ -11,21 +11,13 @@
 #include <string>
 
 #include "profile/cells/power_unit.h"
+#include "profile/dialect/encoding.h"
+#include "profile/dialect/line_ends.h"
+#include "profile/dialect/message_cells.h"
 #include "profile/dialect/spelling.h"
 #include "profile/dialect/time_columns.h"
 #include "profile/reading/line_reader.h"
 #include "profile/time/row_time.h"
-
-// A UTF-16 file is read as its UTF-8, and its rows are written back in UTF-16 (profile/cells/utf16.h).
-enum class ProfileEncoding { kUtf8Bom, kUtf8, kWindows1250, kUtf16Le, kUtf16Be };
-
-// The file starts with a BOM, the output too; as read (UTF-16 as UTF-8), it is UTF-8's.
-inline bool StartsWithBom(ProfileEncoding encoding) {
-    return encoding == ProfileEncoding::kUtf8Bom || encoding == ProfileEncoding::kUtf16Le ||
-           encoding == ProfileEncoding::kUtf16Be;
-}
-
-enum class LineEnds { kLf, kCrLf, kCr };
 
 struct ProfileDialect {
     // Bare powers: one column of numbers with decimal points, nothing above them but blank
@@ -81,21 +73,9 @@ struct DialectOptions {
     std::string demandColumn{};   // the heat demand's column, as --column names one; empty: none
 };
 
-// The start of the input that the detection looks at: up to kHeadLines lines within
-// kHeadBytes bytes.
-constexpr std::size_t kHeadLines = 200;
-constexpr std::size_t kHeadBytes = std::size_t(1) << 20;
 // The columns of a line that the detection looks at; the timestamp and the power are among
 // them in any export, and a hostile line of millions of cells costs no more.
 constexpr std::size_t kDetectedColumns = 1000;
-
-// How much of the head the detection looks at: up to kHeadLines lines (ending in '\n', or in
-// '\r' alone in a file of old Macs) within kHeadBytes bytes, however much more the reads
-// happened to bring, so that what is found never depends on them.
-std::size_t DetectedLength(const std::string& head);
-// The byte the head's lines end in: '\n', or '\r' alone in a file of old Macs (more of those
-// than of '\n' in its first lines).
-char HeadLineEnd(const std::string& head);
 
 // From the start of the input (head: up to kHeadLines lines, a BOM included; wholeInput:
 // nothing follows). False with a message (UTF-8, no new line) when there is no table to read
@@ -113,19 +93,10 @@ LineReader::Ends ReaderEnds(const ProfileDialect& dialect);
 // The delimiter the cells are split at: 0 for one column.
 char CellDelimiter(const ProfileDialect& dialect);
 
-// What was found, for the summary (plain letters) and the report (Czech), UTF-8.
+// What was found, for the summary (plain letters) and the report (Czech), UTF-8
+// (description.cpp).
 std::string DescribeDialect(const ProfileDialect& dialect, Spelling spelling = Spelling::kPlain);
 // Where the unit was read, in the description's words: "ze zahlavi", "z uvodu, radek 3",
 // "--unit" ...
 std::string UnitSourceName(const ProfileDialect& dialect, Spelling spelling);
 
-// A header cell as UTF-8, for messages: the encoding undone; shown as '?' every control
-// character (C0, DEL, C1) and every byte that is no character (not UTF-8, or one that
-// Windows-1250 leaves free), so that a terminal shows the cell and nothing else.
-std::string CellForMessage(const std::string& cell, ProfileEncoding encoding);
-
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-
-// Encoding: a BOM, else UTF-8 when every byte of the head is, else Windows-1250 (wholeInput:
-// a sequence cut off at the head's end is no UTF-8). Profiles and the exchanger file alike.
-ProfileEncoding DetectEncoding(const std::string& head, bool wholeInput);

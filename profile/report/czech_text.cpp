@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "decimal/characters.h"
 #include "decimal/format_fixed.h"
 #include "field/field_text.h"
 #include "profile/stats/report_statistics.h"
@@ -19,7 +20,7 @@ namespace {
 std::string Czech(const std::string& plain) {
     std::size_t start = plain.size() && (plain[0] == '-' || plain[0] == '+') ? 1 : 0;
     std::size_t end = start;
-    while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9') ++end;
+    while (end < plain.size() && IsDigit(plain[end])) ++end;
     const std::size_t mantissa = plain.find_first_of("eE");
     const bool zero = plain.find_first_of("123456789") >= mantissa;
     std::string text = start == 0 || zero ? "" : plain[0] == '-' ? kMinusSign : "+";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "decimal/characters.h"
 #include "field/field_text.h"
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
@@ -27,7 +28,7 @@ constexpr bool StartsWithDigit(const Cell& cell, bool sign = false) {
     std::size_t i = 0;
     while (i < cell.length && IsFieldBlank(cell.text[i])) ++i;
     if (sign && i < cell.length && (cell.text[i] == '-' || cell.text[i] == '+')) ++i;
-    return i < cell.length && cell.text[i] >= '0' && cell.text[i] <= '9';
+    return i < cell.length && IsDigit(cell.text[i]);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "profile/dialect/head_table.h"
+
+#include "profile/cells/power_cell.h"
+#include "profile/dialect/delimiter.h"
+#include "profile/dialect/message_cells.h"
+
+namespace {
+
+// A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
+bool IsComment(const HeadRecord& record) {
+    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
+}
+
+// The cells of a header or units row (the first kDetectedColumns), as headings.
+std::vector<std::string> Headings(const std::vector<HeadRecord>& records, int record,
+                                  ProfileEncoding encoding) {
+    std::vector<std::string> headings;
+    if (record < 0) return headings;
+    for (const Cell& cell : records[record].cells) headings.push_back(HeadingOf(cell, encoding));
+    return headings;
+}
+
+// The kinds of every record's cells.
+std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& records, bool windows1250) {
+    std::vector<std::vector<CellKind>> kinds;
+    for (const HeadRecord& record : records) {
+        kinds.emplace_back();
+        for (const Cell& cell : record.cells) kinds.back().push_back(KindOfCell(cell, windows1250));
+    }
+    return kinds;
+}
+
+}  // namespace
+
+HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect& dialect) {
+    HeadTable head;
+    head.windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
+    const bool crAlone = dialect.lineEnds == LineEnds::kCr;
+    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), head.windows1250);
+    head.delimiter = delimiter.delimiter;
+    dialect.sepLine = delimiter.sepLine;
+    dialect.oneColumn = delimiter.delimiter == 0;
+    head.records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
+    head.kinds = KindsOf(head.records, head.windows1250);
+    std::vector<bool> excluded(head.records.size());
+    for (std::size_t r = 0; r < head.records.size(); ++r)
+        excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine);
+
+    head.table = FindTable(head.records, head.kinds, excluded, head.windows1250);
+    dialect.preambleRecords = head.table.preambleRecords;
+    dialect.header = head.table.headerRecord >= 0;
+    dialect.headerRecord = head.table.headerRecord;
+    dialect.unitsRecord = head.table.unitsRecord;
+    head.headings = Headings(head.records, head.table.headerRecord, dialect.encoding);
+    head.units = Headings(head.records, head.table.unitsRecord, dialect.encoding);
+    return head;
+}

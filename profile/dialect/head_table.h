@@ -1,0 +1,26 @@
+#pragma once
+// The head read as a table, the step every later one reads. Decides: the delimiter (or one
+// column; delimiter.h) and where the table is (table_bounds.h). Reads: the head's text past a
+// BOM, its encoding and line ends. Writes: ProfileDialect::sepLine, oneColumn,
+// preambleRecords, header, headerRecord, unitsRecord. No option overrides them.
+
+#include <string>
+#include <vector>
+
+#include "profile/dialect/dialect.h"
+#include "profile/dialect/head.h"
+#include "profile/dialect/table_bounds.h"
+
+// The records are views into the head's text, which outlives them.
+struct HeadTable {
+    char delimiter = 0;  // as found: 0 for one column
+    bool windows1250 = false;
+    std::vector<HeadRecord> records;
+    std::vector<std::vector<CellKind>> kinds;  // of each record's cells
+    TableBounds table;
+    std::vector<std::string> headings;  // the header's cells, UTF-8; empty without a header
+    std::vector<std::string> units;     // the units row's cells, UTF-8; empty without one
+};
+
+// body: the detected head past a BOM; wholeInput: nothing follows it.
+HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect& dialect);
