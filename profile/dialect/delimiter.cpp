@@ -1,11 +1,17 @@
 #include "profile/dialect/delimiter.h"
 
+#include <algorithm>
+#include <string>
+
+#include "profile/cells/cells.h"
 #include "profile/cells/power_cell.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/dialect/head.h"
 
 namespace {
 
-constexpr char kCandidates[] = {';', '\t', ','};
+// Aligned columns last: a delimited file whose cells are padded splits as well by its delimiter.
+constexpr char kCandidates[] = {';', '\t', ',', kSpaceAligned};
 
 // "sep=X", also in quotes as some programs write it: X, or 0.
 char SepLineDelimiter(std::string_view line) {
@@ -96,5 +102,8 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         best = run;
         found.delimiter = candidate;
     }
+    if (found.delimiter == kSpaceAligned)
+        for (std::string_view line : lines)
+            found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
     return found;
 }

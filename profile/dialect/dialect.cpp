@@ -257,6 +257,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), windows1250);
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
+    dialect.alignedWidth = delimiter.width;
     const std::vector<HeadRecord> records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
     const std::vector<std::vector<CellKind>> kinds = KindsOf(records, windows1250);
     std::vector<bool> excluded(records.size());
@@ -409,7 +410,8 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
 namespace {
 
 const char* DelimiterName(char delimiter) {
-    return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka" : nullptr;
+    return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka"
+         : delimiter == kSpaceAligned ? "mezery (zarovnané sloupce)" : nullptr;
 }
 
 const char* UnitSourceText(UnitSource source) {

@@ -30,6 +30,7 @@ struct ProfileDialect {
     bool sepLine = false;    // Excel's first line "sep=X" named the delimiter
     bool oneColumn = true;   // no delimiter: each line is one cell
     char delimiter = ',';    // between the cells, and before the results of a row
+    std::size_t alignedWidth = 0;  // kSpaceAligned: the head's widest line, where the results start
     char decimalSeparator = '.';
 
     // The table, in records (profile/reading/records.h) from 0.

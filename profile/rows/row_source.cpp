@@ -81,7 +81,7 @@ bool RowSource::CheckText(const SourceRow& row) {
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none, none, none};
-    if (records_.Quoted()) {
+    if (records_.Quoted() || delimiter_ == kSpaceAligned) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
         for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
