@@ -102,8 +102,10 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         best = run;
         found.delimiter = candidate;
     }
-    if (found.delimiter == kSpaceAligned)
-        for (std::string_view line : lines)
-            found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
+    if (found.delimiter != kSpaceAligned) return found;
+    for (std::string_view line : lines)
+        found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
+    found.columns = AlignedColumnsOf(lines, windows1250);
     return found;
 }
+

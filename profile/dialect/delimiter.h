@@ -9,11 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/cells/aligned_columns.h"
+
 struct DelimiterFound {
     char delimiter = 0;    // 0: one column
     bool sepLine = false;  // the first line is "sep=X"
-    std::size_t width = 0;  // aligned columns: the widest line, in characters
+    // Aligned columns: the widest line, in characters, and where the columns stand.
+    std::size_t width = 0;
+    std::vector<ColumnSpan> columns;
 };
 
 // lines: the head's lines (past a BOM); windows1250: how a no-break space is written.
 DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool windows1250);
+

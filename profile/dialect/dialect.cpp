@@ -258,7 +258,9 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
     dialect.alignedWidth = delimiter.width;
-    const std::vector<HeadRecord> records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
+    dialect.alignedColumns = delimiter.columns;
+    const std::vector<HeadRecord> records =
+        HeadRecords(body, crAlone, delimiter.delimiter, wholeInput, {dialect.alignedColumns, windows1250});
     const std::vector<std::vector<CellKind>> kinds = KindsOf(records, windows1250);
     std::vector<bool> excluded(records.size());
     for (std::size_t r = 0; r < records.size(); ++r)

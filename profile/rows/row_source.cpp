@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "field/field_text.h"
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
@@ -81,7 +82,8 @@ bool RowSource::CheckText(const SourceRow& row) {
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none, none, none};
-    if (records_.Quoted() || delimiter_ == kSpaceAligned) {
+    if (delimiter_ == kSpaceAligned) return SplitAligned(row);
+    if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
         for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
@@ -112,6 +114,23 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
         if (column == dialect_.demandColumn) cells.demand = {p, length};
         if (!next) break;
         p = next + 1;
+    }
+    return cells;
+}
+
+// Text in aligned columns: a row's cells as AlignedCells gives them.
+RowSource::Cells RowSource::SplitAligned(const SourceRow& row) const {
+    const Cell none{row.text + row.length, 0};
+    Cells cells{none, none, none, none, none};
+    AlignedCells(dialect_.alignedColumns, row.text, row.length, format_.windows1250, alignedCells_);
+    for (std::size_t i = 0; i < alignedCells_.size() && int(i) <= lastColumn_; ++i) {
+        const int column = int(i);
+        const Cell& cell = alignedCells_[i];
+        if (column == dialect_.powerColumn) cells.power = cell;
+        if (column == dialect_.time.column) cells.first = cell;
+        if (column == dialect_.time.second) cells.second = cell;
+        if (column == dialect_.tagColumn) cells.tag = cell;
+        if (column == dialect_.demandColumn) cells.demand = cell;
     }
     return cells;
 }
@@ -301,7 +320,8 @@ inline void RowSource::CountData(const SourceRow& row) {
 
 void RowSource::CountNotNumber(std::uint64_t line, const char* text, std::size_t length) {
     if (facts_.notNumbers.size() == kNamedNotNumbers) return;
-    const Cell cell = CellAt(text, length, delimiter_, dialect_.powerColumn);
+    const Cell cell = delimiter_ == kSpaceAligned ? Split({RowKind::kKept, text, length}).power
+                                                  : CellAt(text, length, delimiter_, dialect_.powerColumn);
     facts_.notNumbers.push_back({line, CellForMessage(CellText(cell), dialect_.encoding)});
 }
 
