@@ -56,10 +56,24 @@ std::vector<ColumnSpan> AlignedColumnsOf(const std::vector<std::string_view>& li
     return columns;
 }
 
+bool WithinAlignedColumns(const std::vector<ColumnSpan>& columns, const char* line, std::size_t length,
+                          bool windows1250) {
+    std::vector<Cell> cells;
+    RunsOfSpaces(line, length, cells);
+    if (columns.empty() || cells.size() >= columns.size() || cells[0].length == 0) return false;
+    for (const Cell& cell : cells) {
+        const std::size_t first = Characters(line, cell.text, windows1250);
+        const std::size_t end = first + Characters(cell.text, cell.text + cell.length, windows1250);
+        if (first < columns.front().first || end > columns.back().end) return false;
+    }
+    return true;
+}
+
 void AlignedCells(const std::vector<ColumnSpan>& columns, const char* line, std::size_t length, bool windows1250,
                   std::vector<Cell>& cells) {
     RunsOfSpaces(line, length, cells);
-    if (columns.empty() || cells.size() == columns.size()) return;
+    const bool blank = cells.size() == 1 && cells[0].length == 0;
+    if (columns.empty() || cells.size() == columns.size() || blank) return;
     cells.clear();
     const char* const end = line + length;
     const char* from = line;

@@ -27,6 +27,11 @@ struct AlignedLayout {
 // two or more.
 std::vector<ColumnSpan> AlignedColumnsOf(const std::vector<std::string_view>& lines, bool windows1250);
 
+// Whether a line with fewer cells between its runs of spaces than the columns stands within
+// them: a row of the table with a blank cell, or with two cells touching.
+bool WithinAlignedColumns(const std::vector<ColumnSpan>& columns, const char* line, std::size_t length,
+                          bool windows1250);
+
 // The cells of a line (cells: cleared first): between its runs of spaces when they are as
 // many as the columns (or no columns are known), else cut where the columns end, each cut
 // without the spaces around it.

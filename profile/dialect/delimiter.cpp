@@ -59,8 +59,10 @@ bool IsOneCell(std::string_view line, bool windows1250) {
 
 // The most lines in one run of lines that a test keeps together: for a delimiter, lines it
 // splits into the same number of cells, two or more, some of them holding anything past the
-// first; for one column, lines of one cell.
-std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool windows1250) {
+// first (in aligned columns, a line of fewer cells within the columns counts as one of
+// theirs); for one column, lines of one cell.
+std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool windows1250,
+                       const std::vector<ColumnSpan>& columns) {
     std::size_t best = 0, current = 0, cells = 0;
     bool filled = false;  // the current run has a line with a cell past the first
     for (std::string_view line : lines) {
@@ -70,6 +72,8 @@ std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimite
         if (delimiter) {
             count = CellCount(line, delimiter, beyondFirst);
             if (delimiter == ',' && count > 1 && IsOneDecimalNumber(line, windows1250)) count = 1;
+            if (delimiter == kSpaceAligned && WithinAlignedColumns(columns, line.data(), line.size(), windows1250))
+                count = columns.size();
         }
         const bool member = delimiter ? count > 1 : IsOneCell(line, windows1250);
         if (!member || count != cells) {
@@ -95,9 +99,10 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         return found;
     }
     // The delimiter whose run is longest, and not shorter than one column's.
-    std::size_t best = LongestRun(lines, 0, windows1250);
+    const std::vector<ColumnSpan> columns = AlignedColumnsOf(lines, windows1250);
+    std::size_t best = LongestRun(lines, 0, windows1250, columns);
     for (char candidate : kCandidates) {
-        const std::size_t run = LongestRun(lines, candidate, windows1250);
+        const std::size_t run = LongestRun(lines, candidate, windows1250, columns);
         if (run == 0 || run < best || (found.delimiter && run == best)) continue;
         best = run;
         found.delimiter = candidate;
@@ -105,7 +110,7 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
     if (found.delimiter != kSpaceAligned) return found;
     for (std::string_view line : lines)
         found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
-    found.columns = AlignedColumnsOf(lines, windows1250);
+    found.columns = columns;
     return found;
 }
 
