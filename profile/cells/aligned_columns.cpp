@@ -61,10 +61,14 @@ bool WithinAlignedColumns(const std::vector<ColumnSpan>& columns, const char* li
     std::vector<Cell> cells;
     RunsOfSpaces(line, length, cells);
     if (columns.empty() || cells.size() >= columns.size() || cells[0].length == 0) return false;
+    // Each cell over a column of the table's rows, none beyond them.
     for (const Cell& cell : cells) {
         const std::size_t first = Characters(line, cell.text, windows1250);
         const std::size_t end = first + Characters(cell.text, cell.text + cell.length, windows1250);
         if (first < columns.front().first || end > columns.back().end) return false;
+        bool over = false;
+        for (const ColumnSpan& column : columns) over = over || (first < column.end && column.first < end);
+        if (!over) return false;
     }
     return true;
 }

@@ -28,7 +28,8 @@ struct AlignedLayout {
 std::vector<ColumnSpan> AlignedColumnsOf(const std::vector<std::string_view>& lines, bool windows1250);
 
 // Whether a line with fewer cells between its runs of spaces than the columns stands within
-// them: a row of the table with a blank cell, or with two cells touching.
+// them, each cell over one of them or two: a row of the table with a blank cell, or with two
+// cells touching.
 bool WithinAlignedColumns(const std::vector<ColumnSpan>& columns, const char* line, std::size_t length,
                           bool windows1250);
 
