@@ -82,7 +82,6 @@ bool RowSource::CheckText(const SourceRow& row) {
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none, none, none};
-    if (delimiter_ == kSpaceAligned) return SplitAligned(row);
     if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
@@ -194,7 +193,8 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     // The head had no row to tell the power column by: a row now cannot be read.
     if (dialect_.powerColumn < 0)
         return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
-    const Cells cells = Split(row);
+    // Text in aligned columns out of the common path's way.
+    const Cells cells = delimiter_ != kSpaceAligned ? Split(row) : SplitAligned(row);
     if (dialect_.time.layout == TimeLayout::kNone) {
         if (dialect_.demandColumn >= 0) ReadDemand(cells.demand, row);
         return ReadWithoutTime(row, cells.power, isData, held);
@@ -320,7 +320,7 @@ inline void RowSource::CountData(const SourceRow& row) {
 
 void RowSource::CountNotNumber(std::uint64_t line, const char* text, std::size_t length) {
     if (facts_.notNumbers.size() == kNamedNotNumbers) return;
-    const Cell cell = delimiter_ == kSpaceAligned ? Split({RowKind::kKept, text, length}).power
+    const Cell cell = delimiter_ == kSpaceAligned ? SplitAligned({RowKind::kKept, text, length}).power
                                                   : CellAt(text, length, delimiter_, dialect_.powerColumn);
     facts_.notNumbers.push_back({line, CellForMessage(CellText(cell), dialect_.encoding)});
 }

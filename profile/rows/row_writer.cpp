@@ -32,20 +32,19 @@ bool IsAligned(const ProfileDialect& dialect) {
 }  // namespace
 
 RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
-    : echo_(dialect.delimited), bom_(dialect.encoding == ProfileEncoding::kUtf8Bom),
+    : out_(IsAligned(dialect) ? scratch_ : out), echo_(dialect.delimited), bom_(dialect.encoding == ProfileEncoding::kUtf8Bom),
       windows1250_(dialect.delimited && dialect.encoding == ProfileEncoding::kWindows1250),
       delimiter_(IsAligned(dialect) ? kFieldMark : dialect.delimited ? dialect.delimiter : ','),
       comma_(dialect.delimited && dialect.decimalSeparator == ','),
       // A decimal comma in a comma-delimited file needs quotes, as the input has them.
-      quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter),
+      quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter), aligned_(IsAligned(dialect)),
       firstValue_(dialect.delimited && ConvertsPower(dialect) ? 0 : 1),
-      lineEnd_(LineEndOf(dialect)), aligned_(IsAligned(dialect)), lineWidth_(dialect.alignedWidth),
+      lineEnd_(LineEndOf(dialect)), lineWidth_(dialect.alignedWidth),
       target_(out),
       scratch_([this](const char* data, std::size_t size) {
           line_.append(data, size);
           return true;
-      }, aligned_ ? 4096 : 0),
-      out_(aligned_ ? scratch_ : target_) {
+      }, aligned_ ? 4096 : 0) {
     const char* headings[] = {kHeadingPower, kHeadingRealPower, kHeadingExhaustTemp, kHeadingMassFlow,
                               kHeadingFlueGasEnergy, kHeadingOutOfRange};
     for (int i = firstValue_; i < 6; ++i) widths_.push_back(std::max(DisplayWidth(headings[i]), kAlignedWidth));
@@ -53,6 +52,13 @@ RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
 
 std::size_t RowWriter::Width(const std::string& text) const {
     return windows1250_ ? text.size() : DisplayWidth(text);
+}
+
+void RowWriter::AlignedRow(const char* text, std::size_t length, float power, const OperatingPoint& point,
+                           const HeatRow* heat) {
+    if (heat) Results<true>(text, length, power, point, heat);
+    else Results<false>(text, length, power, point, nullptr);
+    Align(length);
 }
 
 void RowWriter::Align(std::size_t leadLength) {

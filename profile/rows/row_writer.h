@@ -52,6 +52,7 @@ public:
     void Units(const char* text, std::size_t length);
     void Kept(const char* text, std::size_t length);
     void Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+        if (aligned_) return AlignedRow(text, length, power, point, nullptr);
         Results<false>(text, length, power, point, nullptr);
     }
     // With an exchanger, its columns after the flag: heat, stack and water outlet temperature,
@@ -60,6 +61,7 @@ public:
     void HeatColumns(const ExchangerSettings& settings, bool withDemand);
     void Row(const char* text, std::size_t length, float power, const OperatingPoint& point,
              const HeatRow& heat) {
+        if (aligned_) return AlignedRow(text, length, power, point, &heat);
         Results<true>(text, length, power, point, &heat);
     }
     void Missing(const char* text, std::size_t length) { Unread(text, length, kMissingMark); }
@@ -91,25 +93,27 @@ private:
         if (aligned_) Align(leadLength);
     }
     void Align(std::size_t leadLength);
+    // A row's results in aligned columns, out of the common path's way.
+    void AlignedRow(const char* text, std::size_t length, float power, const OperatingPoint& point,
+                    const HeatRow* heat);
     std::size_t Width(const std::string& text) const;
 
+    OutputBuffer& out_;  // target_, or scratch_ for aligned columns (set up before either)
     bool echo_, bom_, windows1250_;
     char delimiter_;
-    bool comma_, quoted_;
+    bool comma_, quoted_, aligned_;
     int firstValue_;  // 0: the power in kW is the first result, 1: it is not shown
     const char* lineEnd_;
     // With an exchanger: how many heat columns follow the flag, their headings and units.
     int heatColumns_ = 0;
     bool heatReference_ = false, heatDemand_ = false;
     std::vector<std::string> heatHeadings_, heatUnits_;
-    bool aligned_;
     std::size_t lineWidth_;            // aligned: where the results start, in characters
     std::vector<std::size_t> widths_;  // aligned: of each result's column
     bool headerLine_ = false;          // aligned: the line is the header, its fields headings
     OutputBuffer& target_;             // where the lines go
     std::string line_;                 // aligned: the line being written
     OutputBuffer scratch_;             // aligned: gathers the line into line_
-    OutputBuffer& out_;                // target_, or scratch_ for aligned columns
 };
 
 // Inline, as the batch writes millions of rows through them.
@@ -183,5 +187,4 @@ inline void RowWriter::Results(const char* text, std::size_t length, float power
         for (const char* m = HeatLimitMark(h.limit); *m; ++m) *p++ = *m;
     }
     out_.Commit(End(p));
-    EndLine(echo_ ? length : 0);
 }
