@@ -13,6 +13,20 @@ bool CellSplitter::NextQuoted(Cell& cell) {
     return true;
 }
 
+bool CellSplitter::NextAligned(Cell& cell) {
+    const char* start = p_;
+    while (start != end_ && *start == ' ') ++start;
+    // The cell ends at the next run of two or more spaces, or with the line.
+    const char* cellEnd = start;
+    while (cellEnd != end_ && !(*cellEnd == ' ' && (cellEnd + 1 == end_ || cellEnd[1] == ' '))) ++cellEnd;
+    const char* next = cellEnd;
+    while (next != end_ && *next == ' ') ++next;
+    cell = {start, std::size_t(cellEnd - start)};
+    p_ = next;
+    done_ = next == end_;
+    return true;
+}
+
 std::string CellText(const Cell& cell) {
     std::string text;
     for (std::size_t i = 0; i < cell.length; ++i) {

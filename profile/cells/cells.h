@@ -2,10 +2,17 @@
 // The cells of one line of a delimited profile. A cell that starts with a double quote runs
 // to the next quote that is not doubled ("" stands for a quote inside), as spreadsheets
 // write cells holding the delimiter; a quote left open runs to the end of the line.
+//
+// Text in aligned columns (a spreadsheet's "formatted text", a database's text output) has
+// the delimiter kSpaceAligned: its cells lie between runs of two or more spaces, the spaces
+// before the first and after the last are no cells, and a single space stays inside its cell
+// (a date and its time, "1.1.2025 0:15"; thousands "12 500"); no quotes there.
 
 #include <cstddef>
 #include <cstring>
 #include <string>
+
+constexpr char kSpaceAligned = ' ';
 
 struct Cell {
     const char* text;    // between the quotes of a quoted cell ("" not yet undone)
@@ -22,6 +29,7 @@ public:
     // memory.
     bool Next(Cell& cell) {
         if (done_) return false;
+        if (delimiter_ == kSpaceAligned) return NextAligned(cell);
         if (p_ != end_ && *p_ == '"') return NextQuoted(cell);
         const void* next = std::memchr(p_, delimiter_, std::size_t(end_ - p_));
         const char* cellEnd = next ? static_cast<const char*>(next) : end_;
@@ -33,6 +41,7 @@ public:
 
 private:
     bool NextQuoted(Cell& cell);
+    bool NextAligned(Cell& cell);
 
     const char* p_;
     const char* end_;

@@ -1,11 +1,17 @@
 #include "profile/dialect/delimiter.h"
 
+#include <algorithm>
+#include <string>
+
+#include "profile/cells/cells.h"
 #include "profile/cells/power_cell.h"
+#include "profile/cells/text_encoding.h"
 #include "profile/dialect/head.h"
 
 namespace {
 
-constexpr char kCandidates[] = {';', '\t', ','};
+// Aligned columns last: a delimited file whose cells are padded splits as well by its delimiter.
+constexpr char kCandidates[] = {';', '\t', ',', kSpaceAligned};
 
 // "sep=X", also in quotes as some programs write it: X, or 0.
 char SepLineDelimiter(std::string_view line) {
@@ -53,9 +59,16 @@ bool IsOneCell(std::string_view line, bool windows1250) {
 
 // The most lines in one run of lines that a test keeps together: for a delimiter, lines it
 // splits into the same number of cells, two or more, some of them holding anything past the
-// first; for one column, lines of one cell.
-std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool windows1250) {
-    std::size_t best = 0, current = 0, cells = 0;
+// first (in aligned columns, a line of fewer cells within the columns passed over); for one
+// column, lines of one cell.
+struct Run {
+    std::size_t lines = 0, cells = 0;  // of the longest run, and its lines' cells
+};
+
+Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool windows1250,
+               const std::vector<ColumnSpan>& columns) {
+    Run best;
+    std::size_t current = 0, cells = 0;
     bool filled = false;  // the current run has a line with a cell past the first
     for (std::string_view line : lines) {
         if (IsNeutral(line)) continue;
@@ -64,6 +77,10 @@ std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimite
         if (delimiter) {
             count = CellCount(line, delimiter, beyondFirst);
             if (delimiter == ',' && count > 1 && IsOneDecimalNumber(line, windows1250)) count = 1;
+            // A row of aligned columns with a blank cell or two touching keeps the run, but only
+            // the rows that show the columns make it (a padded preamble above one column shows none).
+            if (delimiter == kSpaceAligned && WithinAlignedColumns(columns, line.data(), line.size(), windows1250))
+                continue;
         }
         const bool member = delimiter ? count > 1 : IsOneCell(line, windows1250);
         if (!member || count != cells) {
@@ -74,7 +91,7 @@ std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimite
         cells = count;
         ++current;
         filled = filled || beyondFirst || !delimiter;
-        if (filled && current > best) best = current;
+        if (filled && current > best.lines) best = {current, cells};
     }
     return best;
 }
@@ -88,13 +105,23 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         found.sepLine = true;
         return found;
     }
-    // The delimiter whose run is longest, and not shorter than one column's.
-    std::size_t best = LongestRun(lines, 0, windows1250);
+    // The delimiter whose run is longest, and not shorter than one column's; aligned columns
+    // as long as another's run win with more cells (a decimal comma splits each of their rows
+    // once, as a comma-delimited file's).
+    const std::vector<ColumnSpan> columns = AlignedColumnsOf(lines, windows1250);
+    Run best = LongestRun(lines, 0, windows1250, columns);
     for (char candidate : kCandidates) {
-        const std::size_t run = LongestRun(lines, candidate, windows1250);
-        if (run == 0 || run < best || (found.delimiter && run == best)) continue;
+        const Run run = LongestRun(lines, candidate, windows1250, columns);
+        const bool moreCells = candidate == kSpaceAligned && run.cells > best.cells;
+        if (run.lines == 0 || run.lines < best.lines || (found.delimiter && run.lines == best.lines && !moreCells))
+            continue;
         best = run;
         found.delimiter = candidate;
     }
+    if (found.delimiter != kSpaceAligned) return found;
+    for (std::string_view line : lines)
+        found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
+    found.columns = columns;
     return found;
 }
+

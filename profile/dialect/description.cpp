@@ -9,7 +9,8 @@
 namespace {
 
 const char* DelimiterName(char delimiter) {
-    return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka" : nullptr;
+    return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka"
+         : delimiter == kSpaceAligned ? "mezery (zarovnané sloupce)" : nullptr;
 }
 
 const char* UnitSourceText(UnitSource source) {

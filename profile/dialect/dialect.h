@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/power_unit.h"
 #include "profile/dialect/encoding.h"
 #include "profile/dialect/line_ends.h"
@@ -29,6 +31,9 @@ struct ProfileDialect {
     bool sepLine = false;    // Excel's first line "sep=X" named the delimiter
     bool oneColumn = true;   // no delimiter: each line is one cell
     char delimiter = ',';    // between the cells, and before the results of a row
+    // kSpaceAligned: the head's widest line, where the results start, and where its columns stand.
+    std::size_t alignedWidth = 0;
+    std::vector<ColumnSpan> alignedColumns;
     char decimalSeparator = '.';
 
     // The table, in records (profile/reading/records.h) from 0.

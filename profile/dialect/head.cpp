@@ -50,7 +50,7 @@ std::vector<std::string_view> HeadLines(const std::string& text, bool crAlone, b
 }
 
 std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char delimiter,
-                                    bool wholeInput) {
+                                    bool wholeInput, const AlignedLayout& aligned) {
     const std::vector<HeadLine> lines = LinesOf(text, crAlone);
     std::vector<HeadRecord> records;
     for (std::size_t i = 0; i < lines.size();) {
@@ -69,7 +69,13 @@ std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char 
                                        last.start + last.length - lines[first].start);
         record.firstLine = first + 1;
         record.lastLine = i;
-        record.cells = SplitCells(record.text.data(), record.text.size(), delimiter, record.columns);
+        if (delimiter == kSpaceAligned) {
+            AlignedCells(aligned.columns, record.text.data(), record.text.size(), aligned.windows1250, record.cells);
+            record.columns = record.cells.size();
+            if (record.cells.size() > kDetectedColumns) record.cells.resize(kDetectedColumns);
+        } else {
+            record.cells = SplitCells(record.text.data(), record.text.size(), delimiter, record.columns);
+        }
         records.push_back(std::move(record));
     }
     return records;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/cells.h"
 #include "profile/reading/line_reader.h"
 
@@ -25,11 +26,12 @@ struct HeadRecord {
 // the end of the head (wholeInput false) counts only when there is no other.
 std::vector<std::string_view> HeadLines(const std::string& text, bool crAlone, bool wholeInput);
 
-// Its records, with the cells a delimiter gives (0: each record is one cell): a line, or the
-// lines a quoted cell holds, up to the one that closes it. A record cut off by the end of the
-// head counts only when there is no other.
+// Its records, with the cells a delimiter gives (0: each record is one cell; kSpaceAligned:
+// as AlignedCells gives them by the columns of aligned): a line, or the lines a quoted cell
+// holds, up to the one that closes it. A record cut off by the end of the head counts only
+// when there is no other.
 std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char delimiter,
-                                    bool wholeInput);
+                                    bool wholeInput, const AlignedLayout& aligned = {});
 
 // The cells of a text, the first kDetectedColumns; columns: how many in all.
 std::vector<Cell> SplitCells(const char* text, std::size_t length, char delimiter, std::size_t& columns);

@@ -40,7 +40,9 @@ HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect
     head.delimiter = delimiter.delimiter;
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
-    head.records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);
+    dialect.alignedWidth = delimiter.width;
+    dialect.alignedColumns = delimiter.columns;
+    head.records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput, {dialect.alignedColumns, head.windows1250});
     head.kinds = KindsOf(head.records, head.windows1250);
     std::vector<bool> excluded(head.records.size());
     for (std::size_t r = 0; r < head.records.size(); ++r)

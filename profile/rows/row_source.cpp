@@ -7,6 +7,7 @@
 
 #include "decimal/characters.h"
 #include "field/field_text.h"
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
@@ -117,6 +118,23 @@ inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     return cells;
 }
 
+// Text in aligned columns: a row's cells as AlignedCells gives them.
+RowSource::Cells RowSource::SplitAligned(const SourceRow& row) const {
+    const Cell none{row.text + row.length, 0};
+    Cells cells{none, none, none, none, none};
+    AlignedCells(dialect_.alignedColumns, row.text, row.length, format_.windows1250, alignedCells_);
+    for (std::size_t i = 0; i < alignedCells_.size() && int(i) <= lastColumn_; ++i) {
+        const int column = int(i);
+        const Cell& cell = alignedCells_[i];
+        if (column == dialect_.powerColumn) cells.power = cell;
+        if (column == dialect_.time.column) cells.first = cell;
+        if (column == dialect_.time.second) cells.second = cell;
+        if (column == dialect_.tagColumn) cells.tag = cell;
+        if (column == dialect_.demandColumn) cells.demand = cell;
+    }
+    return cells;
+}
+
 // A row labelled as a sum of others (Celkem, Průměr, ...) in its first cell.
 bool RowSource::IsTotalsRow(const SourceRow& row) const {
     if (dialect_.powerColumn == 0) return false;
@@ -176,7 +194,8 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     // The head had no row to tell the power column by: a row now cannot be read.
     if (dialect_.powerColumn < 0)
         return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
-    const Cells cells = Split(row);
+    // Text in aligned columns out of the common path's way.
+    const Cells cells = delimiter_ != kSpaceAligned ? Split(row) : SplitAligned(row);
     if (dialect_.time.layout == TimeLayout::kNone) {
         if (dialect_.demandColumn >= 0) ReadDemand(cells.demand, row);
         return ReadWithoutTime(row, cells.power, isData, held);
@@ -306,7 +325,8 @@ inline void RowSource::CountData(const SourceRow& row) {
 
 void RowSource::CountNotNumber(std::uint64_t line, const char* text, std::size_t length) {
     if (facts_.notNumbers.size() == kNamedNotNumbers) return;
-    const Cell cell = CellAt(text, length, delimiter_, dialect_.powerColumn);
+    const Cell cell = delimiter_ == kSpaceAligned ? SplitAligned({RowKind::kKept, text, length}).power
+                                                  : CellAt(text, length, delimiter_, dialect_.powerColumn);
     facts_.notNumbers.push_back({line, CellForMessage(CellText(cell), dialect_.encoding)});
 }
 

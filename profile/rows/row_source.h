@@ -119,6 +119,7 @@ private:
     bool CheckLine(const SourceRow& row);
     bool CheckText(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
+    Cells SplitAligned(const SourceRow& row) const;
     bool IsTotalsRow(const SourceRow& row) const;
     void ReadPower(const Cell& power, SourceRow& row);
     void ReadDemand(const Cell& demand, SourceRow& row) const;
@@ -182,6 +183,8 @@ private:
     TimestampReader otherOrder_;
     bool anyDay_ = false;
     std::int64_t lastDay_ = 0, lastOtherDay_ = 0;
+
+    mutable std::vector<Cell> alignedCells_;  // text in aligned columns: a row's cells
 
     ReadingFacts facts_;
     std::string error_;

@@ -9,7 +9,11 @@
 // output the same way and every line of the input is the same line of the output; a header
 // row gets the results' headings, a units row their units, and the lines that hold no row
 // are written as they were, without results. A result is quoted only where it must be: a
-// decimal comma in a comma-delimited file.
+// decimal comma in a comma-delimited file. Text in aligned columns (kSpaceAligned) gets its
+// results in aligned columns too, as a spreadsheet opens such text again by the columns'
+// widths and mevratc by the runs of spaces: the line padded to the widest line of the head,
+// then each result after two spaces in a column as wide as its heading (at least
+// kAlignedWidth), the values to the right, the headings to the left, an empty result blank.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +34,9 @@
 extern const char kMissingMark[];
 extern const char kNotNumberMark[];
 
+// Aligned columns: the narrowest column of a result.
+constexpr std::size_t kAlignedWidth = 12;
+
 class RowWriter {
 public:
     RowWriter(const ProfileDialect& dialect, OutputBuffer& out);
@@ -45,6 +52,7 @@ public:
     void Units(const char* text, std::size_t length);
     void Kept(const char* text, std::size_t length);
     void Row(const char* text, std::size_t length, float power, const OperatingPoint& point) {
+        if (aligned_) return AlignedRow(text, length, power, point, nullptr);
         Results<false>(text, length, power, point, nullptr);
     }
     // With an exchanger, its columns after the flag: heat, stack and water outlet temperature,
@@ -53,6 +61,7 @@ public:
     void HeatColumns(const ExchangerSettings& settings, bool withDemand);
     void Row(const char* text, std::size_t length, float power, const OperatingPoint& point,
              const HeatRow& heat) {
+        if (aligned_) return AlignedRow(text, length, power, point, &heat);
         Results<true>(text, length, power, point, &heat);
     }
     void Missing(const char* text, std::size_t length) { Unread(text, length, kMissingMark); }
@@ -78,17 +87,33 @@ private:
     // cell as CSV writes it.
     void Lead(const char* text, std::size_t length);
     void Unread(const char* text, std::size_t length, const char* mark);
+    // Aligned columns: the line just written (its lead of leadLength bytes, then its results
+    // between kFieldMark) laid out.
+    void EndLine(std::size_t leadLength) {
+        if (aligned_) Align(leadLength);
+    }
+    void Align(std::size_t leadLength);
+    // A row's results in aligned columns, out of the common path's way.
+    void AlignedRow(const char* text, std::size_t length, float power, const OperatingPoint& point,
+                    const HeatRow* heat);
+    std::size_t Width(const std::string& text) const;
 
-    OutputBuffer& out_;
+    OutputBuffer& out_;  // target_, or scratch_ for aligned columns (set up before either)
     bool echo_, bom_, windows1250_;
     char delimiter_;
-    bool comma_, quoted_;
+    bool comma_, quoted_, aligned_;
     int firstValue_;  // 0: the power in kW is the first result, 1: it is not shown
     const char* lineEnd_;
     // With an exchanger: how many heat columns follow the flag, their headings and units.
     int heatColumns_ = 0;
     bool heatReference_ = false, heatDemand_ = false;
     std::vector<std::string> heatHeadings_, heatUnits_;
+    std::size_t lineWidth_;            // aligned: where the results start, in characters
+    std::vector<std::size_t> widths_;  // aligned: of each result's column
+    bool headerLine_ = false;          // aligned: the line is the header, its fields headings
+    OutputBuffer& target_;             // where the lines go
+    std::string line_;                 // aligned: the line being written
+    OutputBuffer scratch_;             // aligned: gathers the line into line_
 };
 
 // Inline, as the batch writes millions of rows through them.

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/cells.h"
 
 namespace {
@@ -422,6 +424,81 @@ TEST(ProfileCells, SplitsAsSpreadsheetsQuote) {
     const Cell cell = CellAt(line.data(), line.size(), ';', 1);
     EXPECT_EQ(std::string(cell.text, cell.length), "1,5");
     EXPECT_EQ(CellAt(line.data(), line.size(), ';', 5).length, 0u);
+}
+
+// Text in aligned columns: cells between runs of two or more spaces, a single space inside
+// a cell; a line the runs do not split into the table's cells is cut where the columns end.
+TEST(ProfileCells, AlignedCellsLieBetweenRunsOfSpacesOrWhereTheColumnsEnd) {
+    using V = std::vector<std::string>;
+    // Columns of "Datum a čas      Výkon [kW]  Napětí [V]" over rows of this shape.
+    const std::vector<std::string_view> head = {"      1.1.2025 0:00        25,38        229,7",
+                                                "     1.1.2025 10:00         5,08          229"};
+    const std::vector<ColumnSpan> columns = AlignedColumnsOf(head, false);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].end, 19u);
+    EXPECT_EQ(columns[1].end, 32u);
+    struct Case {
+        std::string line;
+        V cells;
+    } cases[] = {
+        {"", V{""}},
+        {"   ", V{""}},
+        {"      1.1.2025 0:00        25,38        229,7", V{"1.1.2025 0:00", "25,38", "229,7"}},
+        {"  12 500  x y  ", V{"12 500", "x y"}},  // no columns known for two cells: the runs
+        // A blank power: the voltage stays in its column.
+        {"      1.1.2025 0:30                     230,5", V{"1.1.2025 0:30", "", "230,5"}},
+        // An error written to the left of its cell, right after the date.
+        {"     1.1.2025 10:00#N/A                   230", V{"1.1.2025 10:00", "#N/A", "230"}},
+        // A cell with two spaces inside: cut where the columns end.
+        {"      1.1.2025 0:00  viz   12     230", V{"1.1.2025 0:00", "viz   12", "230"}},
+        // A line shorter than the columns: its cells empty.
+        {"      1.1.2025 0:45", V{"1.1.2025 0:45", "", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Cell> cells;
+        AlignedCells(c.cells.size() == 2 ? std::vector<ColumnSpan>{} : columns, c.line.data(), c.line.size(),
+                     false, cells);
+        V texts;
+        for (const Cell& cell : cells) texts.push_back(CellText(cell));
+        EXPECT_EQ(texts, c.cells) << c.line;
+    }
+    EXPECT_EQ(CellsOf("  1.1.2025 0:15   12,5 kW ", kSpaceAligned), (V{"1.1.2025 0:15", "12,5 kW"}));
+    // Characters, not bytes: a heading's letters in UTF-8 count once.
+    const std::vector<std::string_view> czech = {"\xC4\x8C\xC3\xADslo  P", "1      2"};
+    EXPECT_EQ(AlignedColumnsOf(czech, false)[0].end, 5u);
+    EXPECT_EQ(AlignedColumnsOf(czech, true)[0].end, 7u);
+}
+
+// Text in aligned columns is told from a delimited file whose cells are padded, and from one
+// column with spaces inside.
+TEST(ProfileDialect, TellsTextInAlignedColumns) {
+    struct Case {
+        std::string head;
+        char delimiter;
+        bool oneColumn;
+        int powerColumn;
+    } cases[] = {
+        {"Datum            V\xC3\xBDkon [kW]  Nap\xC4\x9Bt\xC3\xAD [V]\r\n"
+         "1.1.2025 0:00          12,5       230,1\r\n1.1.2025 0:15          25,0       229,8\r\n",
+         kSpaceAligned, false, 1},
+        // Right-aligned under left-aligned headings, a blank power, an error touching the date.
+        {"Datum a \xC4\x8D" "as        V\xC3\xBDkon [kW]   Nap\xC4\x9Bt\xC3\xAD [V]   \n"
+         "      1.1.2025 0:00        25,38          229\n      1.1.2025 0:15                     230\n"
+         "     1.1.2025 10:00#N/A                   230\n      1.1.2025 0:45        10,86        231,1\n",
+         kSpaceAligned, false, 1},
+        {"Datum ;  P  \n1.1.2025 0:00 ;  12,5  \n1.1.2025 0:15 ;  13  \n", ';', false, 1},
+        {"Datum\tP  [kW]\n1.1.2025 0:00\t  12,5\n1.1.2025 0:15\t  13\n", '\t', false, 1},
+        {"12 500\n13 000\n", ',', true, 0},
+        {"Vykon [kW]\n12,5\n13\n", ';', true, 0},
+    };
+    for (const Case& c : cases) {
+        const ProfileDialect dialect = Detect(c.head);
+        EXPECT_EQ(dialect.delimiter, c.delimiter) << c.head;
+        EXPECT_EQ(dialect.oneColumn, c.oneColumn) << c.head;
+        EXPECT_EQ(dialect.powerColumn, c.powerColumn) << c.head;
+    }
+    EXPECT_NE(DescribeDialect(Detect(cases[0].head)).find("oddelovac mezery (zarovnane sloupce), desetinna carka"),
+              std::string::npos);
 }
 
 }  // namespace

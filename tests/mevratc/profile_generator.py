@@ -61,7 +61,12 @@ NOT_YET = {
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
 
-DELIMITERS = [("semicolon", 4, ";"), ("comma", 2, ","), ("tab", 2, "\t"), ("one_column", 1, None)]
+# fixed_width: the cells padded with spaces to their column's width, two or more between
+# columns, numbers and times to the right, text to the left, a blank cell all spaces (what a
+# spreadsheet's "formatted text" and a database's text output write).
+FIXED_WIDTH = "  "
+DELIMITERS = [("semicolon", 4, ";"), ("comma", 2, ","), ("tab", 2, "\t"), ("one_column", 1, None),
+              ("fixed_width", 1, FIXED_WIDTH)]
 DECIMALS = [("decimal_comma", 3, ","), ("decimal_point", 2, ".")]
 # A grouping shows only in numbers of four digits or more before the decimal separator.
 # Whole numbers (a power in W without a fraction) grouped by a point or a comma show no
@@ -252,6 +257,14 @@ def quoted(cell, delimiter):
     if delimiter and (delimiter in cell or '"' in cell):
         return '"%s"' % cell.replace('"', '""')
     return cell
+
+
+def fixed_width_line(cells, lines):
+    """A line in fixed column widths: each column as wide as its widest cell in the file, two
+    spaces between, a cell that starts as a number or a time to the right, text to the left."""
+    widths = [max(len(line[c]) for line in lines if c < len(line)) for c in range(len(cells))]
+    return FIXED_WIDTH.join(c.rjust(w) if re.match(r"[-+]?\d", c) else c.ljust(w)
+                            for c, w in zip(cells, widths)).rstrip(" ")
 
 
 def time_cells(form, local, utc, interval, decimal):
@@ -577,8 +590,11 @@ def generate(seed, excluded=()):
         lines.append(footer)
 
     # A preamble's label and value in one cell when the file has one column.
-    text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
-                   + v["line_end"] for cells in lines)
+    if delimiter == FIXED_WIDTH:
+        text = "".join(fixed_width_line(cells, lines) + v["line_end"] for cells in lines)
+    else:
+        text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
+                       + v["line_end"] for cells in lines)
     encoding, bom = v["encoding"]
     try:
         data = bom + text.encode(encoding)
@@ -805,6 +821,8 @@ def selftest():
         layout, delimiter = shape.features["layout"], shape["delimiter"] or ": "
         encoding, bom = shape["encoding"]
         lines = [line for line in re.split("\r\n|\r|\n", data[len(bom):].decode(encoding)) if line]
+        if delimiter == FIXED_WIDTH:  # its cells as between delimiters: padding is no part of them
+            lines, delimiter = [re.sub(r"  +", ";", line.strip()) for line in lines], ";"
         rows = [line for line in lines if re.match(r"-?\d", line)]
         seen.add(layout)
         if layout == "pasted_overlap":

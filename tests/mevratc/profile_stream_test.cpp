@@ -325,6 +325,46 @@ TEST(ProfileStream, EveryLineOfATableStaysWhereItWas) {
         << bare.messages;
 }
 
+// Text in aligned columns: each row's power where its column stands, a blank one missing
+// (the voltage after it not taken for it), an error touching the date no number; the
+// results in columns of their own after the widest line, which a second run reads again.
+TEST(ProfileStream, AlignedColumnsAreReadWhereTheyStandAndAnsweredInColumns) {
+    const std::string input =
+        "Datum a \xC4\x8D" "as        V\xC3\xBDkon [kW]   Nap\xC4\x9Bt\xC3\xAD [V]   \r\n"
+        "      1.1.2025 0:00         12,5          229\r\n"
+        "      1.1.2025 0:15                     230,1\r\n"
+        "      1.1.2025 0:30#N/A                   230\r\n"
+        "      1.1.2025 0:45          1,5        231,1\r\n";
+    const StreamRun run = Stream(input, 7);
+    EXPECT_EQ(run.status, kExitOutOfRange) << run.messages;
+    // Each line is 45 characters wide; each result after two spaces in a column as wide as
+    // its heading (21, 24, 21, 25) or 12.
+    EXPECT_EQ(run.out,
+              "Datum a \xC4\x8D" "as        V\xC3\xBDkon [kW]   Nap\xC4\x9Bt\xC3\xAD [V]     Realny el. vykon [kW]  "
+              "V\xC3\xBDstupn\xC3\xAD teplota [st. C]  Hmotnostn\xC3\xAD tok [kg/s]  Energie ve spalinach [kW]  "
+              "Mimo rozsah\r\n"
+              "      1.1.2025 0:00         12,5          229" + std::string(17, ' ') + "9,4125" +
+              std::string(20, ' ') + "229,35" + std::string(18, ' ') + "0,208" + std::string(20, ' ') + "53,3784" +
+              std::string(13, ' ') + "0\r\n"
+              "      1.1.2025 0:15                     230,1" + std::string(108, ' ') + "chybi\r\n"
+              "      1.1.2025 0:30#N/A                   230" + std::string(103, ' ') + "neni cislo\r\n"
+              "      1.1.2025 0:45          1,5        231,1" + std::string(16, ' ') + "-1,2025" +
+              std::string(25, ' ') + "0" + std::string(22, ' ') + "0" + std::string(26, ' ') + "0" +
+              std::string(13, ' ') + "1\r\n");
+    EXPECT_NE(run.messages.find("oddelovac mezery (zarovnane sloupce), desetinna carka, konce radku CR LF, "
+                                "zahlavi, cas ve sloupci 1 (d.m.rrrr h:mm), vykon ve sloupci 2"),
+              std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("radku 4, mimo rozsah 1, chybi 1, neni cislo 1,"), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("neni cislo: radek 4 \"#N/A\""), std::string::npos) << run.messages;
+    // The output read again, its power named: the same rows, their results once more.
+    ProfileOptions column;
+    column.column = "2";
+    const StreamRun again = Stream(run.out, 1000, column);
+    EXPECT_NE(again.messages.find("oddelovac mezery (zarovnane sloupce)"), std::string::npos) << again.messages;
+    EXPECT_NE(again.messages.find("radku 4, mimo rozsah 1, chybi 1, neni cislo 1,"), std::string::npos)
+        << again.messages;
+}
+
 // What comes after the last data row is held back until a row or the end tells what it is,
 // and only so much: a longer run of lines without a row goes out as it was, only counted.
 TEST(ProfileStream, LinesAfterTheLastRowAreHeldWithinABound) {

@@ -31,7 +31,10 @@ HEADINGS = ["Realny el. vykon [kW]", "Výstupní teplota [st. C]", "Hmotnostní 
 UNITS = ["kW", "st. C", "kg/s", "kW", ""]
 LINE_ENDS = {"CRLF": b"\r\n", "LF": b"\n", "CR": b"\r"}
 ENCODINGS = {"utf-8": "UTF-8", "cp1250": "Windows-1250", "utf-16": "UTF-16 LE s BOM"}
-DELIMITERS = {";": "oddelovac strednik", ",": "oddelovac carka", "\t": "oddelovac tabulator"}
+# " ": text in aligned columns, cells between runs of spaces.
+DELIMITERS = {";": "oddelovac strednik", ",": "oddelovac carka", "\t": "oddelovac tabulator",
+              " ": "oddelovac mezery (zarovnane sloupce)"}
+ALIGNED_WIDTH = 12  # the narrowest column of a result in aligned columns
 NOT_A_NUMBER = "neni cislo"
 
 
@@ -60,6 +63,9 @@ def records_and_lines(truth, data):
     """The CSV records of the file (RFC 4180, as Python's csv reads them) and, for each, the
     index of its last physical line (from 0)."""
     text = data.decode("utf-8-sig" if truth["encoding"] in ("utf-8", "utf-16") else truth["encoding"])
+    if truth["delimiter"] == " ":
+        lines = text.split(LINE_ENDS[truth["line_end"]].decode())[:-1]
+        return [re.split(r"  +", line.strip()) for line in lines], list(range(len(lines)))
     reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
     records, ends = [], []
     for record in iter(lambda: next(reader, None), None):
@@ -99,6 +105,18 @@ class Expected:
         converted = truth["power_unit"] != "kW"
         first, last = truth["data_records"]
         out = list(lines)
+        aligned = truth["delimiter"] == " "
+        headings = (["Výkon [kW]"] if converted else []) + HEADINGS
+        if aligned:
+            # The results in columns of their own after the head's widest line.
+            texts = [line.decode(encoding) for line in lines]
+            width = max(len(t) for t in texts[:200])
+            widths = [max(len(h), ALIGNED_WIDTH) for h in headings]
+
+            def laid_out(line, fields, left=False):
+                text = texts[line].ljust(width) + "".join(
+                    "  " + (f.ljust(w) if left else f.rjust(w)) for f, w in zip(fields, widths))
+                return text.rstrip(" ").encode(encoding)
         powers = truth["powers_kw"]
         self.real = self.flue = self.highest = 0.0
         self.out_of_range = 0
@@ -107,24 +125,36 @@ class Expected:
             line = ends[record - 1]
             if power is None:
                 results = d * (6 if converted else 5) + NOT_A_NUMBER
+                fields = [""] * (5 if converted else 4) + [NOT_A_NUMBER]
             else:
                 kw = f32(power)
                 values, in_range = reference_point(TABLE, kw)
                 shown = ([kw] if converted else []) + values
                 results = "".join(d + number_text(v, truth) for v in shown) + d + ("0" if in_range else "1")
+                fields = [number_text(v, truth) for v in shown] + ["0" if in_range else "1"]
                 if in_range:
                     self.real += values[0]
                     self.flue += values[3]
                     self.highest = max(self.highest, values[3])
                 else:
                     self.out_of_range += 1
-            out[line] += results.encode(encoding)
+            if aligned:
+                out[line] = laid_out(line, fields)
+            else:
+                out[line] += results.encode(encoding)
         if truth["header_record"]:
-            headings = (["Výkon [kW]"] if converted else []) + HEADINGS
-            out[ends[truth["header_record"] - 1]] += "".join(d + h for h in headings).encode(encoding)
+            line = ends[truth["header_record"] - 1]
+            if aligned:
+                out[line] = laid_out(line, headings, left=True)
+            else:
+                out[line] += "".join(d + h for h in headings).encode(encoding)
         if truth["units_record"]:
             units = (["kW"] if converted else []) + UNITS
-            out[ends[truth["units_record"] - 1]] += "".join(d + u for u in units).encode(encoding)
+            line = ends[truth["units_record"] - 1]
+            if aligned:
+                out[line] = laid_out(line, units, left=True)
+            else:
+                out[line] += "".join(d + u for u in units).encode(encoding)
         self.output = (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out)
         if truth["encoding"] == "utf-16":
             self.output = b"\xff\xfe" + self.output.decode("utf-8-sig").encode("utf-16-le")

@@ -11,6 +11,7 @@ import csv
 import io
 import json
 import os
+import re
 import sys
 import unittest
 
@@ -31,6 +32,16 @@ def line_end_of(text):
     if "\r\n" in text:
         return "CRLF"
     return "CR" if "\r" in text and "\n" not in text else "LF"
+
+
+def fixed_width_records(text, truth):
+    """Text in fixed column widths (delimiter " "), each line cut where a column starts: where
+    the header's headings start, as a spreadsheet writes them at the left of their cells."""
+    lines = text.split(LINE_ENDS[truth["line_end"]])[:-1]
+    header = lines[truth["header_record"] - 1]
+    starts = [m.start() for m in re.finditer(r"(?:^|(?<=  ))\S", header)]
+    bounds = list(zip(starts, starts[1:] + [None]))
+    return [[line[a:b].strip() for a, b in bounds] for line in lines]
 
 
 class RealProfiles(unittest.TestCase):
@@ -63,12 +74,16 @@ class RealProfiles(unittest.TestCase):
                 self.assertLess(len(data), 20 * 1024, "kept small")
                 text = data.decode("utf-8-sig" if truth["encoding"] == "utf-8" else truth["encoding"])
                 self.assertEqual(line_end_of(text), truth["line_end"])
-                reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
-                records, starts = [], []
-                for record in iter(lambda: next(reader, None), None):
-                    records.append(record)
-                    starts.append(reader.line_num - sum(
-                        c.count("\n") + c.count("\r") - c.count("\r\n") for c in record))
+                if truth["delimiter"] == " ":
+                    records = fixed_width_records(text, truth)
+                    starts = list(range(1, len(records) + 1))
+                else:
+                    reader = csv.reader(io.StringIO(text, newline=""), delimiter=truth["delimiter"])
+                    records, starts = [], []
+                    for record in iter(lambda: next(reader, None), None):
+                        records.append(record)
+                        starts.append(reader.line_num - sum(
+                            c.count("\n") + c.count("\r") - c.count("\r\n") for c in record))
 
                 first, last = truth["data_records"]
                 powers = truth["powers_kw"]

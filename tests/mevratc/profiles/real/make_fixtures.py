@@ -119,10 +119,19 @@ def cell(value, style=None):
     return '<table:table-cell office:value-type="string">%s</table:table-cell>' % paragraphs
 
 
-def fods(rows):
+def fods(rows, widths=()):
+    """The sheet; widths: of its first columns ("1.5in"), which a fixed-width save keeps."""
     body = "".join("<table:table-row>%s</table:table-row>\n" % "".join(
         cell(*c) if isinstance(c, tuple) else cell(c) for c in row) for row in rows)
-    return FODS_HEAD % styles_xml() + body + FODS_TAIL
+    head = FODS_HEAD % styles_xml()
+    if widths:
+        columns = "".join('<style:style style:name="co%d" style:family="table-column">'
+                          '<style:table-column-properties style:column-width="%s"/></style:style>' % (i, w)
+                          for i, w in enumerate(widths))
+        head = head.replace("<office:body>", "<office:automatic-styles>%s</office:automatic-styles>"
+                            "<office:body>" % columns)
+        head += "".join('<table:table-column table:style-name="co%d"/>' % i for i in range(len(widths)))
+    return head + body + FODS_TAIL
 
 
 class LibreOffice:
@@ -135,6 +144,8 @@ class LibreOffice:
                                       check=True).stdout.strip()
 
     def save_as_csv(self, source_name, source, locale, options, import_options=None):
+        """options: as csv_options gives them, or with FIX for the separator: text in fixed
+        column widths (the sheet's), the spreadsheet's "formatted text"."""
         work = tempfile.mkdtemp(dir=self.dir)
         path = os.path.join(work, source_name)
         with open(path, "wb") as f:
@@ -357,6 +368,24 @@ def libreoffice_utf16_fixture(lo):
           truth(lo.how("cs_CZ.UTF-8", options), "Czech LibreOffice's Unicode text: UTF-16 little-endian "
                 "with its BOM, tabs, decimal commas, a note with a character beyond the BMP", p,
                 encoding="utf-16", delimiter="\t", power_heading="Činný výkon [kW]"))
+
+
+def fixed_width_fixture(lo):
+    """Text in the sheet's column widths (the field separator FIX): cells padded with
+    spaces, numbers to the right, text to the left, as a spreadsheet's "formatted text
+    (space delimited)" has them; a formula's #N/A among the powers."""
+    day = quarter_hours(96)
+    p = powers_kw(96, 15)
+    volts = [round(229 + (i * 37 % 30) / 10, 1) for i in range(96)]
+    options = "FIX,34,76,1,,0,false,true,true"
+    sheet = [["Datum a čas", "Výkon [kW]", "Napětí [V]"]] + [
+        [(t, "d.m.yyyy h:mm"), "=NA()" if i == 40 else v, u] for i, (t, v, u) in enumerate(zip(day, p, volts))]
+    write("lo-cs-fixed-width.prn",
+          lo.save_as_csv("profil.fods", fods(sheet, ("1.5in", "1in", "1in")).encode(), "cs_CZ.UTF-8", options),
+          truth(lo.how("cs_CZ.UTF-8", options), "text in fixed column widths (the sheet's: 1.5, 1 and 1 "
+                "inch): the date and time right-aligned in one cell with one space, decimal commas, "
+                "the headings to the left, a #N/A", [None if i == 40 else v for i, v in enumerate(p)],
+                delimiter=" ", not_numbers=[(42, "#N/A")]))
 
 
 def hand_fixtures():
@@ -796,6 +825,7 @@ def main():
         try:
             libreoffice_fixtures(lo)
             libreoffice_utf16_fixture(lo)
+            fixed_width_fixture(lo)
         finally:
             lo.close()
     hand_fixtures()
