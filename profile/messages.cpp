@@ -218,6 +218,16 @@ std::string EnergyWithoutIntervalMessage(const std::string& label, const char* u
            " za radek a profil nema kroky casu, ze kterych by byl vykon" + kGiveTheInterval;
 }
 
+std::string GroupingOrDecimalMessage(const std::string& label, const std::string& cell) {
+    std::string whole;
+    for (char c : cell)
+        if (c != '.' && c != ',') whole += c;
+    const char* separator = cell.find(',') != std::string::npos ? "carka" : "tecka";
+    return "sloupec " + label + ": cislo " + cell + " je desetinne (desetinna " + separator + ") i cele (" +
+           whole + ", " + separator + " mezi tisici) a jednotka neni uvedena; zadejte ji volbou --unit "
+           "(ve W, Wh a J jsou to tisice, v ostatnich desetinna mista)";
+}
+
 std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step) {
     return "energie byly prevedeny na vykon za krok " + headStep + " min z prvnich radku, ale nejcastejsi "
            "krok profilu je " + step + " min" + kGiveTheInterval;

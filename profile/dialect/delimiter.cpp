@@ -36,9 +36,13 @@ bool IsNeutral(std::string_view line) {
     return true;
 }
 
-// A comma within one decimal number ("12,5" whole) splits nothing.
+// A comma within one number, as its decimal separator ("12,5") or between its thousands
+// ("12,345.6"), splits nothing.
 bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
-    return ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber;
+    for (char separator : {',', '.'})
+        if (ReadPowerCell(line.data(), line.size(), {separator, windows1250}).value == CellValue::kNumber)
+            return true;
+    return false;
 }
 
 // A line of one column: no candidate splits it into cells that hold anything past the first.

@@ -2,8 +2,9 @@
 // The delimiter of a profile: the one Excel's first line "sep=X" names, else the candidate
 // (semicolon, tab, comma) whose cells are the most consistent: the most lines in one run of
 // lines with the same number of cells, two or more, and not fewer than in the longest run of
-// lines of one cell (then the file is one column). A comma within one decimal number ("12,5"
-// whole) does not split its line, and a blank cell after a value ("30\t") is no column.
+// lines of one cell (then the file is one column). A comma within one number ("12,5" or
+// "12,345.6" whole) does not split its line, and a blank cell after a value ("30\t") is no
+// column.
 
 #include <string_view>
 #include <vector>

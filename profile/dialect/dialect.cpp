@@ -85,15 +85,18 @@ std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& record
     return kinds;
 }
 
-// The number cells of the data rows, for the decimal separator.
-std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
-                                     const std::vector<std::vector<CellKind>>& kinds,
-                                     const std::vector<int>& dataRecords) {
-    std::vector<std::string> cells;
+// The number cells of the data rows, column by column, for the decimal separator.
+std::vector<std::vector<std::string>> NumberCells(const std::vector<HeadRecord>& records,
+                                                  const std::vector<std::vector<CellKind>>& kinds,
+                                                  const std::vector<int>& dataRecords) {
+    std::vector<std::vector<std::string>> columns;
     for (int r : dataRecords)
         for (std::size_t i = 0; i < records[r].cells.size(); ++i)
-            if (kinds[r][i] == CellKind::kNumber) cells.push_back(CellText(records[r].cells[i]));
-    return cells;
+            if (kinds[r][i] == CellKind::kNumber) {
+                if (columns.size() <= i) columns.resize(i + 1);
+                columns[i].push_back(CellText(records[r].cells[i]));
+            }
+    return columns;
 }
 
 // The columns mostly of numbers in the data rows, the time's aside; the marks where a value
@@ -268,8 +271,9 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.header = table.headerRecord >= 0;
     dialect.headerRecord = table.headerRecord;
     dialect.unitsRecord = table.unitsRecord;
-    dialect.decimalSeparator = DetectDecimalSeparator(
-        NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
+    const DecimalFound decimal = DetectDecimalSeparator(NumberCells(records, kinds, table.dataRecords),
+                                                       dialect.oneColumn ? ',' : delimiter.delimiter);
+    dialect.decimalSeparator = decimal.separator;
     dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';
     const std::vector<std::string> headings = Headings(records, table.headerRecord, dialect.encoding);
     const std::vector<std::string> units = Headings(records, table.unitsRecord, dialect.encoding);
@@ -374,6 +378,25 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         dialect.unitLine = unit.line;
         dialect.unitColumn = unit.column;
     }
+    // Bare powers as mevratc has always read them: one column with decimal points and
+    // nothing above it but blank and comment lines.
+    bool onlySkipped = true;
+    for (int r = 0; r < dialect.preambleRecords; ++r)
+        onlySkipped = onlySkipped && IsSkippedLine(records[r].text.data(), records[r].text.size());
+    dialect.delimited = !(dialect.oneColumn && dialect.decimalSeparator == '.' && !dialect.header &&
+                          dialect.unitsRecord < 0 && onlySkipped);
+    // Numbers that read either way: the unit tells, but bare powers have decimal points.
+    const std::vector<int>& undecided = decimal.undecidedColumns;
+    if (dialect.delimited &&
+        std::find(undecided.begin(), undecided.end(), dialect.powerColumn) != undecided.end()) {
+        dialect.decimalSeparator = PowerDecimalSeparator(decimal.separator, dialect.unit, dialect.unitSource);
+        if (!dialect.decimalSeparator) {
+            error = GroupingOrDecimalMessage(ColumnLabel(headings, dialect.powerColumn),
+                                             CellForMessage(decimal.undecidedCell, dialect.encoding));
+            return false;
+        }
+        if (dialect.oneColumn) dialect.delimiter = dialect.decimalSeparator == ',' ? ';' : ',';
+    }
     if (dialect.demandColumn >= 0) {
         UnitFound unit;
         if (!unitOf(dialect.demandColumn, dialect.demandName, 0, unit)) {
@@ -396,13 +419,6 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
             return false;
         }
     }
-    // Bare powers as mevratc has always read them: one column with decimal points and
-    // nothing above it but blank and comment lines.
-    bool onlySkipped = true;
-    for (int r = 0; r < dialect.preambleRecords; ++r)
-        onlySkipped = onlySkipped && IsSkippedLine(records[r].text.data(), records[r].text.size());
-    dialect.delimited = !(dialect.oneColumn && dialect.decimalSeparator == '.' && !dialect.header &&
-                          dialect.unitsRecord < 0 && onlySkipped);
     return true;
 }
 

@@ -189,13 +189,56 @@ TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
         {"Datum;P\n1.1.2025 0:00;17.271,6\n", ','},
         {"Datum;P\n1.1.2025 0:00;1.234.567\n", ','},
         {"Datum;P\n1.1.2025 0:00;0.250\n", '.'},   // a lone zero before: no grouping
-        {"Datum;P\n1.1.2025 0:00;17.271\n", '.'},  // three digits alone prove nothing: the point
-        {"Datum;P\n1.1.2025 0:00;17,271\n", ','},
+        // One separator before three digits proves nothing by itself: 17.271 or 17271. The
+        // unit tells: thousandths of a W, a Wh or a J are no meter's, of a kW they are.
+        {"Datum;P [kW]\n1.1.2025 0:00;17.271\n", '.'},
+        {"Datum;P [kW]\n1.1.2025 0:00;17,271\n", ','},
+        {"Datum;P [MWh]\n1.1.2025 0:00;1.271\n1.1.2025 1:00;2.500\n", '.'},
+        {"Datum;P [W]\n1.1.2025 0:00;17.271\n", ','},
+        {"Datum;P [W]\n1.1.2025 0:00;17,271\n", '.'},
+        {"Datum;E [Wh]\n1.1.2025 0:00;12.500\n1.1.2025 1:00;1.250\n", ','},
+        {"Datum;P\n1.1.2025 0:00;17,271 W\n", '.'},
+        {"Jednotka;W\nDatum;P\n1.1.2025 0:00;17.271\n", ','},
+        // Whole numbers of up to three digits beside them: as decimals the column would hold
+        // both 843 and 12.5, a thousand times apart; whatever the unit, a grouping.
+        {"Datum;P [W]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
+        {"Datum;P [kW]\n1.1.2025 0:00;12,500\n1.1.2025 0:15;843\n", '.'},
+        {"Datum;P\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
+        {"Datum;P [kW]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;0\n", '.'},  // a zero says nothing
+        // Proof in another column decides, whatever the unit; whole hours beside decide nothing.
+        {"Datum;P [W];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
+        {"Datum;P [kW];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
+        {"Datum;Hodina;P [kW]\n1.1.2025;0;12.500\n1.1.2025;1;13.250\n1.1.2025;2;9.125\n", '.'},
+        {"12.500\n13.250\n", '.'},  // bare powers have decimal points
+        // Apostrophes group; the separator after them is the decimal one.
+        {"Datum;P\n1.1.2025 0:00;12'345,6\n", ','},
+        {"Date,P\n2025-01-01 00:00,12'345.6\n", '.'},
+        {"Leistung\n12'345.6\n843.2\n", '.'},
         {"Datum;P\n1.1.2025 0:00;12\n", ','},     // none shown: the comma beside a semicolon
         {"Date,P\n2025-01-01 00:00,12\n", '.'},   // and the point beside a comma
         {"Date,P\n2025-01-01 00:00,\"17,271.6\"\n", '.'},
     };
     for (const Case& c : cases) EXPECT_EQ(Detect(c.head).decimalSeparator, c.decimal) << c.head;
+}
+
+// Numbers that read either way with no unit anywhere: refused, naming both readings and the
+// option that tells; the option read as a unit found.
+TEST(ProfileDialect, RefusesNumbersThatReadEitherWay) {
+    EXPECT_EQ(Refusal("Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n"),
+              "sloupec 2 (P): cislo 17.271 je desetinne (desetinna tecka) i cele (17271, tecka mezi tisici) a "
+              "jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v ostatnich "
+              "desetinna mista)");
+    EXPECT_EQ(Refusal("Vykon\n12,500\n"),
+              "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
+              "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
+              "ostatnich desetinna mista)");
+    const std::string head = "Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n";
+    for (const auto& [unit, decimal] : {std::pair<const char*, char>{"W", ','}, {"kW", '.'}, {"J", ','}}) {
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(head, true, {"", unit, 0, ""}, dialect, error)) << unit << ": " << error;
+        EXPECT_EQ(dialect.decimalSeparator, decimal) << unit;
+    }
 }
 
 TEST(ProfileDialect, TheColumnOptionChooses) {

@@ -55,15 +55,9 @@ NOT_YET = {
     "extra_columns": "reactive power, current or voltage taken for the power when the power's heading "
                      "names no unit",
     "time_iso_one_digit_hour": "the rows before the first two-digit hour taken for a preamble",
-    "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
-                        "column of such cells lost",
-    "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
-    "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
     "time_month_name": "days as 30. ledna 2025 not known as dates: no time, 60 min assumed, preamble "
                        "lines counted as rows",
     "time_hungarian": "days as 2025. 01. 30. likewise: no time, 60 min assumed",
-    "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
-                             "delimiter, 12 W read",
     "time_epoch_seconds": "epoch seconds under a time heading read as a number column: no time, 60 min "
                           "assumed",
     "time_epoch_ms": "epoch milliseconds likewise: no time, 60 min assumed",
@@ -553,6 +547,10 @@ def generate(seed, excluded=()):
              "not_numbers": sum(1 for t in holes.values() if t != ""), "must_refuse": bool(v["tie"])}
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
+    bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
+    if place == "nowhere" and not bare and not v["extras"] and time_form != "time_excel_days" and all(
+            re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", power_text(values[i])) for i in range(rows) if i not in holes):
+        truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
     if table:
         real = flue = highest = 0.0
         out_of_range = 0
