@@ -45,6 +45,23 @@ bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
     return false;
 }
 
+// Every comma of the line inside one number of a cell that another candidate makes: the
+// comma splits nothing there ("1.1.2025 0:00;12,5;ok" and "Celkem;40,5" are not cut at it).
+bool CommasOnlyInNumbers(std::string_view line, bool windows1250) {
+    for (char other : {';', '\t'}) {
+        std::size_t count;
+        const std::vector<Cell> cells = SplitCells(line.data(), line.size(), other, count);
+        if (count < 2 || cells.size() < count) continue;
+        bool inNumbers = true;
+        for (const Cell& cell : cells) {
+            const std::string_view text(cell.text, cell.length);
+            inNumbers = inNumbers && (text.find(',') == std::string_view::npos || IsOneDecimalNumber(text, windows1250));
+        }
+        if (inNumbers) return true;
+    }
+    return false;
+}
+
 // A line of one column: no candidate splits it into cells that hold anything past the first.
 bool IsOneCell(std::string_view line, bool windows1250) {
     for (char candidate : kCandidates) {
@@ -67,7 +84,9 @@ std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimite
         std::size_t count = 1;
         if (delimiter) {
             count = CellCount(line, delimiter, beyondFirst);
-            if (delimiter == ',' && count > 1 && IsOneDecimalNumber(line, windows1250)) count = 1;
+            if (delimiter == ',' && count > 1 &&
+                (IsOneDecimalNumber(line, windows1250) || CommasOnlyInNumbers(line, windows1250)))
+                count = 1;
         }
         const bool member = delimiter ? count > 1 : IsOneCell(line, windows1250);
         if (!member || count != cells) {

@@ -169,6 +169,12 @@ TEST(ProfileDialect, TellsADelimiterFromOneColumn) {
         {"Datum;P\n1.1.2025 0:00;12,5\n1.1.2025 0:15;13,5\n", false, ';', ','},
         {"Datum\tP\n1.1.2025 0:00\t12,5\n", false, '\t', ','},
         {"Zakaznik: Teplarna\nJednotka: kW\nDatum;P\n1.1.2025 0:00;1\n1.1.2025 0:15;2\n", false, ';', ','},
+        // A comma between the thousands of one number, or inside the numbers of another
+        // candidate's cells, cuts nothing (a footer one cell short of the rows is no reason).
+        {"12,345.6\n843.2\n1,500.0\n", true, ',', '.'},
+        {"1.1.2025 0:00;12,5;ok\n1.1.2025 0:15;13,5;ok\nCelkem;40,5\n", false, ';', ','},
+        {"1.1.2025 0:00\t12,5\t\n1.1.2025 0:15\t13,5\t\nCelkem\t40,5\n", false, '\t', ','},
+        {"Date,P\n2025-01-01 00:00,\"12,5\"\n2025-01-01 00:15,\"13,5\"\n", false, ',', ','},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
