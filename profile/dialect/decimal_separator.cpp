@@ -13,7 +13,7 @@ struct Evidence {
 // What a column's cells say beyond proof.
 struct ColumnShows {
     bool commaSeen = false, pointSeen = false;  // shown before three digits only
-    bool smallWhole = false;                    // a whole number of one to three digits, not 0
+    bool wholeHundreds = false;                    // a whole number of three digits (100 to 999)
     std::string cell;                           // a cell that shows a separator before three digits
 };
 
@@ -21,14 +21,10 @@ void Weigh(const std::string& cell, Evidence& evidence, ColumnShows& shows) {
     const std::size_t commas = std::size_t(std::count(cell.begin(), cell.end(), ','));
     const std::size_t points = std::size_t(std::count(cell.begin(), cell.end(), '.'));
     if (commas + points == 0) {
-        std::size_t digits = 0;
-        bool nonZero = false;
-        for (char c : cell)
-            if (IsDigit(c)) {
-                ++digits;
-                nonZero = nonZero || c != '0';
-            }
-        shows.smallWhole = shows.smallWhole || (nonZero && digits <= 3);
+        std::size_t digits = 0, lead = 0;
+        while (lead < cell.size() && !IsDigit(cell[lead])) ++lead;
+        while (lead + digits < cell.size() && IsDigit(cell[lead + digits])) ++digits;
+        shows.wholeHundreds = shows.wholeHundreds || (digits == 3 && cell[lead] != '0');
         return;
     }
     if (commas > 0 && points > 0) {
@@ -76,8 +72,8 @@ DecimalFound DetectDecimalSeparator(const std::vector<std::vector<std::string>>&
     for (const ColumnShows& column : shown) {
         pointSeen = pointSeen || column.pointSeen;
         commaSeen = commaSeen || column.commaSeen;
-        pointGroups = pointGroups || (column.pointSeen && !column.commaSeen && column.smallWhole);
-        commaGroups = commaGroups || (column.commaSeen && !column.pointSeen && column.smallWhole);
+        pointGroups = pointGroups || (column.pointSeen && !column.commaSeen && column.wholeHundreds);
+        commaGroups = commaGroups || (column.commaSeen && !column.pointSeen && column.wholeHundreds);
     }
     if (pointGroups != commaGroups) {
         found.separator = pointGroups ? ',' : '.';

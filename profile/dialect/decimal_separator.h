@@ -7,9 +7,9 @@
 // the one more cells prove (as many: as without proof).
 // Cells that only show one separator before three digits ("17.271") prove nothing by
 // themselves: the same text is 17.271 or 17271. Their column groups whole numbers when it
-// also holds whole numbers of up to three digits ("843" beside "12.500": as decimals the
-// column would hold both 843 and 12.5, a thousand times apart, and no export writes a
-// column's decimals so); else the column stays undecided, and the unit of the power column
+// also holds whole numbers of three digits ("843" beside "12.500": as decimals the column
+// would hold 843 beside 12.5, the one without the decimals the other shows, and as a grouping
+// the numbers run on from 999 to 1 000; a "5" beside "12.125" says nothing); else the column stays undecided, and the unit of the power column
 // tells (PowerDecimalSeparator). Without any separator shown: the comma, but the point in a
 // comma-delimited file.
 

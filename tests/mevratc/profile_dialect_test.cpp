@@ -205,12 +205,13 @@ TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
         {"Datum;E [Wh]\n1.1.2025 0:00;12.500\n1.1.2025 1:00;1.250\n", ','},
         {"Datum;P\n1.1.2025 0:00;17,271 W\n", '.'},
         {"Jednotka;W\nDatum;P\n1.1.2025 0:00;17.271\n", ','},
-        // Whole numbers of up to three digits beside them: as decimals the column would hold
-        // both 843 and 12.5, a thousand times apart; whatever the unit, a grouping.
+        // Whole numbers of three digits beside them: as decimals the column would hold 843
+        // beside 12.5, without the decimals the other shows; whatever the unit, a grouping.
         {"Datum;P [W]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
         {"Datum;P [kW]\n1.1.2025 0:00;12,500\n1.1.2025 0:15;843\n", '.'},
         {"Datum;P\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
-        {"Datum;P [kW]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;0\n", '.'},  // a zero says nothing
+        {"Datum;P [kW]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;0\n", '.'},  // a zero says nothing,
+        {"Datum;P [kW]\n1.1.2025 0:00;12.125\n1.1.2025 0:15;5\n", '.'},  // nor a small whole number
         // Proof in another column decides, whatever the unit; whole hours beside decide nothing.
         {"Datum;P [W];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
         {"Datum;P [kW];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
