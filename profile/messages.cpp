@@ -228,6 +228,12 @@ std::string GroupingOrDecimalMessage(const std::string& label, const std::string
            "(ve W, Wh a J jsou to tisice, v ostatnich desetinna mista)";
 }
 
+std::string CommaOrOneColumnMessage(std::uint64_t line, const std::string& text) {
+    return Line(line) + " \"" + text + "\": cislo s desetinnou carkou, nebo dve cisla mezi carkami, jak carka "
+           "deli zahlavi; vyberte --column 1 pro jeden sloupec s desetinnou carkou, nebo --column CISLO|NAZEV "
+           "sloupce mezi carkami";
+}
+
 std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step) {
     return "energie byly prevedeny na vykon za krok " + headStep + " min z prvnich radku, ale nejcastejsi "
            "krok profilu je " + step + " min" + kGiveTheInterval;

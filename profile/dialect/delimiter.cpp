@@ -102,6 +102,26 @@ std::size_t LongestRun(const std::vector<std::string_view>& lines, char delimite
     return best;
 }
 
+// The heading above the first number lines cut by the comma into as many cells, two or
+// more, as each of those lines: the index of the first of them, or lines.size().
+std::size_t HeadingCutAsRows(const std::vector<std::string_view>& lines, bool windows1250) {
+    std::size_t headingCells = 0, rows = 0, first = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (IsNeutral(line)) continue;
+        bool beyondFirst;
+        const std::size_t cells = CellCount(line, ',', beyondFirst);
+        if (!IsOneDecimalNumber(line, windows1250)) {
+            if (rows > 0) break;  // the table's end
+            headingCells = beyondFirst ? cells : 0;
+            continue;
+        }
+        if (headingCells < 2 || cells != headingCells) return lines.size();
+        if (rows++ == 0) first = i;
+    }
+    return first;
+}
+
 }  // namespace
 
 DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool windows1250) {
@@ -118,6 +138,12 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         if (run == 0 || run < best || (found.delimiter && run == best)) continue;
         best = run;
         found.delimiter = candidate;
+    }
+    const std::size_t row = found.delimiter == 0 ? HeadingCutAsRows(lines, windows1250) : lines.size();
+    if (row < lines.size()) {
+        found.commaOrOneColumn = true;
+        found.firstRowLine = row + 1;
+        found.firstRow = std::string(lines[row]);
     }
     return found;
 }

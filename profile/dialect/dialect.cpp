@@ -257,7 +257,15 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.lineEnds = DetectLineEnds(body);
     const bool crAlone = dialect.lineEnds == LineEnds::kCr;
 
-    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), windows1250);
+    DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), windows1250);
+    // Decimal commas in one column, or columns between commas: --column 1 reads the one column.
+    if (delimiter.commaOrOneColumn) {
+        if (options.column.empty()) {
+            error = CommaOrOneColumnMessage(delimiter.firstRowLine, CellForMessage(delimiter.firstRow, dialect.encoding));
+            return false;
+        }
+        if (options.column != "1") delimiter.delimiter = ',';
+    }
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
     const std::vector<HeadRecord> records = HeadRecords(body, crAlone, delimiter.delimiter, wholeInput);

@@ -248,6 +248,27 @@ TEST(ProfileDialect, RefusesNumbersThatReadEitherWay) {
     }
 }
 
+// One column of decimal commas under a heading the comma cuts as every row: 5,12 or 5 and 12,
+// refused naming the row; --column 1 reads the one column, another choice the columns.
+TEST(ProfileDialect, AHeadingCutByTheCommaAsTheRows) {
+    const std::string head = "# odecet\nHodina,Vykon [kW]\n5,12\n6,15\n";
+    EXPECT_EQ(Refusal(head), "radek 3 \"5,12\": cislo s desetinnou carkou, nebo dve cisla mezi carkami, jak carka "
+                             "deli zahlavi; vyberte --column 1 pro jeden sloupec s desetinnou carkou, nebo "
+                             "--column CISLO|NAZEV sloupce mezi carkami");
+    const ProfileDialect one = Detect(head, "1");
+    EXPECT_TRUE(one.oneColumn);
+    EXPECT_EQ(one.decimalSeparator, ',');
+    for (const char* column : {"2", "Vykon"}) {
+        const ProfileDialect two = Detect(head, column);
+        EXPECT_FALSE(two.oneColumn) << column;
+        EXPECT_EQ(two.delimiter, ',') << column;
+        EXPECT_EQ(two.powerColumn, 1) << column;
+    }
+    // A heading the comma does not cut as the rows: one column, as before.
+    for (const char* other : {"Vykon [kW]\n5,12\n6,15\n", "Hodina,Vykon,Poznamka\n5,12\n6,15\n", "5,12\n6,15\n"})
+        EXPECT_TRUE(Detect(other).oneColumn) << other;
+}
+
 TEST(ProfileDialect, TheColumnOptionChooses) {
     // Several numeric columns: the one whose heading names a power.
     EXPECT_EQ(Detect("cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n").powerColumn, 1);
