@@ -9,9 +9,9 @@
 // themselves: the same text is 17.271 or 17271. Their column groups whole numbers when it
 // also holds whole numbers of three digits ("843" beside "12.500": as decimals the column
 // would hold 843 beside 12.5, the one without the decimals the other shows, and as a grouping
-// the numbers run on from 999 to 1 000; a "5" beside "12.125" says nothing); else the column stays undecided, and the unit of the power column
-// tells (PowerDecimalSeparator). Without any separator shown: the comma, but the point in a
-// comma-delimited file.
+// the numbers run on from 999 to 1 000; a "5" beside "12.125" says nothing); else the column
+// stays undecided, and the unit of the power column tells (PowerDecimalSeparator). Without
+// any separator shown: the comma, but the point in a comma-delimited file.
 
 #include <string>
 #include <vector>

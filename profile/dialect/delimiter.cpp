@@ -55,7 +55,8 @@ bool CommasOnlyInNumbers(std::string_view line, bool windows1250) {
         bool inNumbers = true;
         for (const Cell& cell : cells) {
             const std::string_view text(cell.text, cell.length);
-            inNumbers = inNumbers && (text.find(',') == std::string_view::npos || IsOneDecimalNumber(text, windows1250));
+            const bool comma = text.find(',') != std::string_view::npos;
+            inNumbers = inNumbers && (!comma || IsOneDecimalNumber(text, windows1250));
         }
         if (inNumbers) return true;
     }

@@ -261,7 +261,8 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     // Decimal commas in one column, or columns between commas: --column 1 reads the one column.
     if (delimiter.commaOrOneColumn) {
         if (options.column.empty()) {
-            error = CommaOrOneColumnMessage(delimiter.firstRowLine, CellForMessage(delimiter.firstRow, dialect.encoding));
+            error = CommaOrOneColumnMessage(delimiter.firstRowLine,
+                                            CellForMessage(delimiter.firstRow, dialect.encoding));
             return false;
         }
         if (options.column != "1") delimiter.delimiter = ',';
@@ -386,25 +387,6 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         dialect.unitLine = unit.line;
         dialect.unitColumn = unit.column;
     }
-    // Bare powers as mevratc has always read them: one column with decimal points and
-    // nothing above it but blank and comment lines.
-    bool onlySkipped = true;
-    for (int r = 0; r < dialect.preambleRecords; ++r)
-        onlySkipped = onlySkipped && IsSkippedLine(records[r].text.data(), records[r].text.size());
-    dialect.delimited = !(dialect.oneColumn && dialect.decimalSeparator == '.' && !dialect.header &&
-                          dialect.unitsRecord < 0 && onlySkipped);
-    // Numbers that read either way: the unit tells, but bare powers have decimal points.
-    const std::vector<int>& undecided = decimal.undecidedColumns;
-    if (dialect.delimited &&
-        std::find(undecided.begin(), undecided.end(), dialect.powerColumn) != undecided.end()) {
-        dialect.decimalSeparator = PowerDecimalSeparator(decimal.separator, dialect.unit, dialect.unitSource);
-        if (!dialect.decimalSeparator) {
-            error = GroupingOrDecimalMessage(ColumnLabel(headings, dialect.powerColumn),
-                                             CellForMessage(decimal.undecidedCell, dialect.encoding));
-            return false;
-        }
-        if (dialect.oneColumn) dialect.delimiter = dialect.decimalSeparator == ',' ? ';' : ',';
-    }
     if (dialect.demandColumn >= 0) {
         UnitFound unit;
         if (!unitOf(dialect.demandColumn, dialect.demandName, 0, unit)) {
@@ -426,6 +408,25 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
                                                  UnitName(power ? dialect.unit : dialect.demandUnit));
             return false;
         }
+    }
+    // Bare powers as mevratc has always read them: one column with decimal points and
+    // nothing above it but blank and comment lines.
+    bool onlySkipped = true;
+    for (int r = 0; r < dialect.preambleRecords; ++r)
+        onlySkipped = onlySkipped && IsSkippedLine(records[r].text.data(), records[r].text.size());
+    dialect.delimited = !(dialect.oneColumn && dialect.decimalSeparator == '.' && !dialect.header &&
+                          dialect.unitsRecord < 0 && onlySkipped);
+    // Numbers that read either way: the unit tells, but bare powers have decimal points.
+    const std::vector<int>& undecided = decimal.undecidedColumns;
+    if (dialect.delimited &&
+        std::find(undecided.begin(), undecided.end(), dialect.powerColumn) != undecided.end()) {
+        dialect.decimalSeparator = PowerDecimalSeparator(decimal.separator, dialect.unit, dialect.unitSource);
+        if (!dialect.decimalSeparator) {
+            error = GroupingOrDecimalMessage(ColumnLabel(headings, dialect.powerColumn),
+                                             CellForMessage(decimal.undecidedCell, dialect.encoding));
+            return false;
+        }
+        if (dialect.oneColumn) dialect.delimiter = dialect.decimalSeparator == ',' ? ';' : ',';
     }
     return true;
 }
