@@ -11,8 +11,8 @@ in kW by the independent float32 model. mevratc's outcome must be one of
   - read right: exit 0 or 1 as the rows deserve, and the summary's rows, cells without a
     power, interval, hours and energies those of the truth;
   - refused: exit 2 with a message;
-and a file that does not say what it is (two equally plausible power columns, the unit nowhere)
-must be refused. Anything else fails and names the seed and its shape.
+and a file that does not say what it is (two equally plausible power columns, the unit nowhere;
+every power 1.234, a decimal or a thousand's group, and the unit nowhere) must be refused. Anything else fails and names the seed and its shape.
 
 NOT_YET lists the shape features the reader does not read right yet; each switches its feature
 off in the generated space, so the run is strict for everything else. Remove an entry when
