@@ -233,6 +233,22 @@ std::string EnergyWithoutIntervalMessage(const std::string& label, const char* u
            " za radek a profil nema kroky casu, ze kterych by byl vykon" + kGiveTheInterval;
 }
 
+std::string GroupingOrDecimalMessage(const std::string& label, const std::string& cell) {
+    std::string whole;
+    for (char c : cell)
+        if (c != '.' && c != ',') whole += c;
+    const char* separator = cell.find(',') != std::string::npos ? "carka" : "tecka";
+    return "sloupec " + label + ": cislo " + cell + " je desetinne (desetinna " + separator + ") i cele (" +
+           whole + ", " + separator + " mezi tisici) a jednotka neni uvedena; zadejte ji volbou --unit "
+           "(ve W, Wh a J jsou to tisice, v ostatnich desetinna mista)";
+}
+
+std::string CommaOrOneColumnMessage(std::uint64_t line, const std::string& text) {
+    return Line(line) + " \"" + text + "\": cislo s desetinnou carkou, nebo dve cisla mezi carkami, jak carka "
+           "deli zahlavi; vyberte --column 1 pro jeden sloupec s desetinnou carkou, nebo --column CISLO|NAZEV "
+           "sloupce mezi carkami";
+}
+
 std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step) {
     return "energie byly prevedeny na vykon za krok " + headStep + " min z prvnich radku, ale nejcastejsi "
            "krok profilu je " + step + " min" + kGiveTheInterval;

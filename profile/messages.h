@@ -93,5 +93,11 @@ std::string SeveralUnitsMessage(const std::string& label);
 // Places that say the power column's unit and disagree: each "where: unit".
 std::string UnitsDisagreeMessage(const std::string& label, const std::vector<std::string>& places);
 std::string EnergyWithoutIntervalMessage(const std::string& label, const char* unit);
+// Numbers that show one separator before three digits ("12.500") and nothing that tells a
+// decimal from a thousand's group, the unit nowhere: both readings and --unit, which decides.
+std::string GroupingOrDecimalMessage(const std::string& label, const std::string& cell);
+// One column of decimal commas under a heading the comma cuts as every row: both readings and
+// --column, which decides.
+std::string CommaOrOneColumnMessage(std::uint64_t line, const std::string& text);
 // Energies turned into power over the head's step, which the whole profile does not keep.
 std::string EnergyStepChangedMessage(const std::string& headStep, const std::string& step);

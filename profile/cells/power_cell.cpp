@@ -15,6 +15,7 @@ constexpr std::size_t kLongestCell = 3 * kFieldReadLimit;
 
 constexpr char kNoBreakSpace[] = "\xC2\xA0";
 constexpr char kNarrowNoBreakSpace[] = "\xE2\x80\xAF";
+constexpr char kRightSingleQuotationMark[] = "\xE2\x80\x99";
 
 bool StartsWith(const char* p, const char* end, const char* bytes) {
     const std::size_t n = std::strlen(bytes);
@@ -47,10 +48,19 @@ void Trim(const char*& p, const char*& end, const NumberFormat& format) {
         if ((n = IsFieldBlank(end[-1]) ? 1 : NoBreakSpaceBefore(p, end, format)) == 0) break;
 }
 
-// The length of a thousands separator at p: a space, a no-break space of either width, or
-// the separator that is not the decimal one; 0 for none.
+// The length of an apostrophe at p, as Swiss settings group thousands: the ASCII one, or the
+// right single quotation mark Excel may write in its place; 0 for none.
+std::size_t ApostropheAt(const char* p, const char* end, const NumberFormat& format) {
+    if (*p == '\'') return 1;
+    if (format.windows1250) return static_cast<unsigned char>(*p) == 0x92 ? 1 : 0;
+    return StartsWith(p, end, kRightSingleQuotationMark) ? 3 : 0;
+}
+
+// The length of a thousands separator at p: a space, a no-break space of either width, an
+// apostrophe, or the separator that is not the decimal one; 0 for none.
 std::size_t GroupingAt(const char* p, const char* end, const NumberFormat& format) {
     if (*p == ' ' || *p == (format.decimalSeparator == ',' ? '.' : ',')) return 1;
+    if (const std::size_t apostrophe = ApostropheAt(p, end, format)) return apostrophe;
     return NoBreakSpaceAt(p, end, format);
 }
 

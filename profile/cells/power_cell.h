@@ -1,9 +1,9 @@
 #pragma once
 // A power cell of a profile: the dialog's field rules with the profile's decimal separator in
 // place of the point, and what spreadsheets write around a number: thousands grouped in threes
-// (by a space, a no-break space, a narrow no-break space, or the separator that is not the
-// decimal one: "17 271,6", "17.271,6", "17,271.6"), a unit after the number ("12,50 kW"), and
-// a negative zero ("-0", "-0,00"), which is zero power. Anything else that is not blank is
+// (by a space, a no-break space, a narrow no-break space, an apostrophe, or the separator that
+// is not the decimal one: "17 271,6", "17'271.6", "17.271,6", "17,271.6"), a unit after the
+// number ("12,50 kW"), and a negative zero ("-0", "-0,00"), which is zero power. Anything else that is not blank is
 // not a number: an error of a formula (#N/A, #HODNOTA!, Err:502), a dash, text.
 
 #include <cstddef>

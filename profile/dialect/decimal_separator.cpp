@@ -7,14 +7,26 @@
 namespace {
 
 struct Evidence {
-    int comma = 0, point = 0;           // cells that prove it
-    bool commaSeen = false, pointSeen = false;  // shown before three digits only
+    int comma = 0, point = 0;  // cells that prove it
 };
 
-void Weigh(const std::string& cell, Evidence& evidence) {
+// What a column's cells say beyond proof.
+struct ColumnShows {
+    bool commaSeen = false, pointSeen = false;  // shown before three digits only
+    bool wholeHundreds = false;                    // a whole number of three digits (100 to 999)
+    std::string cell;                           // a cell that shows a separator before three digits
+};
+
+void Weigh(const std::string& cell, Evidence& evidence, ColumnShows& shows) {
     const std::size_t commas = std::size_t(std::count(cell.begin(), cell.end(), ','));
     const std::size_t points = std::size_t(std::count(cell.begin(), cell.end(), '.'));
-    if (commas + points == 0) return;
+    if (commas + points == 0) {
+        std::size_t digits = 0, lead = 0;
+        while (lead < cell.size() && !IsDigit(cell[lead])) ++lead;
+        while (lead + digits < cell.size() && IsDigit(cell[lead + digits])) ++digits;
+        shows.wholeHundreds = shows.wholeHundreds || (digits == 3 && cell[lead] != '0');
+        return;
+    }
     if (commas > 0 && points > 0) {
         (cell.rfind(',') > cell.rfind('.') ? evidence.comma : evidence.point) += 1;
         return;
@@ -32,17 +44,53 @@ void Weigh(const std::string& cell, Evidence& evidence) {
     std::size_t start = at;
     while (start > 0 && IsDigit(cell[start - 1])) --start;
     const bool loneZero = at - start == 1 && cell[start] == '0';
-    if (digits != 3 || loneZero || at == start) ++proves;
-    else (commas ? evidence.commaSeen : evidence.pointSeen) = true;
+    if (digits != 3 || loneZero || at == start || at - start > 3) {
+        ++proves;
+        return;
+    }
+    (commas ? shows.commaSeen : shows.pointSeen) = true;
+    if (shows.cell.empty()) shows.cell = cell;
 }
 
 }  // namespace
 
-char DetectDecimalSeparator(const std::vector<std::string>& numberCells, char delimiter) {
+DecimalFound DetectDecimalSeparator(const std::vector<std::vector<std::string>>& columns, char delimiter) {
     Evidence evidence;
-    for (const std::string& cell : numberCells) Weigh(cell, evidence);
-    if (evidence.comma != evidence.point) return evidence.comma > evidence.point ? ',' : '.';
-    if (evidence.comma == 0 && evidence.pointSeen && !evidence.commaSeen) return '.';
-    if (evidence.comma == 0 && evidence.commaSeen && !evidence.pointSeen) return ',';
-    return delimiter == ',' ? '.' : ',';
+    std::vector<ColumnShows> shown(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (const std::string& cell : columns[c]) Weigh(cell, evidence, shown[c]);
+    DecimalFound found;
+    found.separator = delimiter == ',' ? '.' : ',';
+    if (evidence.comma != evidence.point) {
+        found.separator = evidence.comma > evidence.point ? ',' : '.';
+        return found;
+    }
+    if (evidence.comma != 0) return found;
+    // No proof: a column of whole numbers grouped proves the other separator; a column that
+    // shows one separator before three digits and nothing else is undecided.
+    bool pointSeen = false, commaSeen = false, pointGroups = false, commaGroups = false;
+    for (const ColumnShows& column : shown) {
+        pointSeen = pointSeen || column.pointSeen;
+        commaSeen = commaSeen || column.commaSeen;
+        pointGroups = pointGroups || (column.pointSeen && !column.commaSeen && column.wholeHundreds);
+        commaGroups = commaGroups || (column.commaSeen && !column.pointSeen && column.wholeHundreds);
+    }
+    if (pointGroups != commaGroups) {
+        found.separator = pointGroups ? ',' : '.';
+        return found;
+    }
+    if (pointSeen == commaSeen) return found;
+    found.separator = pointSeen ? '.' : ',';
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (shown[c].pointSeen || shown[c].commaSeen) {
+            found.undecidedColumns.push_back(int(c));
+            if (found.undecidedCell.empty()) found.undecidedCell = shown[c].cell;
+        }
+    return found;
+}
+
+char PowerDecimalSeparator(char shown, PowerUnit unit, UnitSource source) {
+    if (source == UnitSource::kNone) return 0;
+    const bool wholeUnit = unit == PowerUnit::kWatt || unit == PowerUnit::kWattHour || unit == PowerUnit::kJoule;
+    return wholeUnit ? (shown == ',' ? '.' : ',') : shown;
 }

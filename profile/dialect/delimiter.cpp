@@ -42,9 +42,31 @@ bool IsNeutral(std::string_view line) {
     return true;
 }
 
-// A comma within one decimal number ("12,5" whole) splits nothing.
+// A comma within one number, as its decimal separator ("12,5") or between its thousands
+// ("12,345.6"), splits nothing.
 bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
-    return ReadPowerCell(line.data(), line.size(), {',', windows1250}).value == CellValue::kNumber;
+    for (char separator : {',', '.'})
+        if (ReadPowerCell(line.data(), line.size(), {separator, windows1250}).value == CellValue::kNumber)
+            return true;
+    return false;
+}
+
+// Every comma of the line inside one number of a cell that another candidate makes: the
+// comma splits nothing there ("1.1.2025 0:00;12,5;ok" and "Celkem;40,5" are not cut at it).
+bool CommasOnlyInNumbers(std::string_view line, bool windows1250) {
+    for (char other : {';', '\t'}) {
+        std::size_t count;
+        const std::vector<Cell> cells = SplitCells(line.data(), line.size(), other, count);
+        if (count < 2 || cells.size() < count) continue;
+        bool inNumbers = true;
+        for (const Cell& cell : cells) {
+            const std::string_view text(cell.text, cell.length);
+            const bool comma = text.find(',') != std::string_view::npos;
+            inNumbers = inNumbers && (!comma || IsOneDecimalNumber(text, windows1250));
+        }
+        if (inNumbers) return true;
+    }
+    return false;
 }
 
 // A line of one column: no candidate splits it into cells that hold anything past the first.
@@ -76,7 +98,9 @@ Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool 
         std::size_t count = 1;
         if (delimiter) {
             count = CellCount(line, delimiter, beyondFirst);
-            if (delimiter == ',' && count > 1 && IsOneDecimalNumber(line, windows1250)) count = 1;
+            if (delimiter == ',' && count > 1 &&
+                (IsOneDecimalNumber(line, windows1250) || CommasOnlyInNumbers(line, windows1250)))
+                count = 1;
             // A row of aligned columns with a blank cell or two touching keeps the run, but only
             // the rows that show the columns make it (a padded preamble above one column shows none).
             if (delimiter == kSpaceAligned && WithinAlignedColumns(columns, line.data(), line.size(), windows1250))
@@ -94,6 +118,26 @@ Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool 
         if (filled && current > best.lines) best = {current, cells};
     }
     return best;
+}
+
+// The heading above the first number lines cut by the comma into as many cells, two or
+// more, as each of those lines: the index of the first of them, or lines.size().
+std::size_t HeadingCutAsRows(const std::vector<std::string_view>& lines, bool windows1250) {
+    std::size_t headingCells = 0, rows = 0, first = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (IsNeutral(line)) continue;
+        bool beyondFirst;
+        const std::size_t cells = CellCount(line, ',', beyondFirst);
+        if (!IsOneDecimalNumber(line, windows1250)) {
+            if (rows > 0) break;  // the table's end
+            headingCells = beyondFirst ? cells : 0;
+            continue;
+        }
+        if (headingCells < 2 || cells != headingCells) return lines.size();
+        if (rows++ == 0) first = i;
+    }
+    return first;
 }
 
 }  // namespace
@@ -117,6 +161,12 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
             continue;
         best = run;
         found.delimiter = candidate;
+    }
+    const std::size_t row = found.delimiter == 0 ? HeadingCutAsRows(lines, windows1250) : lines.size();
+    if (row < lines.size()) {
+        found.commaOrOneColumn = true;
+        found.firstRowLine = row + 1;
+        found.firstRow = std::string(lines[row]);
     }
     if (found.delimiter != kSpaceAligned) return found;
     for (std::string_view line : lines)

@@ -20,7 +20,8 @@ char CellDelimiter(const ProfileDialect& dialect) { return dialect.oneColumn ? '
 // found into the dialect (each step's header says what it reads and writes, and which option
 // overrides it): the encoding, the line ends, the delimiter and the table's bounds, the
 // decimal separator, the time, the power column's candidates and the columns chosen, their
-// units, the sign, the interval of an energy, and whether the input is bare powers.
+// units, the sign, the interval of an energy, whether the input is bare powers, and the
+// decimal separator of a power column whose numbers read either way.
 bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, std::string& error) {
     dialect = ProfileDialect{};
@@ -29,8 +30,9 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.encoding = DetectEncoding(text, wholeInput);
     const std::string body = text.substr(dialect.encoding == ProfileEncoding::kUtf8Bom ? 3 : 0);
     dialect.lineEnds = DetectLineEnds(body);
-    const HeadTable head = ReadHeadTable(body, wholeInput, dialect);
-    DecideNumberFormat(head, dialect);
+    HeadTable head;
+    if (!ReadHeadTable(body, wholeInput, options, dialect, head, error)) return false;
+    const DecimalFound decimal = DecideNumberFormat(head, dialect);
     if (!DecideTime(head, options, dialect, error)) return false;
     PowerColumnChoice choice = PowerCandidates(head, options, dialect);
     if (!DecideColumns(head, options, choice, dialect, error)) return false;
@@ -38,5 +40,5 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.signTurned = SignTurned(head, choice, dialect);
     if (!DecideEnergyInterval(head, options, dialect, error)) return false;
     dialect.delimited = !AreBarePowers(head, dialect);
-    return true;
+    return SettleNumberFormat(head, decimal, dialect, error);
 }

@@ -3,6 +3,7 @@
 #include "profile/cells/power_cell.h"
 #include "profile/dialect/delimiter.h"
 #include "profile/dialect/message_cells.h"
+#include "profile/messages.h"
 
 namespace {
 
@@ -32,11 +33,19 @@ std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& record
 
 }  // namespace
 
-HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect& dialect) {
-    HeadTable head;
+bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
+                   ProfileDialect& dialect, HeadTable& head, std::string& error) {
     head.windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
     const bool crAlone = dialect.lineEnds == LineEnds::kCr;
-    const DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), head.windows1250);
+    DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), head.windows1250);
+    // Decimal commas in one column, or columns between commas: --column 1 reads the one column.
+    if (delimiter.commaOrOneColumn) {
+        if (options.column.empty()) {
+            error = CommaOrOneColumnMessage(delimiter.firstRowLine, CellForMessage(delimiter.firstRow, dialect.encoding));
+            return false;
+        }
+        if (options.column != "1") delimiter.delimiter = ',';
+    }
     head.delimiter = delimiter.delimiter;
     dialect.sepLine = delimiter.sepLine;
     dialect.oneColumn = delimiter.delimiter == 0;
@@ -55,5 +64,5 @@ HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect
     dialect.unitsRecord = head.table.unitsRecord;
     head.headings = Headings(head.records, head.table.headerRecord, dialect.encoding);
     head.units = Headings(head.records, head.table.unitsRecord, dialect.encoding);
-    return head;
+    return true;
 }

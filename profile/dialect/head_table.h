@@ -2,7 +2,8 @@
 // The head read as a table, the step every later one reads. Decides: the delimiter (or one
 // column; delimiter.h) and where the table is (table_bounds.h). Reads: the head's text past a
 // BOM, its encoding and line ends. Writes: ProfileDialect::sepLine, oneColumn,
-// preambleRecords, header, headerRecord, unitsRecord. No option overrides them.
+// preambleRecords, header, headerRecord, unitsRecord. --column decides between one column of
+// decimal commas (1) and columns between commas, where the head reads both ways.
 
 #include <string>
 #include <vector>
@@ -22,5 +23,7 @@ struct HeadTable {
     std::vector<std::string> units;     // the units row's cells, UTF-8; empty without one
 };
 
-// body: the detected head past a BOM; wholeInput: nothing follows it.
-HeadTable ReadHeadTable(const std::string& body, bool wholeInput, ProfileDialect& dialect);
+// body: the detected head past a BOM; wholeInput: nothing follows it. False with a message
+// when the head reads as one column or as columns between commas and no --column tells.
+bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
+                   ProfileDialect& dialect, HeadTable& head, std::string& error);

@@ -43,11 +43,22 @@ TEST(PowerCell, ReadsNumbersAsSpreadsheetsWriteThem) {
         {"1 234 567,25", ',', false, kNumber, 1234567.25, nullptr},
         {"-1 234,5", ',', false, kNumber, -1234.5, nullptr},
         {"\xC2\xA0" "12,5\xC2\xA0", ',', false, kNumber, 12.5, nullptr},
+        // An apostrophe groups them as Swiss settings write it, also as Excel's right single
+        // quotation mark (one byte, 0x92, in Windows-1250).
+        {"12'345.6", '.', false, kNumber, 12345.6, nullptr},
+        {"1'234'567,5", ',', false, kNumber, 1234567.5, nullptr},
+        {"-12'500", '.', false, kNumber, -12500, nullptr},
+        {"12\xE2\x80\x99" "345.6", '.', false, kNumber, 12345.6, nullptr},
+        {"12\x92" "345.6", '.', true, kNumber, 12345.6, nullptr},
+        {"12'345.6 kW", '.', false, kNumber, 12345.6, "kW"},
         // Groups that are not of three, or mixed separators: no number.
         {"12 5", ',', false, kNot, 0, nullptr},
         {"1234 567", ',', false, kNot, 0, nullptr},
         {"1 23,5", ',', false, kNot, 0, nullptr},
         {"1 234.567,5", ',', false, kNot, 0, nullptr},
+        {"12'34.5", '.', false, kNot, 0, nullptr},
+        {"1'234 567.5", '.', false, kNot, 0, nullptr},
+        {"12\x92" "345.6", '.', false, kNot, 0, nullptr},  // 0x92 alone is no UTF-8 quotation mark
         {"17\xA0" "271,6", ',', false, kNot, 0, nullptr},  // 0xA0 alone is no UTF-8 space
         // A unit after the number, as a cell formatted with it is written.
         {"12,50 kW", ',', false, kNumber, 12.5, "kW"},

@@ -171,6 +171,12 @@ TEST(ProfileDialect, TellsADelimiterFromOneColumn) {
         {"Datum;P\n1.1.2025 0:00;12,5\n1.1.2025 0:15;13,5\n", false, ';', ','},
         {"Datum\tP\n1.1.2025 0:00\t12,5\n", false, '\t', ','},
         {"Zakaznik: Teplarna\nJednotka: kW\nDatum;P\n1.1.2025 0:00;1\n1.1.2025 0:15;2\n", false, ';', ','},
+        // A comma between the thousands of one number, or inside the numbers of another
+        // candidate's cells, cuts nothing (a footer one cell short of the rows is no reason).
+        {"12,345.6\n843.2\n1,500.0\n", true, ',', '.'},
+        {"1.1.2025 0:00;12,5;ok\n1.1.2025 0:15;13,5;ok\nCelkem;40,5\n", false, ';', ','},
+        {"1.1.2025 0:00\t12,5\t\n1.1.2025 0:15\t13,5\t\nCelkem\t40,5\n", false, '\t', ','},
+        {"Date,P\n2025-01-01 00:00,\"12,5\"\n2025-01-01 00:15,\"13,5\"\n", false, ',', ','},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
@@ -191,13 +197,78 @@ TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
         {"Datum;P\n1.1.2025 0:00;17.271,6\n", ','},
         {"Datum;P\n1.1.2025 0:00;1.234.567\n", ','},
         {"Datum;P\n1.1.2025 0:00;0.250\n", '.'},   // a lone zero before: no grouping
-        {"Datum;P\n1.1.2025 0:00;17.271\n", '.'},  // three digits alone prove nothing: the point
-        {"Datum;P\n1.1.2025 0:00;17,271\n", ','},
+        // One separator before three digits proves nothing by itself: 17.271 or 17271. The
+        // unit tells: thousandths of a W, a Wh or a J are no meter's, of a kW they are.
+        {"Datum;P [kW]\n1.1.2025 0:00;17.271\n", '.'},
+        {"Datum;P [kW]\n1.1.2025 0:00;17,271\n", ','},
+        {"Datum;P [MWh]\n1.1.2025 0:00;1.271\n1.1.2025 1:00;2.500\n", '.'},
+        {"Datum;P [W]\n1.1.2025 0:00;17.271\n", ','},
+        {"Datum;P [W]\n1.1.2025 0:00;17,271\n", '.'},
+        {"Datum;E [Wh]\n1.1.2025 0:00;12.500\n1.1.2025 1:00;1.250\n", ','},
+        {"Datum;P\n1.1.2025 0:00;17,271 W\n", '.'},
+        {"Jednotka;W\nDatum;P\n1.1.2025 0:00;17.271\n", ','},
+        // Whole numbers of three digits beside them: as decimals the column would hold 843
+        // beside 12.5, without the decimals the other shows; whatever the unit, a grouping.
+        {"Datum;P [W]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
+        {"Datum;P [kW]\n1.1.2025 0:00;12,500\n1.1.2025 0:15;843\n", '.'},
+        {"Datum;P\n1.1.2025 0:00;12.500\n1.1.2025 0:15;843\n", ','},
+        {"Datum;P [kW]\n1.1.2025 0:00;12.500\n1.1.2025 0:15;0\n", '.'},  // a zero says nothing,
+        {"Datum;P [kW]\n1.1.2025 0:00;12.125\n1.1.2025 0:15;5\n", '.'},  // nor a small whole number
+        // Proof in another column decides, whatever the unit; whole hours beside decide nothing.
+        {"Datum;P [W];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
+        {"Datum;P [kW];U [V]\n1.1.2025 0:00;12.500;230,5\n", ','},
+        {"Datum;Hodina;P [kW]\n1.1.2025;0;12.500\n1.1.2025;1;13.250\n1.1.2025;2;9.125\n", '.'},
+        {"12.500\n13.250\n", '.'},  // bare powers have decimal points
+        // Apostrophes group; the separator after them is the decimal one.
+        {"Datum;P\n1.1.2025 0:00;12'345,6\n", ','},
+        {"Date,P\n2025-01-01 00:00,12'345.6\n", '.'},
+        {"Leistung\n12'345.6\n843.2\n", '.'},
         {"Datum;P\n1.1.2025 0:00;12\n", ','},     // none shown: the comma beside a semicolon
         {"Date,P\n2025-01-01 00:00,12\n", '.'},   // and the point beside a comma
         {"Date,P\n2025-01-01 00:00,\"17,271.6\"\n", '.'},
     };
     for (const Case& c : cases) EXPECT_EQ(Detect(c.head).decimalSeparator, c.decimal) << c.head;
+}
+
+// Numbers that read either way with no unit anywhere: refused, naming both readings and the
+// option that tells; the option read as a unit found.
+TEST(ProfileDialect, RefusesNumbersThatReadEitherWay) {
+    EXPECT_EQ(Refusal("Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n"),
+              "sloupec 2 (P): cislo 17.271 je desetinne (desetinna tecka) i cele (17271, tecka mezi tisici) a "
+              "jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v ostatnich "
+              "desetinna mista)");
+    EXPECT_EQ(Refusal("Vykon\n12,500\n"),
+              "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
+              "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
+              "ostatnich desetinna mista)");
+    const std::string head = "Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n";
+    for (const auto& [unit, decimal] : {std::pair<const char*, char>{"W", ','}, {"kW", '.'}, {"J", ','}}) {
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(head, true, {"", unit, 0, ""}, dialect, error)) << unit << ": " << error;
+        EXPECT_EQ(dialect.decimalSeparator, decimal) << unit;
+    }
+}
+
+// One column of decimal commas under a heading the comma cuts as every row: 5,12 or 5 and 12,
+// refused naming the row; --column 1 reads the one column, another choice the columns.
+TEST(ProfileDialect, AHeadingCutByTheCommaAsTheRows) {
+    const std::string head = "# odecet\nHodina,Vykon [kW]\n5,12\n6,15\n";
+    EXPECT_EQ(Refusal(head), "radek 3 \"5,12\": cislo s desetinnou carkou, nebo dve cisla mezi carkami, jak carka "
+                             "deli zahlavi; vyberte --column 1 pro jeden sloupec s desetinnou carkou, nebo "
+                             "--column CISLO|NAZEV sloupce mezi carkami");
+    const ProfileDialect one = Detect(head, "1");
+    EXPECT_TRUE(one.oneColumn);
+    EXPECT_EQ(one.decimalSeparator, ',');
+    for (const char* column : {"2", "Vykon"}) {
+        const ProfileDialect two = Detect(head, column);
+        EXPECT_FALSE(two.oneColumn) << column;
+        EXPECT_EQ(two.delimiter, ',') << column;
+        EXPECT_EQ(two.powerColumn, 1) << column;
+    }
+    // A heading the comma does not cut as the rows: one column, as before.
+    for (const char* other : {"Vykon [kW]\n5,12\n6,15\n", "Hodina,Vykon,Poznamka\n5,12\n6,15\n", "5,12\n6,15\n"})
+        EXPECT_TRUE(Detect(other).oneColumn) << other;
 }
 
 TEST(ProfileDialect, TheColumnOptionChooses) {

@@ -14,8 +14,9 @@ in kW by the independent float32 model. mevratc's outcome must be one of
   - flagged: exit 1, every row out of range and 0 kWh, and the summary's first line says so,
     asking to check the unit and the sign ("mevratc: pozor: vsechny vykony jsou ..."): for
     every power below zero only where no heading says delivery (there the sign is turned);
-and a file that does not say what it is (two equally plausible power columns, the unit nowhere)
-must be refused. Anything else fails and names the seed and its shape.
+and a file that does not say what it is (two equally plausible power columns, the unit nowhere;
+every power 1.234, a decimal or a thousand's group, and the unit nowhere) must be refused.
+Anything else fails and names the seed and its shape.
 
 NOT_YET lists the shape features the reader does not read right yet; each switches its feature
 off in the generated space, so the run is strict for everything else. Remove an entry when
@@ -49,12 +50,6 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 NOT_YET = {
     "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
                                 "the first rows lost",
-    "group_apostrophe": "12'345,6 is no number: a one-column file split at its decimal comma, a power "
-                        "column of such cells lost",
-    "group_point_whole_numbers": "12.500 W read as 12.5 W (whole numbers grouped by a point)",
-    "group_comma_whole_numbers": "12,500 W read as 12.5 W (whole numbers grouped by a comma)",
-    "group_comma+time_none": "12,345.6 alone on a line (no time, one column): the comma taken for the "
-                             "delimiter, 12 W read",
     "no_data_rows+preamble": "a preamble above a header (or a unit line) and no row: the metering point's "
                              "line read as a row, its number a power out of range",
 }
@@ -615,6 +610,13 @@ def generate(seed, excluded=()):
         truth["arguments"] = ["--tag", p_name]
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
+    bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
+    # (In a narrow export the other names' numbers share the column and may tell, and so may a
+    # footer's total: 3538,311 is no thousands' grouping.)
+    if place == "nowhere" and not bare and not v["extras"] and time_form != "time_excel_days" and \
+            v["layout"] not in ("narrow", "narrow_tag") and not v["footer"] and all(
+            re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", power_text(values[i])) for i in range(rows) if i not in holes):
+        truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
     if table:
         real = flue = highest = 0.0
         out_of_range = 0

@@ -96,6 +96,10 @@ def styles_xml():
     out.append('<number:number-style style:name="G1"><number:number number:decimal-places="1" '
                'number:min-integer-digits="1" number:grouping="true"/></number:number-style>')
     out.append('<style:style style:name="grouped" style:family="table-cell" style:data-style-name="G1"/>')
+    out.append('<number:number-style style:name="G0"><number:number number:decimal-places="0" '
+               'number:min-integer-digits="1" number:grouping="true"/></number:number-style>')
+    out.append('<style:style style:name="whole grouped" style:family="table-cell" '
+               'style:data-style-name="G0"/>')
     out.append('<number:number-style style:name="F2"><number:number number:decimal-places="2" '
                'number:min-integer-digits="1"/></number:number-style>')
     out.append('<style:style style:name="two places" style:family="table-cell" style:data-style-name="F2"/>')
@@ -343,6 +347,28 @@ def libreoffice_fixtures(lo):
               truth(lo.how(locale, options), "powers in W with one decimal and %s grouping the "
                     "thousands (17 271,6)" % group, [round(w / 1000, 4) for w in watts],
                     time_form="d.m.rrrr h:mm", power_heading="Výkon [W]", power_unit="W"))
+
+    # Whole watts grouped: a point in German, a comma in English (US), the cell then quoted;
+    # no decimal separator shows, the unit tells that the three digits are a thousand's.
+    whole = [1500 + (i * 7919) % 28000 for i in range(96)]
+    for locale, name, delimiter, decimal, shown in (("de_DE.UTF-8", "lo-de-watts-whole.csv", ";", ",", "12.500"),
+                                                    ("en_US.UTF-8", "lo-en-us-watts-whole.csv", ",", ".",
+                                                     '"12,500"')):
+        options = csv_options(delimiter)
+        sheet = [["Datum", "Leistung [W]"]] + [[(t, "dd.mm.yyyy hh:mm"), (w, "whole grouped")]
+                                               for t, w in zip(day, whole)]
+        write(name, lo.save_as_csv("profil.fods", fods(sheet).encode(), locale, options),
+              truth(lo.how(locale, options), "whole watts with their thousands grouped (%s), every "
+                    "one of them 1 000 W or more" % shown, [w / 1000 for w in whole], delimiter=delimiter,
+                    decimal=decimal, power_heading="Leistung [W]", power_unit="W"))
+
+    # Swiss settings group thousands by an apostrophe: 12'345.6.
+    options = csv_options(";")
+    sheet = [["Datum", "Leistung [W]"]] + [[(t, "dd.mm.yyyy hh:mm"), (w, "grouped")] for t, w in zip(day, watts)]
+    write("lo-de-ch-watts-apostrophe.csv", lo.save_as_csv("profil.fods", fods(sheet).encode(), "de_CH.UTF-8", options),
+          truth(lo.how("de_CH.UTF-8", options), "powers in W with one decimal, the thousands grouped by an "
+                "apostrophe as Swiss settings write them (17'271.6)", [round(w / 1000, 4) for w in watts],
+                decimal=".", power_heading="Leistung [W]", power_unit="W"))
 
     # Dates without a date format: LibreOffice writes their numbers, as Excel counts days.
     p = powers_kw(96, 9)
