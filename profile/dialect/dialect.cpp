@@ -53,7 +53,7 @@ namespace {
 
 // A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
 bool IsComment(const HeadRecord& record) {
-    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
+    return IsCommentLine(record.text.data(), record.text.size());
 }
 
 // A header cell for the summary and the messages: UTF-8, each line break a space.
@@ -98,8 +98,7 @@ std::vector<std::string> NumberCells(const std::vector<HeadRecord>& records,
 
 // The columns mostly of numbers in the data rows, the time's aside; the marks where a value
 // is not (#N/A, -) weigh neither way.
-std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
-                                const std::vector<std::vector<CellKind>>& kinds,
+std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
                                 const std::vector<int>& dataRecords, const TimeColumns& time) {
     std::size_t width = 0;
     for (int r : dataRecords) width = std::max(width, kinds[r].size());
@@ -109,8 +108,7 @@ std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
         std::size_t numbers = 0, filled = 0;
         for (int r : dataRecords) {
             if (c >= int(kinds[r].size()) || kinds[r][c] == CellKind::kEmpty) continue;
-            const Cell& cell = records[r].cells[c];
-            if (kinds[r][c] == CellKind::kText && IsNoValueMark(cell.text, cell.length)) continue;
+            if (kinds[r][c] == CellKind::kNoValue) continue;
             ++filled;
             numbers += kinds[r][c] == CellKind::kNumber;
         }
@@ -294,7 +292,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     for (const HeadRecord& record : records) columns = std::max(columns, record.columns);
     PowerColumnChoice choice;
     choice.option = options.column;
-    choice.numeric = NumericColumns(records, kinds, table.dataRecords, dialect.time);
+    choice.numeric = NumericColumns(kinds, table.dataRecords, dialect.time);
     choice.headings = headings;
     choice.units = units;
     choice.columns = columns;

@@ -36,11 +36,12 @@ bool AllEmpty(const std::vector<CellKind>& kinds) {
     return std::all_of(kinds.begin(), kinds.end(), [](CellKind k) { return k == CellKind::kEmpty; });
 }
 
-// A row of names: words and empty cells, at least one word.
+// A row of names: words and empty cells (a dash among them), at least one word.
 bool IsNames(const std::vector<CellKind>& kinds) {
-    return !AllEmpty(kinds) && std::all_of(kinds.begin(), kinds.end(), [](CellKind k) {
-        return k == CellKind::kText || k == CellKind::kEmpty;
-    });
+    return std::any_of(kinds.begin(), kinds.end(), [](CellKind k) { return k == CellKind::kText; }) &&
+           std::all_of(kinds.begin(), kinds.end(), [](CellKind k) {
+               return k == CellKind::kText || k == CellKind::kEmpty || k == CellKind::kNoValue;
+           });
 }
 
 // Row r has the kinds of row s, a data row: a time under each of its times (or nothing under
@@ -54,7 +55,8 @@ bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
         const CellKind a = At(s, i), b = At(r, i);
         if (a == CellKind::kTime && b != CellKind::kTime && !(b == CellKind::kEmpty && timeUnderTime)) return false;
-        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty) return false;
+        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
+            return false;
     }
     return true;
 }
@@ -67,6 +69,26 @@ int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
     return -1;
 }
 
+// A record right above the first data row that has its shape is a data row too, though it
+// did not weigh as one: its cells as many, a time under each time, and under each number a
+// number, nothing or a mark where a value is not (#N/A, -, NaN), a formula's error. Without a
+// time in the row, a mark must be there: a heading is no mark.
+bool HasTheShapeOf(const HeadRecord& first, const std::vector<CellKind>& s, const HeadRecord& record,
+                   const std::vector<CellKind>& r) {
+    if (record.columns != first.columns) return false;
+    bool time = false, mark = false;
+    for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
+        const CellKind a = At(s, i), b = At(r, i);
+        if (a == CellKind::kTime && b != CellKind::kTime) return false;
+        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
+            return false;
+        if ((a == CellKind::kNumber || a == CellKind::kNoValue) && b == CellKind::kText) return false;
+        mark = mark || b == CellKind::kNoValue;
+        time = time || a == CellKind::kTime;
+    }
+    return time || mark;
+}
+
 }  // namespace
 
 CellKind KindOfCell(const Cell& cell, bool windows1250) {
@@ -74,7 +96,8 @@ CellKind KindOfCell(const Cell& cell, bool windows1250) {
     for (char separator : {',', '.'})
         if (ReadPowerCell(cell.text, cell.length, {separator, windows1250}).value == CellValue::kNumber)
             return CellKind::kNumber;
-    return IsTime(cell.text, cell.length) ? CellKind::kTime : CellKind::kText;
+    if (IsTime(cell.text, cell.length)) return CellKind::kTime;
+    return IsNoValueMark(cell.text, cell.length) ? CellKind::kNoValue : CellKind::kText;
 }
 
 bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
@@ -122,9 +145,15 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
     }
     if (bounds.firstDataRecord >= 0) {
         const int s = bounds.firstDataRecord;
+        int first = s;
+        while (first > 0 && !excluded[first - 1] &&
+               HasTheShapeOf(records[s], kinds[s], records[first - 1], kinds[first - 1]))
+            --first;
+        for (int r = first; r < s; ++r) bounds.dataRecords.push_back(r);
         for (int r = s; r < count; ++r)
             if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
-        const int above = RecordAbove(s, kinds, excluded);
+        bounds.firstDataRecord = first;
+        const int above = RecordAbove(first, kinds, excluded);
         // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
         if (above >= 0 && IsNames(kinds[above]) && !IsUnitLine(records[above], windows1250))
             bounds.headerRecord = above;

@@ -11,8 +11,9 @@
 #include "profile/dialect/head.h"
 
 // What a cell holds, told without knowing the dialect yet: a number in either decimal
-// separator (grouped, with a unit), a date or a time in any form the readers take.
-enum class CellKind { kEmpty, kNumber, kTime, kText };
+// separator (grouped, with a unit), a date or a time in any form the readers take, a mark
+// where a value is not (#N/A, -, NaN: it stands for a number or a word alike).
+enum class CellKind { kEmpty, kNumber, kTime, kText, kNoValue };
 
 CellKind KindOfCell(const Cell& cell, bool windows1250);
 

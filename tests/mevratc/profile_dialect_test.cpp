@@ -142,6 +142,15 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         {"Report;2025\nDatum;Cas;P\n1.1.2025;0:00;1\n;0:15;2\n;0:30;3\n2.1.2025;0:00;1\n;0:15;2\n", 1, 1, -1},
         // The time's form known only from later rows: one-digit hours first.
         {"Zeit;P\n2025-01-06 8:00;1\n2025-01-06 9:00;2\n2025-01-06 10:00;3\n", 0, 0, -1},
+        // The first row's power a mark where a value is not, or nothing: a row all the same.
+        {"Datum;P\n1.1.2025 0:00;#N/A\n1.1.2025 0:15;1\n1.1.2025 0:30;2\n", 0, 0, -1},
+        {"Odberne misto;8591824\n\nDatum;P\n1.1.2025 0:00;-\n1.1.2025 0:15;NaN\n1.1.2025 0:30;2\n", 2, 2, -1},
+        {"Datum;P;U\n;kW;V\n1.1.2025 0:00;;400\n1.1.2025 0:15;2;400\n1.1.2025 0:30;3;400\n", 0, 0, 1},
+        {"Vykon [kW]\nNaN\n1,5\n2,5\n", 0, 0, -1},
+        {"NaN\n1,5\n2,5\n", 0, -1, -1},
+        {"P;Q\n#N/A;1\n1,5;1\n2,5;1\n", 0, 0, -1},
+        // Without a time the mark must be there: a row of other words above the numbers is the header.
+        {"P;Q\nkW;kvar\n1,5;1\n2,5;1\n", 0, 0, 1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);

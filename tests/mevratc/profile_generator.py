@@ -45,8 +45,6 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # reader learns it. What the reader does today:
 NOT_YET = {
     "delivery_negative": "every power negative: all rows out of range, 0 kWh, the sign not turned nor said",
-    "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
-                                "the first rows lost",
     "newest_first": "steps negative: a row taken for an hour (x4 for quarter hours), hour numbers as time "
                     "going back",
     "unit_in_preamble": "the unit line ignored: kW assumed (x1000 for W, x4 for quarter-hour kWh)",
@@ -369,7 +367,7 @@ def resolve(shape):
         f["extras"], v["extras"] = "no_extra_columns", 0
     if f["unit_place"] == "unit_nowhere":
         f["unit"], v["unit"] = "unit_kw", ("kW", "power", 1.0)  # kW, as assumed and said
-    if f["sign"] == "delivery_negative" and f["unit_place"] == "unit_nowhere":
+    if f["sign"] == "delivery_negative" and f["unit_place"] == "unit_nowhere" and not v["tie"]:
         f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
 
 

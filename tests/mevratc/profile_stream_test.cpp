@@ -465,6 +465,29 @@ std::string QuarterRows(int first, int count, int powerFrom = 12) {
     return rows;
 }
 
+// The first row's power a mark where a value is not: a row like the others, its header the
+// header, in every form a profile takes.
+TEST(ProfileStream, AFirstRowWithoutAValueIsARow) {
+    struct Case {
+        std::string input, table;
+    } cases[] = {
+        {"Odberne misto;8591824\nDatum;Vykon [W]\n1.1.2025 0:00;#N/A\n1.1.2025 0:15;12500\n1.1.2025 0:30;25000\n",
+         "uvod radek 1, zahlavi radek 2, data radky 3-5"},
+        {"Datum;Cas;Vykon [W]\n1.1.2025;0:00;-\n1.1.2025;0:15;12500\n1.1.2025;0:30;25000\n",
+         "zahlavi radek 1, data radky 2-4"},
+        {"Vykon [W]\nNaN\n12500\n25000\n", "zahlavi radek 1, data radky 2-4"},
+        {"Vykon [W];Proud [A]\n#N/A;18\n12500;18\n25000;36\n", "zahlavi radek 1, data radky 2-4"},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_EQ(run.status, kExitOutOfRange) << c.input << run.messages;
+        EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"), "mevratc: tabulka: " + c.table) << c.input;
+        EXPECT_NE(run.messages.find("jednotka W (ze zahlavi)"), std::string::npos) << run.messages;
+        EXPECT_NE(run.messages.find("radku 3, mimo rozsah 0, chybi 0, neni cislo 1, hodin "), std::string::npos)
+            << run.messages;
+    }
+}
+
 // A time that goes back: rows that repeat earlier ones are kept as they were, without results
 // and not counted, so that the totals are those of the profile without them; anything else
 // at an earlier time stops the run naming both lines.
