@@ -266,6 +266,7 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
     dialect.header = table.headerRecord >= 0;
     dialect.headerRecord = table.headerRecord;
     dialect.unitsRecord = table.unitsRecord;
+    dialect.processingRecord = table.processingRecord;
     dialect.decimalSeparator = DetectDecimalSeparator(
         NumberCells(records, kinds, table.dataRecords), dialect.oneColumn ? ',' : delimiter.delimiter);
     dialect.delimiter = !dialect.oneColumn ? delimiter.delimiter : dialect.decimalSeparator == ',' ? ';' : ',';

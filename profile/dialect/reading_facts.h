@@ -25,7 +25,7 @@ struct NamedCell {
 constexpr std::size_t kNamedNotNumbers = 5;
 
 struct ReadingFacts {
-    LineRange preamble, header, units, data, footer;
+    LineRange preamble, header, units, processing, data, footer;  // processing: Avg, Max under the header
     // Lines inside the table that hold no row (blank, only delimiters, a comment, a repeated
     // header, a subtotal), kept as they were; the first of them.
     std::uint64_t linesWithoutData = 0;

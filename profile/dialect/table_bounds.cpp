@@ -7,6 +7,7 @@
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
+#include "profile/cells/word_tables.h"
 #include "profile/dialect/column_quantity.h"
 #include "profile/dialect/unit_evidence.h"
 #include "profile/time/timestamp.h"
@@ -100,15 +101,29 @@ CellKind KindOfCell(const Cell& cell, bool windows1250) {
     return IsNoValueMark(cell.text, cell.length) ? CellKind::kNoValue : CellKind::kText;
 }
 
-bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
+namespace {
+
+// Each cell of the record empty or one the test takes, at least one not empty.
+template <class CellTest>
+bool EveryCellIs(const HeadRecord& record, bool windows1250, CellTest test) {
     bool any = false;
     for (const Cell& cell : record.cells) {
         if (IsEmptyCell(cell.text, cell.length)) continue;
         const std::string text = CellText(cell);
-        if (!IsOnlyUnits(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
+        if (!test(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
         any = true;
     }
     return any;
+}
+
+}  // namespace
+
+bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
+    return EveryCellIs(record, windows1250, [](const std::string& utf8) { return IsOnlyUnits(utf8); });
+}
+
+bool IsProcessingRow(const HeadRecord& record, bool windows1250) {
+    return EveryCellIs(record, windows1250, [](const std::string& utf8) { return IsProcessingWord(utf8); });
 }
 
 TableBounds FindTable(const std::vector<HeadRecord>& records,
@@ -153,16 +168,22 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int r = s; r < count; ++r)
             if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
         bounds.firstDataRecord = first;
-        const int above = RecordAbove(first, kinds, excluded);
+        // Units, and how each value was taken, under names (in either order): the names are
+        // the header.
+        int header = RecordAbove(first, kinds, excluded), units = -1, processing = -1;
+        while (header >= 0 && (units < 0 || processing < 0)) {
+            const int names = RecordAbove(header, kinds, excluded);
+            if (names < 0 || !IsNames(kinds[names])) break;
+            if (units < 0 && IsUnitsRow(records[header], windows1250)) units = header;
+            else if (processing < 0 && IsProcessingRow(records[header], windows1250)) processing = header;
+            else break;
+            header = names;
+        }
         // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
-        if (above >= 0 && IsNames(kinds[above]) && !IsUnitLine(records[above], windows1250))
-            bounds.headerRecord = above;
-        // Units under names: the names are the header.
-        const int names = above >= 0 ? RecordAbove(above, kinds, excluded) : -1;
-        if (bounds.headerRecord >= 0 && names >= 0 && IsNames(kinds[names]) &&
-            IsUnitsRow(records[above], windows1250)) {
-            bounds.unitsRecord = above;
-            bounds.headerRecord = names;
+        if (header >= 0 && IsNames(kinds[header]) && !IsUnitLine(records[header], windows1250)) {
+            bounds.headerRecord = header;
+            bounds.unitsRecord = units;
+            bounds.processingRecord = processing;
         }
     } else {
         for (int r = count - 1; r >= 0 && bounds.headerRecord < 0; --r)

@@ -46,7 +46,7 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                             dialect.demandColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
-                                                dialect.unitsRecord + 1}) : 0),
+                                                dialect.unitsRecord + 1, dialect.processingRecord + 1}) : 0),
       recent_(dialect.time.layout != TimeLayout::kNone),
       orderToProve_(dialect.time.orderAssumed),
       otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
@@ -423,6 +423,12 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
         runFirstLine_ == 0) {
         row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
         (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
+        return true;
+    }
+    // A logger's row of how each value was taken: part of the header, kept as it was.
+    if (record_ == dialect_.processingRecord && !anyData_ && runFirstLine_ == 0) {
+        row.kind = RowKind::kKept;
+        facts_.processing = lines;
         return true;
     }
     return false;

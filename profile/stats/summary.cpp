@@ -27,6 +27,7 @@ std::string TableText(const ReadingFacts& facts) {
     AddPart(text, "uvod", facts.preamble);
     AddPart(text, "zahlavi", facts.header);
     AddPart(text, "jednotky", facts.units);
+    AddPart(text, "zpracovani", facts.processing);
     if (facts.data.Empty()) text += (text.empty() ? "" : ", ") + std::string("zadna data");
     AddPart(text, "data", facts.data);
     AddPart(text, "zapati", facts.footer);

@@ -161,6 +161,30 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
     }
 }
 
+// A logger's header block: the names, a units row and a row of how each value was taken, in
+// either order; no data, no refusal.
+TEST(ProfileDialect, FindsALoggersHeaderBlock) {
+    const std::string rows = "1.1.2025 0:00;12,5;400;18\n1.1.2025 0:15;13;400;18\n1.1.2025 0:30;14;400;18\n";
+    struct Case {
+        std::string head;
+        int header, units, processing;
+    } cases[] = {
+        {"Cas;P;U;I\n;kW;V;A\n;Smp;Avg;Avg\n" + rows, 0, 1, 2},
+        {"Cas;P;U;I\n;Avg;Avg;Max\n;kW;V;A\n" + rows, 0, 2, 1},
+        {"Logger 7\n\nTime;P;U;I\n;AVG;Mean;max\n" + rows, 2, -1, 3},
+        {"Cas;P;U;I\n;kW;V;A\n" + rows, 0, 1, -1},
+        // Other words under the names: the row right above the data is the header.
+        {"Cas;P;U;I\n;Vykon [kW];Napeti [V];Proud [A]\n" + rows, 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const ProfileDialect dialect = Detect(c.head);
+        EXPECT_EQ(dialect.headerRecord, c.header) << c.head;
+        EXPECT_EQ(dialect.unitsRecord, c.units) << c.head;
+        EXPECT_EQ(dialect.processingRecord, c.processing) << c.head;
+        EXPECT_EQ(dialect.powerColumn, 1) << c.head;
+    }
+}
+
 // The delimiter whose cells are the most consistent; a comma inside one decimal number, or a
 // blank after a value, makes no second column.
 TEST(ProfileDialect, TellsADelimiterFromOneColumn) {

@@ -119,7 +119,9 @@ UNITS = [("unit_kw", 5, ("kW", "power", 1.0)), ("unit_w", 2, ("W", "power", 0.00
          ("unit_wh", 2, ("Wh", "energy", 0.001)), ("unit_mwh", 1, ("MWh", "energy", 1000.0))]
 
 # Where the file says the unit.
+# A logger writes a row of how each value was taken (Avg, Smp) beside its units row.
 UNIT_PLACES = [("unit_in_heading", 6, "heading"), ("unit_in_units_row", 1, "units_row"),
+               ("units_and_processing_rows", 1, "units_processing"),
                ("unit_in_preamble", 1, "preamble"), ("unit_column", 1, "column"),
                ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere")]
 
@@ -342,7 +344,7 @@ def resolve(shape):
                                 ("constant_time", "no_constant_time"), ("clock", "no_clock_change")]:
             f[dimension] = name
             v[dimension] = dict((n, val) for n, _, val in dict(DIMENSIONS)[dimension])[name]
-        if v["unit_place"] in ("column", "units_row"):
+        if v["unit_place"] in ("column", "units_row", "units_processing"):
             f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
         if f["holes"] == "missing_rows":
             f["holes"], v["holes"] = "no_holes", None
@@ -486,12 +488,17 @@ def generate(seed, excluded=()):
         for name, _, (heading_words, extra_unit, _, _) in extras:
             word = heading_words.get(f["language"], heading_words.get("english", next(iter(heading_words.values()))))
             headings.append(word + (" [%s]" % extra_unit if extra_unit else ""))
-    units_row = None
-    if place == "units_row":
+    header_block = []
+    if place in ("units_row", "units_processing"):
         units_row = [""] * len(headings)
         units_row[power_index] = unit
         for k, (_, _, (_, extra_unit, _, _)) in enumerate(extras):
             units_row[len(headings) - len(extras) + k] = extra_unit
+        header_block.append(units_row)
+    if place == "units_processing":
+        processing = [""] * power_index + [rng.choice(["Avg", "Smp", "Mean", "Max", "Inst"])
+                                           for _ in headings[power_index:]]
+        header_block.insert(rng.randint(0, 1), processing)
 
     lines = []
     if v["preamble"]:
@@ -507,8 +514,7 @@ def generate(seed, excluded=()):
         has_header = True
     if has_header:
         lines.append(headings[power_index:power_index + 1] if delimiter is None else headings)
-        if units_row:
-            lines.append(units_row)
+        lines += header_block
     data_rows = []
     constant = time_cells("time_iso_t", locals_[0], instants[0], 60, decimal)[0] if v["constant_time"] else None
     for i in range(rows):

@@ -488,6 +488,20 @@ TEST(ProfileStream, AFirstRowWithoutAValueIsARow) {
     }
 }
 
+// A logger's units row and row of how each value was taken: kept in the header, said, and the
+// rows under them read as the same rows without them.
+TEST(ProfileStream, ALoggersHeaderBlockIsKeptAndTheRowsReadAsWithout) {
+    const std::string rows = "1.1.2025 0:00;12,5;400\n1.1.2025 0:15;13;400\n1.1.2025 0:30;14;400\n";
+    const StreamRun plain = Stream("Cas;P [kW];U [V]\n" + rows);
+    const StreamRun logger = Stream("Cas;P;U\n;kW;V\n;Avg;Smp\n" + rows);
+    EXPECT_EQ(logger.status, kExitInRange) << logger.messages;
+    EXPECT_EQ(SummaryLine(logger.messages, "mevratc: radku "), SummaryLine(plain.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(logger.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, jednotky radek 2, zpracovani radek 3, data radky 4-6");
+    EXPECT_NE(logger.out.find("\n;kW;V;kW;st. C;kg/s;kW;\n;Avg;Smp\n1.1.2025 0:00;12,5;400;9,4125;"),
+              std::string::npos) << logger.out;
+}
+
 // A time that goes back: rows that repeat earlier ones are kept as they were, without results
 // and not counted, so that the totals are those of the profile without them; anything else
 // at an earlier time stops the run naming both lines.
