@@ -181,6 +181,9 @@ SIGNS = [("consumption", 8, 1), ("delivery_negative", 1, -1)]
 # Two power columns with headings that name nothing, the unit nowhere: a tie the file leaves open.
 TIES = [("no_tie", 12, False), ("two_plain_columns_tie", 1, True)]
 CONSTANT_TIMES = [("no_constant_time", 8, False), ("constant_time_column", 1, True)]
+# Monthly or weekly exports pasted one after another: each part with the preamble and the header
+# again (a file without a header has nothing to repeat: one export).
+EXPORTS = [("one_export", 8, 1), ("exports_concatenated", 1, 2), ("three_exports_concatenated", 1, 3)]
 
 DIMENSIONS = [
     ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
@@ -188,6 +191,7 @@ DIMENSIONS = [
     ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
     ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
     ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
+    ("exports", EXPORTS),
 ]
 
 CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
@@ -533,7 +537,12 @@ def generate(seed, excluded=()):
         data_rows.append(cells if delimiter else [power])
     if v["order"]:
         data_rows.reverse()
-    lines += data_rows
+    if not has_header:
+        f["exports"], v["exports"] = "one_export", 1
+    head_lines = list(lines)
+    cuts = sorted(rng.sample(range(2, rows - 2), v["exports"] - 1))
+    for start, end in zip([0] + cuts, cuts + [rows]):
+        lines += (head_lines if start else []) + data_rows[start:end]
     if v["footer"] and delimiter:
         total = sum(values[i] for i in range(rows) if i not in holes)
         footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
@@ -695,11 +704,11 @@ def selftest():
     pinned = [
         ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
           "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time", "one_export"},
          ";", ",", " ", 15, 4.0),
         ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
           "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
-          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time"},
+          "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time", "one_export"},
          "\t", ".", "\u00a0", 60, 0.001),
     ]
     table = load_table(DATA)
