@@ -262,6 +262,12 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         excluded[r] = IsComment(records[r]) || (r == 0 && dialect.sepLine);
 
     const TableBounds table = FindTable(records, kinds, excluded, windows1250);
+    // No row because a quote left open swallows the rest: the quote is the cause, no option.
+    if (table.firstDataRecord < 0 && !records.empty() && records.back().openToTheEnd) {
+        const std::uint64_t line = records.back().firstLine;
+        error = wholeInput ? QuoteNeverClosedMessage(line) : QuoteOpenInHeadMessage(line, kHeadLines);
+        return false;
+    }
     dialect.preambleRecords = table.preambleRecords;
     dialect.header = table.headerRecord >= 0;
     dialect.headerRecord = table.headerRecord;

@@ -69,6 +69,7 @@ std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char 
                                        last.start + last.length - lines[first].start);
         record.firstLine = first + 1;
         record.lastLine = i;
+        record.openToTheEnd = open && record.lastLine > record.firstLine;
         record.cells = SplitCells(record.text.data(), record.text.size(), delimiter, record.columns);
         records.push_back(std::move(record));
     }

@@ -174,7 +174,7 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     held = Held::kNoRow;
     // The head had no row to tell the power column by: a row now cannot be read.
     if (dialect_.powerColumn < 0)
-        return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
+        return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine(), kHeadLines));
     const Cells cells = Split(row);
     if (dialect_.time.layout == TimeLayout::kNone) {
         if (dialect_.demandColumn >= 0) ReadDemand(cells.demand, row);
@@ -463,6 +463,7 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
 // The input has ended: what is held is the footer.
 bool RowSource::End(SourceRow& row) {
     if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
+    if (records_.OpenToTheEnd()) return Fail(QuoteNeverClosedMessage(records_.FirstLine()));
     if (badTimeLine_ != 0)
         return Fail(TimestampMessage(badTimeLine_, badTimeColumn_, TimestampFormName(FormOfColumns(dialect_.time))));
     ended_ = true;

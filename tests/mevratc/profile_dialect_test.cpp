@@ -403,6 +403,21 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
 
 // The lines that hold no row (blank, comment) are passed over after the first line, as the
 // rows pass over them: the second line that tells the delimiter and the header is a row.
+// A quote left open before any row swallows the head: the message names it, not an option.
+TEST(ProfileDialect, AQuoteLeftOpenIsNamedAsTheCause) {
+    std::string rows;
+    for (int i = 0; i < 250; ++i) rows += "1.1.2025 0:00;12,5\n";
+    const std::string head = "Datum;Vykon [kW]\n\"1.1.2025 0:00;12,5\n" + rows;
+    ProfileDialect dialect;
+    std::string error;
+    EXPECT_FALSE(DetectDialect(head.substr(0, 1000), true, {}, dialect, error));
+    EXPECT_EQ(error, "radek 2: bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni by "
+                     "byla jedna bunka");
+    EXPECT_FALSE(DetectDialect(head, false, {}, dialect, error));
+    EXPECT_EQ(error, "radek 2: bunka v uvozovkach se v prvnich 200 radcich neuzavre (chybi uvozovky), tabulku za "
+                     "ni nelze poznat");
+}
+
 TEST(ProfileDialect, PassesOverTheLinesWithoutARow) {
     const ProfileDialect dialect = Detect("cas;P;Q\n\n# export 2025\n1.1.2025 0:00;1,5;x\n");
     EXPECT_EQ(DescribeDialect(dialect),

@@ -200,9 +200,16 @@ TEST(ProfileStream, WhatCannotBeReadStopsWithItsLineAndNoSummary) {
         {table + "1.1.2025 0:30;\"13\n" + std::string(5000, 'x') + "\n", 2,
          "mevratc: radek 4: bunka v uvozovkach neni uzavrena do 4096 bajtu\n"},
         {table + "1.1.2025 0:30;13;" + std::string(5000, 'x') + "\n", 2, "mevratc: radek 4 je delsi nez 4096 bajtu\n"},
-        // No row in the start the detection looks at, to tell the power column by.
+        // No row in the start the detection looks at, to tell the power column by: the lines
+        // above the table are the cause, and no option.
         {"Datum;P\n" + Repeated("\n", 250) + "1.1.2025 0:00;12,5\n", 250,
-         "mevratc: radek 252: nevim, ktery sloupec je vykon (--column)\n"},
+         "mevratc: radek 252: v prvnich 200 radcich neni zadny radek tabulky, podle nehoz by se poznal jeji "
+         "cas a vykon (radky nad tabulkou jsou delsi); zkratte je\n"},
+        // A quote that opens in a row and never closes: the rest would be one cell (its lines
+        // written before the end tells).
+        {table + "1.1.2025 0:30;13;\"pozn\n1.1.2025 0:45;13\n1.1.2025 1:00;13\n", 5,
+         "mevratc: radek 4: bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni by "
+         "byla jedna bunka\n"},
     };
     for (const Case& c : cases) {
         const StreamRun run = Stream(c.input);
