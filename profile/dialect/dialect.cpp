@@ -340,7 +340,8 @@ bool DetectDialect(const std::string& wholeHead, bool wholeInput, const DialectO
         choice.numeric.erase(std::remove(choice.numeric.begin(), choice.numeric.end(), dialect.demandColumn),
                              choice.numeric.end());
     }
-    if (table.firstDataRecord < 0 && options.column.empty()) {
+    // No row in the head, more input after it: no column named helps read a time not seen.
+    if (table.firstDataRecord < 0 && (options.column.empty() || !wholeInput)) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;

@@ -211,6 +211,13 @@ TEST(ProfileStream, WhatCannotBeReadStopsWithItsLineAndNoSummary) {
          "mevratc: radek 4: bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni by "
          "byla jedna bunka\n"},
     };
+    // The lines above the table longer than the start looked at: --column does not help.
+    ProfileOptions column;
+    column.column = "P";
+    const StreamRun named = Stream("Datum;P\n" + Repeated("\n", 250) + "1.1.2025 0:00;12,5\n", 1000, column);
+    EXPECT_EQ(named.status, kExitFailed);
+    EXPECT_EQ(named.messages, "mevratc: radek 252: v prvnich 200 radcich neni zadny radek tabulky, podle nehoz "
+                              "by se poznal jeji cas a vykon (radky nad tabulkou jsou delsi); zkratte je\n");
     for (const Case& c : cases) {
         const StreamRun run = Stream(c.input);
         EXPECT_EQ(run.status, kExitFailed) << c.input.substr(0, 80);
