@@ -28,6 +28,16 @@ std::string OpenQuoteMessage(std::uint64_t line, std::size_t capacity) {
     return Line(line) + ": bunka v uvozovkach neni uzavrena do " + std::to_string(capacity) + " bajtu";
 }
 
+std::string QuoteNeverClosedMessage(std::uint64_t line) {
+    return Line(line) + ": bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni "
+                        "by byla jedna bunka";
+}
+
+std::string QuoteOpenInHeadMessage(std::uint64_t line, std::size_t headLines) {
+    return Line(line) + ": bunka v uvozovkach se v prvnich " + std::to_string(headLines) +
+           " radcich neuzavre (chybi uvozovky), tabulku za ni nelze poznat";
+}
+
 std::string NulMessage(std::uint64_t line) {
     return Line(line) + " obsahuje bajt NUL: soubor neni text (ulozte ho jako CSV)";
 }
@@ -40,8 +50,10 @@ std::string LongLineMessage(std::uint64_t line, std::size_t capacity) {
     return Line(line) + " je delsi nez " + std::to_string(capacity) + " bajtu";
 }
 
-std::string NoPowerColumnMessage(std::uint64_t line) {
-    return Line(line) + ": nevim, ktery sloupec je vykon (--column)";
+std::string NoPowerColumnMessage(std::uint64_t line, std::size_t headLines) {
+    return Line(line) + ": v prvnich " + std::to_string(headLines) +
+           " radcich neni zadny radek tabulky, podle nehoz by se poznal jeji cas a vykon (radky nad "
+           "tabulkou jsou delsi); zkratte je";
 }
 
 std::string NoDataRowMessage() {

@@ -18,10 +18,16 @@ std::string RejectionMessage(const std::string& place, const FieldReading& readi
 // read in the form of the first rows; a record whose quoted cell runs past the capacity.
 std::string TimestampMessage(std::uint64_t line, int column, const char* formName);
 std::string OpenQuoteMessage(std::uint64_t line, std::size_t capacity);
+// A quote opened on the line that no later line closes: the rest of the input is one cell.
+std::string QuoteNeverClosedMessage(std::uint64_t line);
+// Such a quote in the start the detection looks at (its first headLines lines), and no row of
+// the table before it.
+std::string QuoteOpenInHeadMessage(std::uint64_t line, std::size_t headLines);
 std::string NulMessage(std::uint64_t line);  // a NUL byte, which no export writes
 std::string BomInsideMessage(std::uint64_t line);
 std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
-std::string NoPowerColumnMessage(std::uint64_t line);
+// No row of the table within the first headLines lines: the lines above it are longer.
+std::string NoPowerColumnMessage(std::uint64_t line, std::size_t headLines);
 std::string NoDataRowMessage();  // the whole input read, and no line of it a row
 // A time that goes back against the rows' order (time: as the summary writes it): to that of
 // an earlier line with another power; to a time no earlier row had (after the line of the

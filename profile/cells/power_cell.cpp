@@ -113,6 +113,14 @@ bool IsErrorCode(const char* text, std::size_t length) {
     return mark;
 }
 
+bool IsCommentLine(const char* text, std::size_t length) {
+    if (length == 0 || text[0] != '#') return false;
+    // The first cell ends at any delimiter a profile may have.
+    std::size_t cell = 1;
+    while (cell < length && !std::memchr(";,\t|", text[cell], 4)) ++cell;
+    return !IsErrorCode(text, cell);
+}
+
 bool IsNoValueMark(const char* text, std::size_t length) {
     const char* p = text;
     const char* end = text + length;

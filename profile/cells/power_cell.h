@@ -62,10 +62,14 @@ bool IsErrorCode(const char* text, std::size_t length);
 // without them.
 bool IsNoValueMark(const char* text, std::size_t length);
 
+// A comment: a line starting with '#' whose first cell is no error code ("#N/A;12,5" is a
+// row whose first cell is a formula's error).
+bool IsCommentLine(const char* text, std::size_t length);
+
 // A line of a profile that holds no value, in either form: blank (nothing but the field's
-// blanks) or a comment starting with '#' (not an error code).
+// blanks) or a comment.
 inline bool IsSkippedLine(const char* text, std::size_t length) {
-    return (length > 0 && text[0] == '#' && !IsErrorCode(text, length)) || IsEmptyCell(text, length);
+    return IsCommentLine(text, length) || IsEmptyCell(text, length);
 }
 
 // Nothing but blanks and delimiters: a row of empty cells (";;;", as spreadsheets write the

@@ -196,6 +196,11 @@ constexpr const char* kTotalsLabels[] = {
 // The signs a totals row's label may start with: Σ, ∑ (a sum), Ø, ⌀ (an average).
 constexpr const char* kTotalsSigns[] = {"\xCE\xA3", "\xE2\x88\x91", "\xC3\x98", "\xE2\x8C\x80"};
 
+// How a logger took each value: an average, an extreme, a sample, a sum, a count.
+constexpr const char* kProcessingWords[] = {
+    "avg", "average", "mean", "min", "max", "smp", "sample", "inst", "instant", "act", "actual", "last",
+    "first", "sum", "cnt", "count", "std", "stddev", "mittelwert", "prumer", "okamzita",
+};
 
 constexpr WordRow kTimeWords[] = {
     {"datum", Match::kStart}, {"date", Match::kStart}, {"time", Match::kStart},
@@ -267,6 +272,14 @@ bool IsTotalsLabel(const std::string& utf8) {
     if (words.empty()) return false;
     for (const char* label : kTotalsLabels)
         if (words[0] == label) return true;
+    return false;
+}
+
+bool IsProcessingWord(const std::string& utf8) {
+    const std::vector<std::string> words = HeadingWords(utf8);
+    if (words.size() != 1) return false;
+    for (const char* word : kProcessingWords)
+        if (words[0] == word) return true;
     return false;
 }
 

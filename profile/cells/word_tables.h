@@ -51,6 +51,10 @@ bool IsUnitLabel(const std::string& word);
 // first word, or the sign it starts with.
 bool IsTotalsLabel(const std::string& utf8);
 
+// A cell of a logger's row under its header that says how each value was taken (Avg, Mean,
+// Min, Max, Smp, Inst, Sum, Last, Cnt, Std, Mittelwert): UTF-8, whatever the case.
+bool IsProcessingWord(const std::string& utf8);
+
 // The heading (UTF-8) names a date or a time: a word of it, whatever the case and the
 // diacritics, is datum, date, time, Zeit, Uhrzeit (or starts with one: Zeitstempel,
 // timestamp, DateTime), čas (and časový, ...), czas, idő, időpont, od or von (an interval's

@@ -31,7 +31,8 @@ bool DecideDemandColumn(const DialectOptions& options, PowerColumnChoice& choice
 bool DecideColumns(const HeadTable& head, const DialectOptions& options, PowerColumnChoice& choice,
                    ProfileDialect& dialect, std::string& error) {
     if (!DecideDemandColumn(options, choice, dialect, error)) return false;
-    if (head.table.firstDataRecord < 0 && options.column.empty()) {
+    // No row in the head, more input after it: no column named helps read a time not seen.
+    if (head.table.firstDataRecord < 0 && (options.column.empty() || !head.wholeInput)) {
         dialect.powerColumn = -1;
     } else if (!ChoosePowerColumn(choice, dialect.powerColumn, error)) {
         return false;

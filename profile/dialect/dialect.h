@@ -41,6 +41,7 @@ struct ProfileDialect {
     bool header = false;
     int headerRecord = -1;
     int unitsRecord = -1;     // the row of units under the header; -1: none
+    int processingRecord = -1;  // a logger's row of how each value was taken (Avg, Max); -1: none
 
     TimeColumns time;          // layout kNone: no time read
     TimeProblem timeProblem = TimeProblem::kNone;  // a time not read (--interval given)

@@ -69,6 +69,7 @@ std::vector<HeadRecord> HeadRecords(const std::string& text, bool crAlone, char 
                                        last.start + last.length - lines[first].start);
         record.firstLine = first + 1;
         record.lastLine = i;
+        record.openToTheEnd = open && record.lastLine > record.firstLine;
         if (delimiter == kSpaceAligned) {
             AlignedCells(aligned.columns, record.text.data(), record.text.size(), aligned.windows1250, record.cells);
             record.columns = record.cells.size();

@@ -19,6 +19,7 @@ struct HeadRecord {
     std::uint64_t firstLine = 0, lastLine = 0;  // from 1
     std::vector<Cell> cells;  // the first kDetectedColumns, into text
     std::size_t columns = 0;  // all of them
+    bool openToTheEnd = false;  // a quote runs on from its first line to the end of the head
 };
 
 // The lines of the head (text: the detected start, past a BOM), ending in '\n' (a '\r'

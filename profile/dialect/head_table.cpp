@@ -9,7 +9,7 @@ namespace {
 
 // A comment line, as the rows pass over them ("#N/A" is a cell, not a comment).
 bool IsComment(const HeadRecord& record) {
-    return !record.text.empty() && record.text[0] == '#' && !IsErrorCode(record.text.data(), record.text.size());
+    return IsCommentLine(record.text.data(), record.text.size());
 }
 
 // The cells of a header or units row (the first kDetectedColumns), as headings.
@@ -36,6 +36,7 @@ std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& record
 bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, HeadTable& head, std::string& error) {
     head.windows1250 = dialect.encoding == ProfileEncoding::kWindows1250;
+    head.wholeInput = wholeInput;
     const bool crAlone = dialect.lineEnds == LineEnds::kCr;
     DelimiterFound delimiter = DetectDelimiter(HeadLines(body, crAlone, wholeInput), head.windows1250);
     // Decimal commas in one column, or columns between commas: --column 1 reads the one column.
@@ -58,10 +59,17 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
         excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine);
 
     head.table = FindTable(head.records, head.kinds, excluded, head.windows1250);
+    // No row because a quote left open swallows the rest: the quote is the cause, no option.
+    if (head.table.firstDataRecord < 0 && !head.records.empty() && head.records.back().openToTheEnd) {
+        const std::uint64_t line = head.records.back().firstLine;
+        error = wholeInput ? QuoteNeverClosedMessage(line) : QuoteOpenInHeadMessage(line, kHeadLines);
+        return false;
+    }
     dialect.preambleRecords = head.table.preambleRecords;
     dialect.header = head.table.headerRecord >= 0;
     dialect.headerRecord = head.table.headerRecord;
     dialect.unitsRecord = head.table.unitsRecord;
+    dialect.processingRecord = head.table.processingRecord;
     head.headings = Headings(head.records, head.table.headerRecord, dialect.encoding);
     head.units = Headings(head.records, head.table.unitsRecord, dialect.encoding);
     return true;

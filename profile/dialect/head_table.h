@@ -2,7 +2,7 @@
 // The head read as a table, the step every later one reads. Decides: the delimiter (or one
 // column; delimiter.h) and where the table is (table_bounds.h). Reads: the head's text past a
 // BOM, its encoding and line ends. Writes: ProfileDialect::sepLine, oneColumn,
-// preambleRecords, header, headerRecord, unitsRecord. --column decides between one column of
+// preambleRecords, header, headerRecord, unitsRecord, processingRecord. --column decides between one column of
 // decimal commas (1) and columns between commas, where the head reads both ways.
 
 #include <string>
@@ -15,6 +15,7 @@
 // The records are views into the head's text, which outlives them.
 struct HeadTable {
     char delimiter = 0;  // as found: 0 for one column
+    bool wholeInput = false;  // nothing follows the head
     bool windows1250 = false;
     std::vector<HeadRecord> records;
     std::vector<std::vector<CellKind>> kinds;  // of each record's cells
@@ -24,6 +25,7 @@ struct HeadTable {
 };
 
 // body: the detected head past a BOM; wholeInput: nothing follows it. False with a message
-// when the head reads as one column or as columns between commas and no --column tells.
+// when the head reads as one column or as columns between commas and no --column tells, or
+// when a quote left open swallows the rows.
 bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, HeadTable& head, std::string& error);

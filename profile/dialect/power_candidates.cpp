@@ -14,8 +14,7 @@ namespace {
 
 // The columns mostly of numbers in the data rows, the time's aside; the marks where a value
 // is not (#N/A, -) weigh neither way.
-std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
-                                const std::vector<std::vector<CellKind>>& kinds,
+std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
                                 const std::vector<int>& dataRecords, const TimeColumns& time) {
     std::size_t width = 0;
     for (int r : dataRecords) width = std::max(width, kinds[r].size());
@@ -25,8 +24,7 @@ std::vector<int> NumericColumns(const std::vector<HeadRecord>& records,
         std::size_t numbers = 0, filled = 0;
         for (int r : dataRecords) {
             if (c >= int(kinds[r].size()) || kinds[r][c] == CellKind::kEmpty) continue;
-            const Cell& cell = records[r].cells[c];
-            if (kinds[r][c] == CellKind::kText && IsNoValueMark(cell.text, cell.length)) continue;
+            if (kinds[r][c] == CellKind::kNoValue) continue;
             ++filled;
             numbers += kinds[r][c] == CellKind::kNumber;
         }
@@ -60,7 +58,7 @@ PowerColumnChoice PowerCandidates(const HeadTable& head, const DialectOptions& o
     for (const HeadRecord& record : head.records) columns = std::max(columns, record.columns);
     PowerColumnChoice choice;
     choice.option = options.column;
-    choice.numeric = NumericColumns(head.records, head.kinds, head.table.dataRecords, dialect.time);
+    choice.numeric = NumericColumns(head.kinds, head.table.dataRecords, dialect.time);
     choice.headings = head.headings;
     choice.units = head.units;
     choice.columns = columns;

@@ -25,7 +25,7 @@ struct NamedCell {
 constexpr std::size_t kNamedNotNumbers = 5;
 
 struct ReadingFacts {
-    LineRange preamble, header, units, data, footer;
+    LineRange preamble, header, units, processing, data, footer;  // processing: Avg, Max under the header
     // Lines inside the table that hold no row (blank, only delimiters, a comment, a repeated
     // header, a subtotal), kept as they were; the first of them.
     std::uint64_t linesWithoutData = 0;
@@ -36,6 +36,10 @@ struct ReadingFacts {
     std::uint64_t repeatedRows = 0;
     std::uint64_t firstRepeatedLine = 0;
     std::uint64_t otherNameRows = 0;    // a narrow export's rows of the names not chosen
+    // The header again inside the table (exports pasted one after another, each with its
+    // preamble): kept without results, as lines without a row; the first of them.
+    std::uint64_t repeatedHeaders = 0;
+    std::uint64_t firstRepeatedHeaderLine = 0;
     bool anyTime = false;               // a data row had a time: the earliest and the latest
     Timestamp firstTime, lastTime;      // (of the rows' last: its seconds and zone)
 };

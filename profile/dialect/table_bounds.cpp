@@ -7,6 +7,7 @@
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
+#include "profile/cells/word_tables.h"
 #include "profile/dialect/column_quantity.h"
 #include "profile/dialect/unit_evidence.h"
 #include "profile/time/timestamp.h"
@@ -36,11 +37,12 @@ bool AllEmpty(const std::vector<CellKind>& kinds) {
     return std::all_of(kinds.begin(), kinds.end(), [](CellKind k) { return k == CellKind::kEmpty; });
 }
 
-// A row of names: words and empty cells, at least one word.
+// A row of names: words and empty cells (a dash among them), at least one word.
 bool IsNames(const std::vector<CellKind>& kinds) {
-    return !AllEmpty(kinds) && std::all_of(kinds.begin(), kinds.end(), [](CellKind k) {
-        return k == CellKind::kText || k == CellKind::kEmpty;
-    });
+    return std::any_of(kinds.begin(), kinds.end(), [](CellKind k) { return k == CellKind::kText; }) &&
+           std::all_of(kinds.begin(), kinds.end(), [](CellKind k) {
+               return k == CellKind::kText || k == CellKind::kEmpty || k == CellKind::kNoValue;
+           });
 }
 
 // Row r has the kinds of row s, a data row: a time under each of its times (or nothing under
@@ -54,7 +56,8 @@ bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
         const CellKind a = At(s, i), b = At(r, i);
         if (a == CellKind::kTime && b != CellKind::kTime && !(b == CellKind::kEmpty && timeUnderTime)) return false;
-        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty) return false;
+        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
+            return false;
     }
     return true;
 }
@@ -67,6 +70,26 @@ int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
     return -1;
 }
 
+// A record right above the first data row that has its shape is a data row too, though it
+// did not weigh as one: its cells as many, a time under each time, and under each number a
+// number, nothing or a mark where a value is not (#N/A, -, NaN), a formula's error. Without a
+// time in the row, a mark must be there: a heading is no mark.
+bool HasTheShapeOf(const HeadRecord& first, const std::vector<CellKind>& s, const HeadRecord& record,
+                   const std::vector<CellKind>& r) {
+    if (record.columns != first.columns) return false;
+    bool time = false, mark = false;
+    for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
+        const CellKind a = At(s, i), b = At(r, i);
+        if (a == CellKind::kTime && b != CellKind::kTime) return false;
+        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
+            return false;
+        if ((a == CellKind::kNumber || a == CellKind::kNoValue) && b == CellKind::kText) return false;
+        mark = mark || b == CellKind::kNoValue;
+        time = time || a == CellKind::kTime;
+    }
+    return time || mark;
+}
+
 }  // namespace
 
 CellKind KindOfCell(const Cell& cell, bool windows1250) {
@@ -74,18 +97,33 @@ CellKind KindOfCell(const Cell& cell, bool windows1250) {
     for (char separator : {',', '.'})
         if (ReadPowerCell(cell.text, cell.length, {separator, windows1250}).value == CellValue::kNumber)
             return CellKind::kNumber;
-    return IsTime(cell.text, cell.length) ? CellKind::kTime : CellKind::kText;
+    if (IsTime(cell.text, cell.length)) return CellKind::kTime;
+    return IsNoValueMark(cell.text, cell.length) ? CellKind::kNoValue : CellKind::kText;
 }
 
-bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
+namespace {
+
+// Each cell of the record empty or one the test takes, at least one not empty.
+template <class CellTest>
+bool EveryCellIs(const HeadRecord& record, bool windows1250, CellTest test) {
     bool any = false;
     for (const Cell& cell : record.cells) {
         if (IsEmptyCell(cell.text, cell.length)) continue;
         const std::string text = CellText(cell);
-        if (!IsOnlyUnits(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
+        if (!test(windows1250 ? Utf8FromWindows1250(text) : text)) return false;
         any = true;
     }
     return any;
+}
+
+}  // namespace
+
+bool IsUnitsRow(const HeadRecord& record, bool windows1250) {
+    return EveryCellIs(record, windows1250, [](const std::string& utf8) { return IsOnlyUnits(utf8); });
+}
+
+bool IsProcessingRow(const HeadRecord& record, bool windows1250) {
+    return EveryCellIs(record, windows1250, [](const std::string& utf8) { return IsProcessingWord(utf8); });
 }
 
 TableBounds FindTable(const std::vector<HeadRecord>& records,
@@ -122,18 +160,30 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
     }
     if (bounds.firstDataRecord >= 0) {
         const int s = bounds.firstDataRecord;
+        int first = s;
+        while (first > 0 && !excluded[first - 1] &&
+               HasTheShapeOf(records[s], kinds[s], records[first - 1], kinds[first - 1]))
+            --first;
+        for (int r = first; r < s; ++r) bounds.dataRecords.push_back(r);
         for (int r = s; r < count; ++r)
             if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) bounds.dataRecords.push_back(r);
-        const int above = RecordAbove(s, kinds, excluded);
+        bounds.firstDataRecord = first;
+        // Units, and how each value was taken, under names (in either order): the names are
+        // the header.
+        int header = RecordAbove(first, kinds, excluded), units = -1, processing = -1;
+        while (header >= 0 && (units < 0 || processing < 0)) {
+            const int names = RecordAbove(header, kinds, excluded);
+            if (names < 0 || !IsNames(kinds[names])) break;
+            if (units < 0 && IsUnitsRow(records[header], windows1250)) units = header;
+            else if (processing < 0 && IsProcessingRow(records[header], windows1250)) processing = header;
+            else break;
+            header = names;
+        }
         // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
-        if (above >= 0 && IsNames(kinds[above]) && !IsUnitLine(records[above], windows1250))
-            bounds.headerRecord = above;
-        // Units under names: the names are the header.
-        const int names = above >= 0 ? RecordAbove(above, kinds, excluded) : -1;
-        if (bounds.headerRecord >= 0 && names >= 0 && IsNames(kinds[names]) &&
-            IsUnitsRow(records[above], windows1250)) {
-            bounds.unitsRecord = above;
-            bounds.headerRecord = names;
+        if (header >= 0 && IsNames(kinds[header]) && !IsUnitLine(records[header], windows1250)) {
+            bounds.headerRecord = header;
+            bounds.unitsRecord = units;
+            bounds.processingRecord = processing;
         }
     } else {
         for (int r = count - 1; r >= 0 && bounds.headerRecord < 0; --r)

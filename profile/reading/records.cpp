@@ -53,6 +53,7 @@ bool RecordReader::Join(const char*& text, std::size_t& length) {
         joined_.append(line, lineLength);
         open = QuoteOpenAtEnd(line, lineLength, delimiter_, true);
     }
+    openToTheEnd_ = open && last_ > first_;
     text = joined_.data();
     length = joined_.size();
     return true;

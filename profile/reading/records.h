@@ -21,7 +21,7 @@ public:
 
     // The next record (valid until the next call): false at the end of the input, after a
     // read error, and at a record longer than the line capacity (TooLong). A quote left open
-    // at the end of the input closes there. A line longer than the capacity (its stand-in,
+    // at the end of the input closes there (OpenToTheEnd). A line longer than the capacity (its stand-in,
     // LineReader::Shortened) is a record of its own.
     bool Next(const char*& text, std::size_t& length) {
         std::uint64_t number;
@@ -44,6 +44,9 @@ public:
     bool Shortened() const { return lines_.Shortened() && first_ == last_; }
     // The record from FirstLine() on had a quoted cell that went on past the capacity.
     bool TooLong() const { return tooLong_; }
+    // The record last given ran on from its first line to the end of the input within a
+    // quote: a quote missing, not a cell of many lines.
+    bool OpenToTheEnd() const { return openToTheEnd_; }
     std::size_t Capacity() const { return lines_.Capacity(); }
     // The line end after the record, as it was (LineReader::LineEnd).
     const char* LineEnd() const { return lines_.LineEnd(); }
@@ -56,5 +59,6 @@ private:
     std::string joined_;
     std::uint64_t first_ = 0, last_ = 0;
     bool tooLong_ = false;
+    bool openToTheEnd_ = false;
     bool quoted_ = false;
 };

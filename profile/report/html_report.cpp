@@ -220,6 +220,11 @@ std::string Notes(const Profile& p) {
         note("repeated", Counted(f.repeatedRows, "řádek", "řádky", "řádků") +
                              " opakuje dřívější (čas se vrátil, poprvé na řádku " +
                              CzechCount(f.firstRepeatedLine) + "): bez výsledku, nepočítají se.");
+    if (f.repeatedHeaders > 0)
+        note("repeated-header", "Záhlaví se v souboru opakuje (" + CzechCount(f.repeatedHeaders) +
+                                    "×, poprvé na řádku " + CzechCount(f.firstRepeatedHeaderLine) +
+                                    "): další export vložený za předchozí; jeho úvod a záhlaví jsou "
+                                    "bez výsledku.");
     if (f.otherNameRows > 0)
         note("other-names", Counted(f.otherNameRows, "řádek", "řádky", "řádků") +
                                 " jiné veličiny (--tag): bez výsledku.");

@@ -17,6 +17,8 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.repeatedRows = run.facts.repeatedRows;
     facts.firstRepeatedLine = run.facts.firstRepeatedLine;
     facts.otherNameRows = run.facts.otherNameRows;
+    facts.repeatedHeaders = run.facts.repeatedHeaders;
+    facts.firstRepeatedHeaderLine = run.facts.firstRepeatedHeaderLine;
     if (run.dialect.unitSource != UnitSource::kNone) {
         facts.powerUnit = UnitName(run.dialect.unit);
         facts.powerUnitSource = UnitSourceName(run.dialect, Spelling::kCzech);

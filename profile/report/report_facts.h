@@ -29,6 +29,9 @@ struct ReportFacts {
     // Rows repeating earlier ones where the time went back (the first one's line), and a
     // narrow export's rows of other names: kept without results.
     std::uint64_t repeatedRows = 0, firstRepeatedLine = 0, otherNameRows = 0;
+    // The header again inside the table (another export pasted after the first): how often,
+    // and its first line.
+    std::uint64_t repeatedHeaders = 0, firstRepeatedHeaderLine = 0;
 
     // The power column's unit as read ("kW", "W", "MW", "kWh" ...), where it was read ("ze
     // záhlaví", "--unit" ...) and the factor that turned its values into kW; empty: no unit

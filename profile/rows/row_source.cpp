@@ -48,7 +48,7 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                             dialect.demandColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
-                                                dialect.unitsRecord + 1}) : 0),
+                                                dialect.unitsRecord + 1, dialect.processingRecord + 1}) : 0),
       recent_(dialect.time.layout != TimeLayout::kNone),
       orderToProve_(dialect.time.orderAssumed),
       otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
@@ -193,7 +193,7 @@ inline bool RowSource::ReadTable(SourceRow& row, bool& isData, Held& held, int& 
     held = Held::kNoRow;
     // The head had no row to tell the power column by: a row now cannot be read.
     if (dialect_.powerColumn < 0)
-        return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine()));
+        return IsNoRowLine(row) || Fail(NoPowerColumnMessage(records_.FirstLine(), kHeadLines));
     // Text in aligned columns out of the common path's way.
     const Cells cells = delimiter_ != kSpaceAligned ? Split(row) : SplitAligned(row);
     if (dialect_.time.layout == TimeLayout::kNone) {
@@ -291,10 +291,16 @@ bool RowSource::ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& hel
     Timestamp other;
     if (orderToProve_ && ReadsInTheOtherOrder(cells.first, other))
         return Fail(SlashOrderContradictedMessage(records_.FirstLine(), dialect_.time.column));
-    // Written as a time, but not one: a row that cannot be read, whatever follows it.
-    if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second))
+    // Written as a time, but not one: a row that cannot be read, whatever follows it but the
+    // header again (held until it tells).
+    if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second)) {
+        if (anyData_ && !header_.empty()) {
+            held = Held::kBadTime;
+            return true;
+        }
         return Fail(TimestampMessage(records_.FirstLine(), badColumn,
                                      TimestampFormName(FormOfColumns(dialect_.time))));
+    }
     ReadPower(cells.power, row);
     if (row.kind == RowKind::kPower && !IsTotalsRow(row)) held = Held::kPowerWithoutTime;
     return true;
@@ -338,12 +344,28 @@ void RowSource::CountWithoutRow(std::uint64_t line, std::uint64_t count) {
 
 void RowSource::Hold(const SourceRow& row, Held held, int badColumn, std::uint64_t line) {
     if (runFirstLine_ == 0) runFirstLine_ = line;
-    if (held == Held::kPowerWithoutTime && badLine_ == 0) {
+    if (!header_.empty() && row.length == header_.size() && std::memcmp(row.text, header_.data(), row.length) == 0) {
+        HoldRepeatedHeader(line);
+        held = Held::kNoRow;
+    }
+    if (held == Held::kBadTime && badTimeLine_ == 0) {
+        badTimeLine_ = line;
+        badTimeColumn_ = badColumn;
+    }
+    if ((held == Held::kPowerWithoutTime || held == Held::kBadTime) && badLine_ == 0) {
         badLine_ = line;
         badColumn_ = badColumn;
     }
     held_.push_back({heldText_.size(), row.length, held, line});
     heldText_.append(row.text, row.length);
+}
+
+// The header again: another export pasted after this one, and what stands above it in the
+// run (that export's preamble, this one's footer) is no row, whatever its cells hold.
+void RowSource::HoldRepeatedHeader(std::uint64_t line) {
+    if (runHeaders_++ == 0) runFirstHeaderLine_ = line;
+    badLine_ = badTimeLine_ = 0;
+    for (HeldRow& earlier : held_) earlier.held = Held::kNoRow;
 }
 
 void RowSource::StartRelease(Release release) {
@@ -396,6 +418,9 @@ RowSource::Placed RowSource::Place(SourceRow& row, bool isData, Held held, int b
         if (runFirstLine_ != 0) {
             // The lines since the last data row were inside the table.
             if (badLine_ != 0) return Refuse(TimestampMessage(badLine_, badColumn_, form));
+            if (runHeaders_ > 0 && facts_.repeatedHeaders == 0) facts_.firstRepeatedHeaderLine = runFirstHeaderLine_;
+            facts_.repeatedHeaders += runHeaders_;
+            runHeaders_ = 0;
             CountWithoutRow(runFirstLine_, runReleased_);
             runFirstLine_ = 0;
             runReleased_ = 0;
@@ -448,6 +473,13 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
         runFirstLine_ == 0) {
         row.kind = record_ == dialect_.headerRecord ? RowKind::kHeader : RowKind::kUnits;
         (row.kind == RowKind::kHeader ? facts_.header : facts_.units) = lines;
+        if (row.kind == RowKind::kHeader) header_.assign(row.text, row.length);
+        return true;
+    }
+    // A logger's row of how each value was taken: part of the header, kept as it was.
+    if (record_ == dialect_.processingRecord && !anyData_ && runFirstLine_ == 0) {
+        row.kind = RowKind::kKept;
+        facts_.processing = lines;
         return true;
     }
     return false;
@@ -456,6 +488,9 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
 // The input has ended: what is held is the footer.
 bool RowSource::End(SourceRow& row) {
     if (records_.TooLong()) return Fail(OpenQuoteMessage(records_.FirstLine(), records_.Capacity()));
+    if (records_.OpenToTheEnd()) return Fail(QuoteNeverClosedMessage(records_.FirstLine()));
+    if (badTimeLine_ != 0)
+        return Fail(TimestampMessage(badTimeLine_, badTimeColumn_, TimestampFormName(FormOfColumns(dialect_.time))));
     ended_ = true;
     // The last time is the last the steps were counted from; newest first, it is the earliest.
     if (facts_.anyTime) {

@@ -95,6 +95,8 @@ private:
         kNoRow,             // blank, only delimiters, a comment, words: a line without a row
         kPowerWithoutTime,  // a power, and no time where the time is: a row that cannot be read
         kWords,             // words in the power cell of a profile without time: no number
+        kBadTime,           // written as a time, but not one: a row that cannot be read, unless
+                            // the next export's header follows (its preamble's period)
     };
     struct HeldRow {
         std::size_t start, length;  // in heldText_
@@ -136,6 +138,7 @@ private:
     bool IsNoRowLine(const SourceRow& row) const;
     Placed Place(SourceRow& row, bool isData, Held held, int badColumn);
     void Hold(const SourceRow& row, Held held, int badColumn, std::uint64_t line);
+    void HoldRepeatedHeader(std::uint64_t line);
     void StartRelease(Release release);
     void EndRelease();
     bool TakeHeld(SourceRow& row);
@@ -169,6 +172,11 @@ private:
     std::uint64_t runFirstLine_ = 0;  // the first line after the last data row
     std::uint64_t runReleased_ = 0;   // lines of the run handed out at the bound
     std::uint64_t badLine_ = 0;       // of the run's first power without a time; 0: none
+    std::uint64_t badTimeLine_ = 0;   // of the run's first kBadTime, which no footer holds either
+    int badTimeColumn_ = -1;
+    // The header's text, and the run's repeats of it (another export pasted after this one).
+    std::string header_;
+    std::uint64_t runHeaders_ = 0, runFirstHeaderLine_ = 0;
     int badColumn_ = -1;
     Waiting waiting_ = Waiting::kNone;
     SourceRow waitingRow_;            // the record after what is handed out

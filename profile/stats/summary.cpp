@@ -27,6 +27,7 @@ std::string TableText(const ReadingFacts& facts) {
     AddPart(text, "uvod", facts.preamble);
     AddPart(text, "zahlavi", facts.header);
     AddPart(text, "jednotky", facts.units);
+    AddPart(text, "zpracovani", facts.processing);
     if (facts.data.Empty()) text += (text.empty() ? "" : ", ") + std::string("zadna data");
     AddPart(text, "data", facts.data);
     AddPart(text, "zapati", facts.footer);
@@ -36,6 +37,9 @@ std::string TableText(const ReadingFacts& facts) {
     if (facts.repeatedRows > 0)
         text += ", opakovane radky " + CountText(facts.repeatedRows) + " (cas se vratil, prvni radek " +
                 std::to_string(facts.firstRepeatedLine) + "; bez vysledku, nepocitaji se)";
+    if (facts.repeatedHeaders > 0)
+        text += ", opakovane zahlavi " + CountText(facts.repeatedHeaders) + " (dalsi export, prvni radek " +
+                std::to_string(facts.firstRepeatedHeaderLine) + "; jeho uvod a zahlavi bez vysledku)";
     if (facts.otherNameRows > 0)
         text += ", radky jinych nazvu " + CountText(facts.otherNameRows) + " (bez vysledku)";
     return text;

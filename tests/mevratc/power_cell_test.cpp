@@ -120,6 +120,11 @@ TEST(PowerCell, LinesThatHoldNoValue) {
         EXPECT_TRUE(IsErrorCode(error, std::strlen(error))) << error;
         EXPECT_FALSE(IsSkippedLine(error, std::strlen(error))) << error;
     }
+    // A formula's error first in a row of cells: a row, not a comment.
+    for (const char* row : {"#N/A;12,5", "#N/A\t1", "#DIV/0!,3"})
+        EXPECT_FALSE(IsSkippedLine(row, std::strlen(row))) << row;
+    EXPECT_TRUE(IsSkippedLine("# export;2025", 13));
+    EXPECT_TRUE(IsSkippedLine("#poznamka;1", 11));
     EXPECT_FALSE(IsErrorCode("# N/A", 5));
     EXPECT_TRUE(IsSkippedLine("  ", 2));
     EXPECT_FALSE(IsSkippedLine(" #", 2));

@@ -144,6 +144,15 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         {"Report;2025\nDatum;Cas;P\n1.1.2025;0:00;1\n;0:15;2\n;0:30;3\n2.1.2025;0:00;1\n;0:15;2\n", 1, 1, -1},
         // The time's form known only from later rows: one-digit hours first.
         {"Zeit;P\n2025-01-06 8:00;1\n2025-01-06 9:00;2\n2025-01-06 10:00;3\n", 0, 0, -1},
+        // The first row's power a mark where a value is not, or nothing: a row all the same.
+        {"Datum;P\n1.1.2025 0:00;#N/A\n1.1.2025 0:15;1\n1.1.2025 0:30;2\n", 0, 0, -1},
+        {"Odberne misto;8591824\n\nDatum;P\n1.1.2025 0:00;-\n1.1.2025 0:15;NaN\n1.1.2025 0:30;2\n", 2, 2, -1},
+        {"Datum;P;U\n;kW;V\n1.1.2025 0:00;;400\n1.1.2025 0:15;2;400\n1.1.2025 0:30;3;400\n", 0, 0, 1},
+        {"Vykon [kW]\nNaN\n1,5\n2,5\n", 0, 0, -1},
+        {"NaN\n1,5\n2,5\n", 0, -1, -1},
+        {"P;Q\n#N/A;1\n1,5;1\n2,5;1\n", 0, 0, -1},
+        // Without a time the mark must be there: a row of other words above the numbers is the header.
+        {"P;Q\nkW;kvar\n1,5;1\n2,5;1\n", 0, 0, 1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
@@ -151,6 +160,30 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         EXPECT_EQ(dialect.headerRecord, c.header) << c.head;
         EXPECT_EQ(dialect.header, c.header >= 0) << c.head;
         EXPECT_EQ(dialect.unitsRecord, c.units) << c.head;
+    }
+}
+
+// A logger's header block: the names, a units row and a row of how each value was taken, in
+// either order; no data, no refusal.
+TEST(ProfileDialect, FindsALoggersHeaderBlock) {
+    const std::string rows = "1.1.2025 0:00;12,5;400;18\n1.1.2025 0:15;13;400;18\n1.1.2025 0:30;14;400;18\n";
+    struct Case {
+        std::string head;
+        int header, units, processing;
+    } cases[] = {
+        {"Cas;P;U;I\n;kW;V;A\n;Smp;Avg;Avg\n" + rows, 0, 1, 2},
+        {"Cas;P;U;I\n;Avg;Avg;Max\n;kW;V;A\n" + rows, 0, 2, 1},
+        {"Logger 7\n\nTime;P;U;I\n;AVG;Mean;max\n" + rows, 2, -1, 3},
+        {"Cas;P;U;I\n;kW;V;A\n" + rows, 0, 1, -1},
+        // Other words under the names: the row right above the data is the header.
+        {"Cas;P;U;I\n;Vykon [kW];Napeti [V];Proud [A]\n" + rows, 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const ProfileDialect dialect = Detect(c.head);
+        EXPECT_EQ(dialect.headerRecord, c.header) << c.head;
+        EXPECT_EQ(dialect.unitsRecord, c.units) << c.head;
+        EXPECT_EQ(dialect.processingRecord, c.processing) << c.head;
+        EXPECT_EQ(dialect.powerColumn, 1) << c.head;
     }
 }
 
@@ -443,6 +476,21 @@ TEST(ProfileDialect, LooksAtTheSameStartHoweverMuchWasRead) {
 
 // The lines that hold no row (blank, comment) are passed over after the first line, as the
 // rows pass over them: the second line that tells the delimiter and the header is a row.
+// A quote left open before any row swallows the head: the message names it, not an option.
+TEST(ProfileDialect, AQuoteLeftOpenIsNamedAsTheCause) {
+    std::string rows;
+    for (int i = 0; i < 250; ++i) rows += "1.1.2025 0:00;12,5\n";
+    const std::string head = "Datum;Vykon [kW]\n\"1.1.2025 0:00;12,5\n" + rows;
+    ProfileDialect dialect;
+    std::string error;
+    EXPECT_FALSE(DetectDialect(head.substr(0, 1000), true, {}, dialect, error));
+    EXPECT_EQ(error, "radek 2: bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni by "
+                     "byla jedna bunka");
+    EXPECT_FALSE(DetectDialect(head, false, {}, dialect, error));
+    EXPECT_EQ(error, "radek 2: bunka v uvozovkach se v prvnich 200 radcich neuzavre (chybi uvozovky), tabulku za "
+                     "ni nelze poznat");
+}
+
 TEST(ProfileDialect, PassesOverTheLinesWithoutARow) {
     const ProfileDialect dialect = Detect("cas;P;Q\n\n# export 2025\n1.1.2025 0:00;1,5;x\n");
     EXPECT_EQ(DescribeDialect(dialect),

@@ -48,10 +48,15 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
 # reader learns it. What the reader does today:
 NOT_YET = {
-    "first_power_not_a_number": "the first row's power -, #N/A or NaN: the header lost into the preamble, "
-                                "the first rows lost",
     "no_data_rows+preamble": "a preamble above a header (or a unit line) and no row: the metering point's "
                              "line read as a row, its number a power out of range",
+    "delivery_negative+exports_concatenated": "delivery written below zero in exports pasted one after "
+                                              "another: the sign not turned, every row out of range",
+    "delivery_negative+three_exports_concatenated": "likewise with three exports",
+    "time_none+exports_concatenated": "exports without a time pasted one after another: the next export's "
+                                      "header block read as rows that are no number",
+    "time_none+three_exports_concatenated": "likewise with three exports",
+    "fixed_width+narrow_export_tag": "a narrow export in aligned columns with --tag: its rows misread",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
@@ -109,7 +114,9 @@ UNITS = [("unit_kw", 5, ("kW", "power", 1.0)), ("unit_w", 2, ("W", "power", 0.00
          ("unit_wh", 2, ("Wh", "energy", 0.001)), ("unit_mwh", 1, ("MWh", "energy", 1000.0))]
 
 # Where the file says the unit.
+# A logger writes a row of how each value was taken (Avg, Smp) beside its units row.
 UNIT_PLACES = [("unit_in_heading", 6, "heading"), ("unit_in_units_row", 1, "units_row"),
+               ("units_and_processing_rows", 1, "units_processing"),
                ("unit_in_preamble", 1, "preamble"), ("unit_column", 1, "column"),
                ("unit_in_cells", 1, "cells"), ("unit_nowhere", 2, "nowhere"),
                ("unit_line_above_data", 1, "line_above_data")]  # Jednotka;kW, then rows without a header
@@ -177,6 +184,9 @@ CONSTANT_TIMES = [("no_constant_time", 8, False), ("constant_time_column", 1, Tr
 LAYOUTS = [("one_export", 24, None), ("pasted_overlap", 1, "pasted"), ("narrow_export", 1, "narrow"),
            ("narrow_export_tag", 1, "narrow_tag"), ("no_data_rows", 1, "empty")]
 NARROW_NAMES = [("Name", "P", "Q"), ("Tag", "P_kW", "Q_kvar"), ("Kanal", "Wirkleistung", "Blindleistung")]
+# Monthly or weekly exports pasted one after another: each part with the preamble and the header
+# again (a file without a header has nothing to repeat: one export).
+EXPORTS = [("single_export", 8, 1), ("exports_concatenated", 1, 2), ("three_exports_concatenated", 1, 3)]
 
 DIMENSIONS = [
     ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
@@ -184,7 +194,7 @@ DIMENSIONS = [
     ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
     ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
     ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
-    ("layout", LAYOUTS),
+    ("layout", LAYOUTS), ("exports", EXPORTS),
 ]
 
 CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
@@ -345,7 +355,7 @@ def resolve(shape):
         for dimension, name in [("extras", "no_extra_columns"), ("tie", "no_tie"),
                                 ("constant_time", "no_constant_time")]:
             settle(shape, dimension, name)
-        if v["unit_place"] in ("column", "units_row", "line_above_data"):
+        if v["unit_place"] in ("column", "units_row", "units_processing", "line_above_data"):
             settle(shape, "unit_place", "unit_in_heading")
     if v["unit_place"] == "line_above_data":
         settle(shape, "extras", "no_extra_columns")  # without a header, nothing tells them apart
@@ -368,7 +378,7 @@ def resolve(shape):
                                 ("constant_time", "no_constant_time"), ("clock", "no_clock_change")]:
             f[dimension] = name
             v[dimension] = dict((n, val) for n, _, val in dict(DIMENSIONS)[dimension])[name]
-        if v["unit_place"] in ("column", "units_row"):
+        if v["unit_place"] in ("column", "units_row", "units_processing"):
             f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
         if f["holes"] == "missing_rows":
             f["holes"], v["holes"] = "no_holes", None
@@ -395,7 +405,7 @@ def resolve(shape):
         f["extras"], v["extras"] = "no_extra_columns", 0
     if f["unit_place"] == "unit_nowhere":
         f["unit"], v["unit"] = "unit_kw", ("kW", "power", 1.0)  # kW, as assumed and said
-    if f["sign"] == "delivery_negative" and f["unit_place"] == "unit_nowhere":
+    if f["sign"] == "delivery_negative" and f["unit_place"] == "unit_nowhere" and not v["tie"]:
         f["unit_place"], v["unit_place"] = "unit_in_heading", "heading"
 
 
@@ -516,12 +526,17 @@ def generate(seed, excluded=()):
         for name, _, (heading_words, extra_unit, _, _) in extras:
             word = heading_words.get(f["language"], heading_words.get("english", next(iter(heading_words.values()))))
             headings.append(word + (" [%s]" % extra_unit if extra_unit else ""))
-    units_row = None
-    if place == "units_row":
+    header_block = []
+    if place in ("units_row", "units_processing"):
         units_row = [""] * len(headings)
         units_row[power_index] = unit
         for k, (_, _, (_, extra_unit, _, _)) in enumerate(extras):
             units_row[len(headings) - len(extras) + k] = extra_unit
+        header_block.append(units_row)
+    if place == "units_processing":
+        processing = [""] * power_index + [rng.choice(["Avg", "Smp", "Mean", "Max", "Inst"])
+                                           for _ in headings[power_index:]]
+        header_block.insert(rng.randint(0, 1), processing)
 
     lines = []
     if v["preamble"]:
@@ -545,8 +560,7 @@ def generate(seed, excluded=()):
     header = (headings[power_index:power_index + 1] if delimiter is None else headings)
     if has_header:
         lines.append(header)
-        if units_row:
-            lines.append(units_row)
+        lines += header_block
     data_rows = []
     constant = time_cells("time_iso_t", locals_[0], instants[0], 60, decimal)[0] if v["constant_time"] else None
     for i in range(rows):
@@ -574,11 +588,17 @@ def generate(seed, excluded=()):
         # The second export starts within the first one's last rows: those rows twice.
         overlap = rng.randint(1, max(1, rows // 4))
         cut = rng.randint(overlap + 1, rows - 1)
-        again = [header] if has_header and not units_row and rng.random() < 0.5 else []
+        again = [header] if has_header and not header_block and rng.random() < 0.5 else []
         data_rows = data_rows[:cut] + again + data_rows[cut - overlap:]
     if v["layout"] == "empty":
         data_rows = []
-    lines += data_rows
+    # Exports one after another: of one export's rows, told by their times.
+    if not has_header or v["layout"]:
+        f["exports"], v["exports"] = "single_export", 1
+    head_lines = list(lines)
+    cuts = sorted(rng.sample(range(2, rows - 2), v["exports"] - 1))
+    for start, end in zip([0] + cuts, cuts + [len(data_rows)]):
+        lines += (head_lines if start else []) + data_rows[start:end]
     if v["footer"] and delimiter and data_rows:
         total = sum(values[i] for i in range(rows) if i not in holes)
         footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
@@ -779,12 +799,12 @@ def selftest():
         ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
           "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
           "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
-          "one_export"},
+          "one_export", "single_export"},
          ";", ",", " ", 15, 4.0),
         ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
           "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
           "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
-          "one_export"},
+          "one_export", "single_export"},
          "\t", ".", "\u00a0", 60, 0.001),
     ]
     table = load_table(DATA)

@@ -201,10 +201,24 @@ TEST(ProfileStream, WhatCannotBeReadStopsWithItsLineAndNoSummary) {
         {table + "1.1.2025 0:30;\"13\n" + std::string(5000, 'x') + "\n", 2,
          "mevratc: radek 4: bunka v uvozovkach neni uzavrena do 4096 bajtu\n"},
         {table + "1.1.2025 0:30;13;" + std::string(5000, 'x') + "\n", 2, "mevratc: radek 4 je delsi nez 4096 bajtu\n"},
-        // No row in the start the detection looks at, to tell the power column by.
+        // No row in the start the detection looks at, to tell the power column by: the lines
+        // above the table are the cause, and no option.
         {"Datum;P\n" + Repeated("\n", 250) + "1.1.2025 0:00;12,5\n", 250,
-         "mevratc: radek 252: nevim, ktery sloupec je vykon (--column)\n"},
+         "mevratc: radek 252: v prvnich 200 radcich neni zadny radek tabulky, podle nehoz by se poznal jeji "
+         "cas a vykon (radky nad tabulkou jsou delsi); zkratte je\n"},
+        // A quote that opens in a row and never closes: the rest would be one cell (its lines
+        // written before the end tells).
+        {table + "1.1.2025 0:30;13;\"pozn\n1.1.2025 0:45;13\n1.1.2025 1:00;13\n", 5,
+         "mevratc: radek 4: bunka v uvozovkach se do konce souboru neuzavre (chybi uvozovky), vse za ni by "
+         "byla jedna bunka\n"},
     };
+    // The lines above the table longer than the start looked at: --column does not help.
+    ProfileOptions column;
+    column.column = "P";
+    const StreamRun named = Stream("Datum;P\n" + Repeated("\n", 250) + "1.1.2025 0:00;12,5\n", 1000, column);
+    EXPECT_EQ(named.status, kExitFailed);
+    EXPECT_EQ(named.messages, "mevratc: radek 252: v prvnich 200 radcich neni zadny radek tabulky, podle nehoz "
+                              "by se poznal jeji cas a vykon (radky nad tabulkou jsou delsi); zkratte je\n");
     for (const Case& c : cases) {
         const StreamRun run = Stream(c.input);
         EXPECT_EQ(run.status, kExitFailed) << c.input.substr(0, 80);
@@ -313,7 +327,9 @@ TEST(ProfileStream, EveryLineOfATableStaysWhereItWas) {
               "Datum;P\r\n1.1.2025 0:15;;;;;;;chybi\r\n1.1.2025 0:30;1,5;-1,2025;0;0;0;1\r\n"
               "Celkem;14\r\n;\r\n\r\n");
     EXPECT_NE(run.messages.find("\nmevratc: tabulka: uvod radky 1-3, zahlavi radek 4, jednotky radek 5, "
-                                "data radky 6-13, zapati radky 14-16, radky bez dat uvnitr 5 (prvni radek 7)\n"),
+                                "data radky 6-13, zapati radky 14-16, radky bez dat uvnitr 5 (prvni radek 7), "
+                                "opakovane zahlavi 1 (dalsi export, prvni radek 11; jeho uvod a zahlavi bez "
+                                "vysledku)\n"),
               std::string::npos) << run.messages;
     EXPECT_NE(run.messages.find("jednotka kW (z radku jednotek)"), std::string::npos) << run.messages;
     EXPECT_NE(run.messages.find("radku 3, mimo rozsah 1, chybi 1, neni cislo 0,"), std::string::npos)
@@ -521,6 +537,94 @@ std::string QuarterRows(int first, int count, int powerFrom = 12) {
         rows += "1.1.2025 " + std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) +
                 ";" + std::to_string(powerFrom + m / 15) + "\n";
     return rows;
+}
+
+// The first row's power a mark where a value is not: a row like the others, its header the
+// header, in every form a profile takes.
+TEST(ProfileStream, AFirstRowWithoutAValueIsARow) {
+    struct Case {
+        std::string input, table;
+    } cases[] = {
+        {"Odberne misto;8591824\nDatum;Vykon [W]\n1.1.2025 0:00;#N/A\n1.1.2025 0:15;12500\n1.1.2025 0:30;25000\n",
+         "uvod radek 1, zahlavi radek 2, data radky 3-5"},
+        {"Datum;Cas;Vykon [W]\n1.1.2025;0:00;-\n1.1.2025;0:15;12500\n1.1.2025;0:30;25000\n",
+         "zahlavi radek 1, data radky 2-4"},
+        {"Vykon [W]\nNaN\n12500\n25000\n", "zahlavi radek 1, data radky 2-4"},
+        {"Vykon [W];Proud [A]\n#N/A;18\n12500;18\n25000;36\n", "zahlavi radek 1, data radky 2-4"},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_EQ(run.status, kExitOutOfRange) << c.input << run.messages;
+        EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"), "mevratc: tabulka: " + c.table) << c.input;
+        EXPECT_NE(run.messages.find("jednotka W (ze zahlavi)"), std::string::npos) << run.messages;
+        EXPECT_NE(run.messages.find("radku 3, mimo rozsah 0, chybi 0, neni cislo 1, hodin "), std::string::npos)
+            << run.messages;
+    }
+}
+
+// A logger's units row and row of how each value was taken: kept in the header, said, and the
+// rows under them read as the same rows without them.
+TEST(ProfileStream, ALoggersHeaderBlockIsKeptAndTheRowsReadAsWithout) {
+    const std::string rows = "1.1.2025 0:00;12,5;400\n1.1.2025 0:15;13;400\n1.1.2025 0:30;14;400\n";
+    const StreamRun plain = Stream("Cas;P [kW];U [V]\n" + rows);
+    const StreamRun logger = Stream("Cas;P;U\n;kW;V\n;Avg;Smp\n" + rows);
+    EXPECT_EQ(logger.status, kExitInRange) << logger.messages;
+    EXPECT_EQ(SummaryLine(logger.messages, "mevratc: radku "), SummaryLine(plain.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(logger.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: zahlavi radek 1, jednotky radek 2, zpracovani radek 3, data radky 4-6");
+    EXPECT_NE(logger.out.find("\n;kW;V;kW;st. C;kg/s;kW;\n;Avg;Smp\n1.1.2025 0:00;12,5;400;9,4125;"),
+              std::string::npos) << logger.out;
+}
+
+// Exports pasted one after another, each with its preamble and header: the rows add up as
+// those of one export, the lines between are kept without results and the header's repeats
+// said; without the header again, a preamble's line inside the table is still refused.
+TEST(ProfileStream, ExportsPastedOneAfterAnotherAddUpAsOne) {
+    const std::string head = "Odberne misto;859182400000123456\nObdobi;1.1.2025 - 31.1.2025\n\nDatum;Vykon [kW]\n";
+    const std::string dateHead = "Odberne misto;859182400000123456\nObdobi;1.1.2025;31.1.2025\nDatum;Cas;Vykon [kW]\n";
+    const auto twoCells = [](std::string rows) {
+        for (std::size_t at = rows.find(" "); at != std::string::npos; at = rows.find(" ", at)) rows[at] = ';';
+        return rows;
+    };
+    const StreamRun one = Stream(head + QuarterRows(0, 8));
+    struct Case {
+        std::string input, table;
+    } cases[] = {
+        {head + QuarterRows(0, 4) + head + QuarterRows(60, 4),
+         "uvod radky 1-3, zahlavi radek 4, data radky 5-16, radky bez dat uvnitr 4 (prvni radek 9), opakovane "
+         "zahlavi 1 (dalsi export, prvni radek 12; jeho uvod a zahlavi bez vysledku)"},
+        {head + QuarterRows(0, 3) + "Celkem;40\n" + head + QuarterRows(45, 2) + head + QuarterRows(75, 3),
+         "uvod radky 1-3, zahlavi radek 4, data radky 5-21, radky bez dat uvnitr 9 (prvni radek 8), opakovane "
+         "zahlavi 2 (dalsi export, prvni radek 12; jeho uvod a zahlavi bez vysledku)"},
+        {dateHead + twoCells(QuarterRows(0, 4)) + dateHead + twoCells(QuarterRows(60, 4)),
+         "uvod radky 1-2, zahlavi radek 3, data radky 4-14, radky bez dat uvnitr 3 (prvni radek 8), opakovane "
+         "zahlavi 1 (dalsi export, prvni radek 10; jeho uvod a zahlavi bez vysledku)"},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_EQ(run.status, one.status) << c.input << run.messages;
+        EXPECT_EQ(SummaryLine(run.messages, "mevratc: radku "), SummaryLine(one.messages, "mevratc: radku "));
+        EXPECT_EQ(SummaryLine(run.messages, "mevratc: interval"), SummaryLine(one.messages, "mevratc: interval"));
+        EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"), "mevratc: tabulka: " + c.table) << c.input;
+        EXPECT_NE(run.out.find("\nOdberne misto;859182400000123456\n"), std::string::npos) << run.out;
+    }
+    struct Refused {
+        std::string input, message;
+    } refused[] = {
+        // A power without a time, and no header after it.
+        {head + QuarterRows(0, 4) + "Odberne misto;859182400000123456\n" + QuarterRows(60, 4),
+         "mevratc: radek 9, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+        // Written as a time but not one: inside the table or below it.
+        {dateHead + twoCells(QuarterRows(0, 4)) + "Obdobi;1.1.2025;31.1.2025\n" + twoCells(QuarterRows(60, 4)),
+         "mevratc: radek 8, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+        {dateHead + twoCells(QuarterRows(0, 4)) + "Obdobi;1.1.2025;31.1.2025\n",
+         "mevratc: radek 8, sloupec 1: neni datum a cas jako v prvnich radcich (d.m.rrrr h:mm)\n"},
+    };
+    for (const Refused& c : refused) {
+        const StreamRun bad = Stream(c.input);
+        EXPECT_EQ(bad.status, kExitFailed) << c.input;
+        EXPECT_EQ(bad.messages, c.message) << c.input;
+    }
 }
 
 // A time that goes back: rows that repeat earlier ones are kept as they were, without results

@@ -78,6 +78,29 @@ TEST(RecordReader, JoinsTheLinesOfAQuotedCell) {
     }
 }
 
+// A quote that runs from its line on to the end of the input is a quote missing; one open on
+// the last line alone, or closed on the last line, is not.
+TEST(RecordReader, TellsAQuoteOpenToTheEnd) {
+    struct Case {
+        std::string text;
+        bool openToTheEnd;
+    } cases[] = {
+        {"a;b\n1;\"x\n2;3\n4;5\n", true},
+        {"a;b\n1;\"x\n2;3\n4;5", true},
+        {"a;b\n1;\"x\n2\"\n", false},
+        {"a;b\n1;\"x", false},
+        {"a;b\n1;2\n", false},
+    };
+    for (const Case& c : cases) {
+        LineReader lines(PiecesOf(c.text, 3), 4096);
+        RecordReader reader(lines, ';');
+        const char* record;
+        std::size_t length;
+        while (reader.Next(record, length)) {}
+        EXPECT_EQ(reader.OpenToTheEnd(), c.openToTheEnd) << c.text;
+    }
+}
+
 TEST(RecordReader, RefusesARecordPastTheCapacity) {
     std::string text = "a;b\n1;\"x\n";
     for (int i = 0; i < 100; ++i) text += std::string(50, 'y') + "\n";

@@ -88,7 +88,7 @@ def summary_numbers(stderr):
     for key, said in [("jittered", b", kroky o par sekund vedle cele minuty "), ("newest-first", b", od nejnovejsiho"),
                       ("slash-order", b", poradi dne a mesice predpokladano"),
                       ("date-carried", b", datum jen v prvnim radku dne"), ("repeated", b", opakovane radky "),
-                      ("other-names", b", radky jinych nazvu ")]:
+                      ("repeated-header", b", opakovane zahlavi "), ("other-names", b", radky jinych nazvu ")]:
         numbers[key] = said in stderr
     return numbers
 
@@ -502,6 +502,9 @@ class HeadAndBox(unittest.TestCase):
         one_day = "Date,P\n" + "".join("01/02/2025 %d:%02d,12\n" % (m // 60, m % 60) for m in range(300))
         fixtures = [
             ("two exports pasted over each other", [], ("Datum;Výkon [kW]\n" + quarters(0, 20) + quarters(150, 20)).encode()),
+            ("two exports one after another", [],
+             ("Období;1.3.2025\nDatum;Výkon [kW]\n" + quarters(0, 20) + "Období;1.3.2025\nDatum;Výkon [kW]\n" +
+              quarters(300, 20)).encode()),
             ("a logger's clock a few seconds off", [],
              ("Datum;Výkon [kW]\n" + quarters(0, 20, lambda m: ":%02d" % (m % 4))).encode()),
             ("slash dates that read alike either way", [], one_day.encode()),
@@ -527,7 +530,7 @@ class HeadAndBox(unittest.TestCase):
                         "shorter": steps["shorter"] > 0, "jittered": summary["jittered"],
                         "newest-first": summary["newest-first"], "slash-order": summary["slash-order"],
                         "date-carried": summary["date-carried"], "repeated": summary["repeated"],
-                        "other-names": summary["other-names"], "clock-changes": steps["changes"] > 0,
+                        "repeated-header": summary["repeated-header"], "other-names": summary["other-names"], "clock-changes": steps["changes"] > 0,
                         "out-of-range": summary["out-of-range-rows"] > 0,
                         "missing": summary["missing-rows"] > 0, "not-number": summary["not-number-rows"] > 0,
                         "unit": summary["unit"] not in (None, "kW"), "preamble": summary["preamble"],

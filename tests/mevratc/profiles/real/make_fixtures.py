@@ -845,6 +845,20 @@ def evidence_shapes():
                 line_end="CRLF", footer=4))
 
 
+def first_row_without_a_value():
+    """A portal's export whose first power is #N/A (the meter not read yet): the row is a row,
+    its header the header, whatever stands above."""
+    day = quarter_hours(96)
+    p = powers_kw(96, 37)
+    cells = ["#N/A"] + [decimal_text(v, ",") for v in p[1:]]
+    lines = ["Odběrné místo;859182400000123456", "Období;1.1.2025 - 1.1.2025", "",
+             "Datum;Výkon [kW]"] + ["%s;%s" % (t.strftime("%-d.%-m.%Y %-H:%M"), c) for t, c in zip(day, cells)]
+    write("first-row-not-a-number.csv", ("\r\n".join(lines) + "\r\n").encode("cp1250"),
+          truth("by hand (make_fixtures.py)", "the first row's power #N/A under a portal's preamble",
+                [None] + p[1:], encoding="cp1250", line_end="CRLF", preamble=3, header=4,
+                not_numbers=[(5, "#N/A")]))
+
+
 def main():
     if not BY_HAND_ONLY:
         lo = LibreOffice()
@@ -858,6 +872,7 @@ def main():
     shapes_by_hand()
     time_forms_by_hand()
     evidence_shapes()
+    first_row_without_a_value()
 
 
 if __name__ == "__main__":
