@@ -19,6 +19,7 @@
 #include "mevratc/exit_status.h"
 #include "model/characteristic_loader.h"
 #include "profile/stream.h"
+#include "tests/support/example_exchanger.h"
 
 namespace {
 
@@ -40,16 +41,7 @@ struct Run {
 
 // The worked example's exchanger, the demand in the second column.
 ExchangerSettings Exchanger() {
-    ExchangerSettings s;
-    s.cpGas = 1.047;
-    s.returnTemp = 50;
-    s.minApproach = 30;
-    s.minStackTemp = 60;
-    s.maxWaterTemp = 90;
-    s.cpWater = 4.186;
-    s.supplyTemp = 70;
-    s.hasReference = true;
-    s.referenceTemp = 15;
+    ExchangerSettings s = ExampleExchanger();
     s.demandColumn = "2";
     s.file = "vymenik.txt";
     return s;

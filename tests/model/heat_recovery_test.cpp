@@ -11,26 +11,12 @@
 #include "decimal/format_g.h"
 #include "model/operating_point.h"
 #include "sample_table.h"
+#include "tests/support/example_exchanger.h"
 
 namespace {
 
-// The worked example's circuit: 50/70 deg C with a 30 K approach, t_ref 15 deg C.
-ExchangerSettings Example() {
-    ExchangerSettings s;
-    s.cpGas = 1.047;
-    s.returnTemp = 50;
-    s.minApproach = 30;
-    s.minStackTemp = 60;
-    s.maxWaterTemp = 90;
-    s.cpWater = 4.186;
-    s.supplyTemp = 70;
-    s.hasReference = true;
-    s.referenceTemp = 15;
-    return s;
-}
-
 ExchangerSettings FixedFlow(double flow) {
-    ExchangerSettings s = Example();
+    ExchangerSettings s = ExampleExchanger();
     s.fixedFlow = true;
     s.supplyTemp = 0;
     s.waterFlow = flow;
@@ -53,7 +39,7 @@ ExchangerSettings With(ExchangerSettings s, double ExchangerSettings::*field, do
     return s;
 }
 
-const ExchangerSettings kHotSupply = With(With(With(Example(), &ExchangerSettings::supplyTemp, 140),
+const ExchangerSettings kHotSupply = With(With(With(ExampleExchanger(), &ExchangerSettings::supplyTemp, 140),
                                                &ExchangerSettings::minApproach, 40),
                                           &ExchangerSettings::maxWaterTemp, 150);
 const ExchangerSettings kSmallFlow = With(With(FixedFlow(0.02), &ExchangerSettings::minApproach, 40),
@@ -77,12 +63,12 @@ TEST_P(DesignTable, GivesTheDesignsValuesToSixDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignTable,
     ::testing::Values(
-        HeatCase{"base", Example(), 25, "53.2809", "80", "70", "0.636418", HeatLimit::kNone, "0"},
-        HeatCase{"base", Example(), 30, "63.2911", "80", "70", "0.755986", HeatLimit::kNone, "0"},
-        HeatCase{"base", Example(), 2, "11.2623", "80", "70", "0.134524", HeatLimit::kNone, "0"},
-        HeatCase{"stack 200", With(Example(), &ExchangerSettings::minStackTemp, 200), 5, "0",
+        HeatCase{"base", ExampleExchanger(), 25, "53.2809", "80", "70", "0.636418", HeatLimit::kNone, "0"},
+        HeatCase{"base", ExampleExchanger(), 30, "63.2911", "80", "70", "0.755986", HeatLimit::kNone, "0"},
+        HeatCase{"base", ExampleExchanger(), 2, "11.2623", "80", "70", "0.134524", HeatLimit::kNone, "0"},
+        HeatCase{"stack 200", With(ExampleExchanger(), &ExchangerSettings::minStackTemp, 200), 5, "0",
                  "196.7", "50", "0", HeatLimit::kStack, "0"},
-        HeatCase{"stack 200", With(Example(), &ExchangerSettings::minStackTemp, 200), 25, "17.976",
+        HeatCase{"stack 200", With(ExampleExchanger(), &ExchangerSettings::minStackTemp, 200), 25, "17.976",
                  "200", "70", "0.214716", HeatLimit::kNone, "0"},
         HeatCase{"supply 140", kHotSupply, 2, "0", "177.7", "50", "0", HeatLimit::kUnreachable, "0"},
         HeatCase{"flow 0.6", FixedFlow(0.6), 25, "53.2809", "80", "71.2139", "0.6",
@@ -94,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeatToWater, ReferenceHeatAndLowestStackOfTheExample) {
     const OperatingPoint point = CalculateOperatingPoint(SampleTable(), 25);
-    EXPECT_EQ(decimal::FormatG6(HeatToWater(Example(), point.exhaustTemp, point.massFlow).referenceHeat),
+    EXPECT_EQ(decimal::FormatG6(HeatToWater(ExampleExchanger(), point.exhaustTemp, point.massFlow).referenceHeat),
               "72.4043");
-    EXPECT_EQ(LowestStackTemp(Example()), 80);
-    EXPECT_EQ(LowestStackTemp(With(Example(), &ExchangerSettings::minStackTemp, 200)), 200);
-    ExchangerSettings none = Example();
+    EXPECT_EQ(LowestStackTemp(ExampleExchanger()), 80);
+    EXPECT_EQ(LowestStackTemp(With(ExampleExchanger(), &ExchangerSettings::minStackTemp, 200)), 200);
+    ExchangerSettings none = ExampleExchanger();
     none.hasReference = false;
     EXPECT_EQ(HeatToWater(none, point.exhaustTemp, point.massFlow).referenceHeat, 0);
 }
@@ -132,13 +118,13 @@ TEST(HeatLimitMark, TheMarksOfTheLastColumn) {
 }
 
 TEST(HeatHeadings, FollowTheSettingsInTheirOrder) {
-    ExchangerSettings plain = Example();
+    ExchangerSettings plain = ExampleExchanger();
     plain.hasReference = false;
     EXPECT_EQ(HeatHeadings(plain, false),
               (std::vector<std::string>{"Teplo do vody [kW]", "Spaliny za vymenikem [st. C]",
                                         "Voda za vymenikem [st. C]", "Prutok vody [kg/s]",
                                         "Omezeni tepla"}));
-    EXPECT_EQ(HeatHeadings(Example(), true),
+    EXPECT_EQ(HeatHeadings(ExampleExchanger(), true),
               (std::vector<std::string>{"Teplo do vody [kW]", "Spaliny za vymenikem [st. C]",
                                         "Voda za vymenikem [st. C]", "Prutok vody [kg/s]",
                                         "Teplo spalin nad t_ref [kW]", "Potreba tepla [kW]",
