@@ -51,9 +51,6 @@ NOT_YET = {
     "delivery_negative+exports_concatenated": "delivery written below zero in exports pasted one after "
                                               "another: the sign not turned, every row out of range",
     "delivery_negative+three_exports_concatenated": "likewise with three exports",
-    "time_none+exports_concatenated": "exports without a time pasted one after another: the next export's "
-                                      "header block read as rows that are no number",
-    "time_none+three_exports_concatenated": "likewise with three exports",
     "fixed_width+narrow_export_tag": "a narrow export in aligned columns with --tag: its rows misread",
 }
 
