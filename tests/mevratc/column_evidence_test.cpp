@@ -181,6 +181,10 @@ TEST(ColumnEvidence, TheUnitComesFromWhereverTheFileSaysIt) {
         {"Jednotka;kW\nDatum;Výkon [kW]\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kHeading,
          "jednotka kW (ze zahlavi)"},  // two places that agree
         {"Datum;Výkon\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kNone, "jednotka kW (neuvedena)"},
+        // In aligned columns, the first one narrower than the unit line's label.
+        {"Mértékegység  kWh\n\nTag  Időpont                Érték\nP    2025-01-01 00:00:00      3.5\n"
+         "P    2025-01-01 00:15:00      3.6\nP    2025-01-01 00:30:00      3.7\n",
+         PowerUnit::kKilowattHour, UnitSource::kPreamble, "jednotka kWh (z uvodu, radek 1)"},
     };
     for (const Case& c : cases) {
         ProfileDialect dialect;

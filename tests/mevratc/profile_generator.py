@@ -48,7 +48,6 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
 # reader learns it. What the reader does today:
 NOT_YET = {
-    "fixed_width+narrow_export_tag": "a narrow export in aligned columns with --tag: its rows misread",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------
