@@ -1,5 +1,6 @@
 #include "profile/dialect/head_table.h"
 
+#include "profile/cells/aligned_columns.h"
 #include "profile/cells/power_cell.h"
 #include "profile/dialect/delimiter.h"
 #include "profile/dialect/message_cells.h"
@@ -59,6 +60,18 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
         excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine);
 
     head.table = FindTable(head.records, head.kinds, excluded, head.windows1250);
+    // Text in aligned columns: the lines above the table stand in no column of it ("Einheit  kWh"
+    // cut where a narrow first column ends would lose its label); their cells lie between runs
+    // of spaces.
+    if (delimiter.delimiter == kSpaceAligned)
+        for (int r = 0; r < head.table.preambleRecords; ++r) {
+            HeadRecord& record = head.records[std::size_t(r)];
+            AlignedCells({}, record.text.data(), record.text.size(), head.windows1250, record.cells);
+            record.columns = record.cells.size();
+            if (record.cells.size() > kDetectedColumns) record.cells.resize(kDetectedColumns);
+            head.kinds[std::size_t(r)].clear();
+            for (const Cell& cell : record.cells) head.kinds[std::size_t(r)].push_back(KindOfCell(cell, head.windows1250));
+        }
     // No row because a quote left open swallows the rest: the quote is the cause, no option.
     if (head.table.firstDataRecord < 0 && !head.records.empty() && head.records.back().openToTheEnd) {
         const std::uint64_t line = head.records.back().firstLine;

@@ -6,12 +6,23 @@
 
 namespace {
 
+// A word where the table's first row has a number or a time: a line of the next export's
+// preamble pasted among the rows (its metering point's number no power), not a row.
+bool WordsWhereTheRowsHaveValues(const std::vector<CellKind>& first, const std::vector<CellKind>& record) {
+    for (std::size_t i = 0; i < first.size() && i < record.size(); ++i)
+        if ((first[i] == CellKind::kNumber || first[i] == CellKind::kTime) && record[i] == CellKind::kText)
+            return true;
+    return false;
+}
+
 // Powers delivered under the consumer's sign: the heading names delivery and every power of
 // the head is zero or below, some below.
-bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
-                        int column, const NumberFormat& format) {
+bool DeliveredBelowZero(const HeadTable& head, int column, const NumberFormat& format) {
+    const std::vector<HeadRecord>& records = head.records;
+    const std::vector<CellKind>& first = head.kinds[std::size_t(head.table.firstDataRecord)];
     bool below = false;
-    for (int r : dataRecords) {
+    for (int r : head.table.dataRecords) {
+        if (WordsWhereTheRowsHaveValues(first, head.kinds[std::size_t(r)])) continue;
         if (column >= int(records[r].cells.size())) continue;
         const Cell& cell = records[r].cells[std::size_t(column)];
         const PowerCell read = ReadPowerCell(cell.text, cell.length, format);
@@ -27,5 +38,5 @@ bool DeliveredBelowZero(const std::vector<HeadRecord>& records, const std::vecto
 bool SignTurned(const HeadTable& head, const PowerColumnChoice& choice, const ProfileDialect& dialect) {
     const NumberFormat format{dialect.decimalSeparator, head.windows1250};
     return dialect.powerColumn >= 0 && choice.saysOf(dialect.powerColumn).delivery &&
-           DeliveredBelowZero(head.records, head.table.dataRecords, dialect.powerColumn, format);
+           head.table.firstDataRecord >= 0 && DeliveredBelowZero(head, dialect.powerColumn, format);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "profile/cells/heading_words.h"
 #include "profile/cells/power_cell.h"
@@ -147,17 +148,33 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int b = 0; b < unique; ++b)
             fits[std::size_t(a) * unique + b] = Fits(*signatures[a], *signatures[b]);
 
-    int best = 0;
-    for (int s = 0; s < count; ++s) {
-        if (id[s] < 0 || !HasValue(kinds[s])) continue;
-        int score = 0;
-        for (int r = s; r < count; ++r)
-            score += id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]];
-        if (score > best) {
-            best = score;
-            bounds.firstDataRecord = s;
+    // The start under which most records below read as rows.
+    const auto chooseStart = [&](int from) {
+        int best = 0, start = -1;
+        for (int s = from; s < count; ++s) {
+            if (id[s] < 0 || !HasValue(kinds[s])) continue;
+            int score = 0;
+            for (int r = s; r < count; ++r)
+                score += id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]];
+            if (score > best) {
+                best = score;
+                start = s;
+            }
         }
-    }
+        return std::make_pair(start, best);
+    };
+    auto [start, score] = chooseStart(0);
+    // A lone row under no names and above a row of names has no row of its shape to be one
+    // of: it is the preamble (a metering point's number), and the table starts below the
+    // names, if at all.
+    const int above = start >= 0 ? RecordAbove(start, kinds, excluded) : -1;
+    if (score == 1 && (above < 0 || !IsNames(kinds[above])))
+        for (int r = count - 1; r > start; --r)
+            if (!excluded[r] && IsNames(kinds[r])) {
+                start = chooseStart(r + 1).first;
+                break;
+            }
+    bounds.firstDataRecord = start;
     if (bounds.firstDataRecord >= 0) {
         const int s = bounds.firstDataRecord;
         int first = s;

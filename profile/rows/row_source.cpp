@@ -348,6 +348,9 @@ void RowSource::Hold(const SourceRow& row, Held held, int badColumn, std::uint64
         HoldRepeatedHeader(line);
         held = Held::kNoRow;
     }
+    // Words under the header again, before a row: that export's units row, its row of how each
+    // value was taken.
+    if (runHeaders_ > 0 && held == Held::kWords) held = Held::kNoRow;
     if (held == Held::kBadTime && badTimeLine_ == 0) {
         badTimeLine_ = line;
         badTimeColumn_ = badColumn;

@@ -181,6 +181,10 @@ TEST(ColumnEvidence, TheUnitComesFromWhereverTheFileSaysIt) {
         {"Jednotka;kW\nDatum;Výkon [kW]\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kHeading,
          "jednotka kW (ze zahlavi)"},  // two places that agree
         {"Datum;Výkon\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kNone, "jednotka kW (neuvedena)"},
+        // In aligned columns, the first one narrower than the unit line's label.
+        {"Mértékegység  kWh\n\nTag  Időpont                Érték\nP    2025-01-01 00:00:00      3.5\n"
+         "P    2025-01-01 00:15:00      3.6\nP    2025-01-01 00:30:00      3.7\n",
+         PowerUnit::kKilowattHour, UnitSource::kPreamble, "jednotka kWh (z uvodu, radek 1)"},
     };
     for (const Case& c : cases) {
         ProfileDialect dialect;
@@ -247,6 +251,19 @@ TEST(ColumnEvidence, DeliveryBelowZeroIsReadWithItsSignTurned) {
     std::string error;
     ASSERT_TRUE(Read("Datum;Dodávka [kW]\n" + Rows("-12,5") + "1.1.2025 1:00;3\n", dialect, error));
     EXPECT_FALSE(dialect.signTurned) << "a power above zero among them";
+    // Exports pasted one after another, times as numbers: the next one's preamble (a metering
+    // point's number) is no power; a row above zero is.
+    const std::string pasted = "Zeit;Einspeisung [kW]\n1704591000000;-8,0\n1704591900000;-7,4\n"
+                               "Metering point;859182400000902771\nUnit;kW\n\nZeit;Einspeisung [kW]\n";
+    const struct {
+        std::string next;
+        bool turned;
+    } exports[] = {{"1704592800000;-5,6\n", true}, {"1704592800000;5,6\n", false}};
+    for (const auto& e : exports) {
+        ProfileDialect pastedDialect;
+        ASSERT_TRUE(Read(pasted + e.next, pastedDialect, error)) << error;
+        EXPECT_EQ(pastedDialect.signTurned, e.turned) << e.next;
+    }
 }
 
 // Generated tables of known truth: the active power among columns that are no power, in a

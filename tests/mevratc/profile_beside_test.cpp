@@ -148,6 +148,12 @@ const Refusal kRefusals[] = {
      "mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)\n"},
     {"a header without rows", [](const Folder& f) { Put(f / "profil.csv", "Datum;V\xfdkon [kW]\r\n"); },
      "mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)\n"},
+    {"a header without rows below a metering point's number",
+     [](const Folder& f) {
+         Put(f / "profil.csv", "Odberne misto;859182400000123456\r\nObdobi;1.1.2025 - 31.1.2025\r\n\r\n"
+                               "Datum;V\xfdkon [kW]\r\n");
+     },
+     "mevratc: v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)\n"},
     {"the rows' name is the profile itself (a hard link)",
      [](const Folder& f) { ASSERT_EQ(link((f / "profil.csv").c_str(), (f / "profil-vysledky.csv").c_str()), 0); },
      "mevratc: {}/profil-vysledky.csv je tentyz soubor jako profil, nezapise se\n"},

@@ -153,6 +153,9 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         {"P;Q\n#N/A;1\n1,5;1\n2,5;1\n", 0, 0, -1},
         // Without a time the mark must be there: a row of other words above the numbers is the header.
         {"P;Q\nkW;kvar\n1,5;1\n2,5;1\n", 0, 0, 1},
+        // A lone line of a number above the header is the preamble, rows below the header or not.
+        {"Odberne misto;859182400000123456\nObdobi;1.1.2025 - 31.1.2025\n\nDatum;P\n", 3, 3, -1},
+        {"Odberne misto;859182400000123456\n\nDatum;P\n1.1.2025 0:00;1\n", 2, 2, -1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);

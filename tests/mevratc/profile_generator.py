@@ -48,15 +48,6 @@ from float32_model import f32, g6, load_table, reference_point  # noqa: E402
 # (its rows dropped from their table; "a+b", the shapes with both, drawn again) until the
 # reader learns it. What the reader does today:
 NOT_YET = {
-    "no_data_rows+preamble": "a preamble above a header (or a unit line) and no row: the metering point's "
-                             "line read as a row, its number a power out of range",
-    "delivery_negative+exports_concatenated": "delivery written below zero in exports pasted one after "
-                                              "another: the sign not turned, every row out of range",
-    "delivery_negative+three_exports_concatenated": "likewise with three exports",
-    "time_none+exports_concatenated": "exports without a time pasted one after another: the next export's "
-                                      "header block read as rows that are no number",
-    "time_none+three_exports_concatenated": "likewise with three exports",
-    "fixed_width+narrow_export_tag": "a narrow export in aligned columns with --tag: its rows misread",
 }
 
 # ---- the tables of choices: (name, weight, value) rows --------------------------------------

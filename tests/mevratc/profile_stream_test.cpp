@@ -341,6 +341,28 @@ TEST(ProfileStream, EveryLineOfATableStaysWhereItWas) {
         << bare.messages;
 }
 
+// Exports without a time pasted one after another: the next one's header block (its preamble,
+// the header, a units row, a row of how each value was taken) is no row and no number.
+TEST(ProfileStream, ExportsWithoutATimePastedReadTheirRowsOnly) {
+    const struct Case {
+        const char* input;
+        const char* counts;
+    } cases[] = {
+        {"P\nkW\n11,5\n20,5\nP\nkW\n29,5\n", "radku 3, mimo rozsah 0, chybi 0, neni cislo 0,"},
+        {"P\nInst\nkW\n11,5\n20,5\nP\nInst\nkW\n29,5\nP\nInst\nkW\n26\n",
+         "radku 4, mimo rozsah 0, chybi 0, neni cislo 0,"},
+        {"Odberne misto;859182400000123456\n\nP;Q\nkW;kvar\n11,5;1\n20,5;1\n"
+         "Odberne misto;859182400000123456\n\nP;Q\nkW;kvar\n29,5;1\n",
+         "radku 3, mimo rozsah 0, chybi 0, neni cislo 0,"},
+        // Words among the rows of one export stay rows that are no number.
+        {"P\nkW\n11,5\nviz poznamka\n20,5\n", "radku 3, mimo rozsah 0, chybi 0, neni cislo 1,"},
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = Stream(c.input);
+        EXPECT_NE(run.messages.find(c.counts), std::string::npos) << c.input << run.messages;
+    }
+}
+
 // Text in aligned columns: each row's power where its column stands, a blank one missing
 // (the voltage after it not taken for it), an error touching the date no number; the
 // results in columns of their own after the widest line, which a second run reads again.
