@@ -80,19 +80,21 @@ bool RowSource::CheckText(const SourceRow& row) {
     return !std::memchr(row.text, '\0', row.length) || Fail(NulMessage(records_.FirstLine()));
 }
 
+inline void RowSource::Place(int column, const Cell& cell, Cells& cells) const {
+    if (column == dialect_.powerColumn) cells.power = cell;
+    if (column == dialect_.time.column) cells.first = cell;
+    if (column == dialect_.time.second) cells.second = cell;
+    if (column == dialect_.tagColumn) cells.tag = cell;
+    if (column == dialect_.demandColumn) cells.demand = cell;
+}
+
 inline RowSource::Cells RowSource::Split(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none, none, none};
     if (records_.Quoted()) {
         CellSplitter splitter(row.text, row.length, delimiter_);
         Cell cell;
-        for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) {
-            if (column == dialect_.powerColumn) cells.power = cell;
-            if (column == dialect_.time.column) cells.first = cell;
-            if (column == dialect_.time.second) cells.second = cell;
-            if (column == dialect_.tagColumn) cells.tag = cell;
-            if (column == dialect_.demandColumn) cells.demand = cell;
-        }
+        for (int column = 0; column <= lastColumn_ && splitter.Next(cell); ++column) Place(column, cell, cells);
         return cells;
     }
     // One column: the line is its cell, whatever bytes it holds.
@@ -123,17 +125,11 @@ RowSource::Cells RowSource::SplitAligned(const SourceRow& row) const {
     const Cell none{row.text + row.length, 0};
     Cells cells{none, none, none, none, none};
     AlignedCells(dialect_.alignedColumns, row.text, row.length, format_.windows1250, alignedCells_);
-    for (std::size_t i = 0; i < alignedCells_.size() && int(i) <= lastColumn_; ++i) {
-        const int column = int(i);
-        const Cell& cell = alignedCells_[i];
-        if (column == dialect_.powerColumn) cells.power = cell;
-        if (column == dialect_.time.column) cells.first = cell;
-        if (column == dialect_.time.second) cells.second = cell;
-        if (column == dialect_.tagColumn) cells.tag = cell;
-        if (column == dialect_.demandColumn) cells.demand = cell;
-    }
+    for (std::size_t i = 0; i < alignedCells_.size() && int(i) <= lastColumn_; ++i)
+        Place(int(i), alignedCells_[i], cells);
     return cells;
 }
+
 
 // A row labelled as a sum of others (Celkem, Průměr, ...) in its first cell.
 bool RowSource::IsTotalsRow(const SourceRow& row) const {

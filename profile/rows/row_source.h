@@ -122,6 +122,8 @@ private:
     bool CheckText(const SourceRow& row);
     Cells Split(const SourceRow& row) const;
     Cells SplitAligned(const SourceRow& row) const;
+    // A cell given whole (quoted or aligned rows) in its place among those the dialect reads.
+    void Place(int column, const Cell& cell, Cells& cells) const;
     bool IsTotalsRow(const SourceRow& row) const;
     void ReadPower(const Cell& power, SourceRow& row);
     void ReadDemand(const Cell& demand, SourceRow& row) const;

@@ -4,6 +4,7 @@
 
 #include "profile/stats/statistics.h"
 #include "../model/sample_table.h"
+#include "tests/support/example_exchanger.h"
 
 #include <gtest/gtest.h>
 
@@ -134,13 +135,8 @@ TEST(ProfileStatistics, OperatingHoursAreTheRowsInRangeAndRunsTheirConsecutiveSt
 TEST(HeatStatistics, TotalsAreTheRowsSumsAndTheSplitAddsUp) {
     const PerformanceTable table = SampleTable();
     const OperatingPointSearch search(table);
-    ExchangerSettings settings;
-    settings.cpGas = 1.047;
-    settings.returnTemp = 50;
-    settings.minApproach = 30;
-    settings.minStackTemp = 60;
-    settings.maxWaterTemp = 90;
-    settings.cpWater = 4.186;
+    ExchangerSettings settings = ExampleExchanger();
+    settings.hasReference = false;
     settings.fixedFlow = true;
     settings.waterFlow = 0.3;  // the fixed flow limits the upper powers: marks "max"
     HeatStatistics heat(settings, table, true);
