@@ -156,6 +156,10 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         // A lone line of a number above the header is the preamble, rows below the header or not.
         {"Odberne misto;859182400000123456\nObdobi;1.1.2025 - 31.1.2025\n\nDatum;P\n", 3, 3, -1},
         {"Odberne misto;859182400000123456\n\nDatum;P\n1.1.2025 0:00;1\n", 2, 2, -1},
+        // One column: names a blank line parts from the numbers are a header only when they
+        // name a power or an energy; else the preamble's last line (a time word there is no time).
+        {"Metering point: 8591824\nPeriod: 22.05.2024 - 24.05.2024\n\n28.975\n0.692\n", 3, -1, -1},
+        {"Vykon [kW]\n\n28.975\n0.692\n", 0, 0, -1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);

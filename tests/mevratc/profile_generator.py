@@ -590,10 +590,10 @@ def generate(seed, excluded=()):
     cuts = sorted(rng.sample(range(2, rows - 2), v["exports"] - 1))
     for start, end in zip([0] + cuts, cuts + [len(data_rows)]):
         lines += (head_lines if start else []) + data_rows[start:end]
+    footer_total = None
     if v["footer"] and delimiter and data_rows:
-        total = sum(values[i] for i in range(rows) if i not in holes)
-        footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
-        lines.append(footer)
+        footer_total = power_text(sum(values[i] for i in range(rows) if i not in holes))
+        lines.append([v["footer"]] + [""] * (power_index - 1) + [footer_total])
 
     # A preamble's label and value in one cell when the file has one column.
     if delimiter == FIXED_WIDTH:
@@ -623,10 +623,12 @@ def generate(seed, excluded=()):
         truth["must_refuse"] = True  # an energy per row without its interval
     bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
     # (In a narrow export the other names' numbers share the column and may tell, and so may a
-    # footer's total: 3538,311 is no thousands' grouping.)
+    # footer's total: 3538,311 is no thousands' grouping; 726,077 tells nothing.)
+    def either_way(text):
+        return re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", text)
     if place == "nowhere" and not bare and not v["extras"] and time_form != "time_excel_days" and \
-            v["layout"] not in ("narrow", "narrow_tag") and not v["footer"] and all(
-            re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", power_text(values[i])) for i in range(rows) if i not in holes):
+            v["layout"] not in ("narrow", "narrow_tag") and (footer_total is None or either_way(footer_total)) and \
+            all(either_way(power_text(values[i])) for i in range(rows) if i not in holes):
         truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
     if table:
         real = flue = highest = 0.0
