@@ -263,6 +263,12 @@ TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
         {"Datum;P\n1.1.2025 0:00;12'345,6\n", ','},
         {"Date,P\n2025-01-01 00:00,12'345.6\n", '.'},
         {"Leistung\n12'345.6\n843.2\n", '.'},
+        // A group of three after a grouping space or apostrophe, then the separator: the decimal one.
+        {"Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;1'207.471\n", '.'},
+        {"Datum;P\n1.1.2025 0:00;17,271\n1.1.2025 0:15;1\xC2\xA0" "207,471\n", ','},
+        {"Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;1\xE2\x80\xAF" "207.471\n", '.'},
+        // A totals row under the rows, written as they are: its sum tells what they do not.
+        {"Datum;P\n1.1.2025 0:00;38.010\n1.1.2025 0:15;30.044\n\xC3\x98;1207.471\n", '.'},
         {"Datum;P\n1.1.2025 0:00;12\n", ','},     // none shown: the comma beside a semicolon
         {"Date,P\n2025-01-01 00:00,12\n", '.'},   // and the point beside a comma
         {"Date,P\n2025-01-01 00:00,\"17,271.6\"\n", '.'},
@@ -281,6 +287,15 @@ TEST(ProfileDialect, RefusesNumbersThatReadEitherWay) {
               "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
               "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
               "ostatnich desetinna mista)");
+    // Spaces that pad a cell group nothing; a sum that reads either way tells nothing.
+    EXPECT_EQ(Refusal("Vykon\n   12,500\n    8,125\n"),
+              "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
+              "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
+              "ostatnich desetinna mista)");
+    EXPECT_EQ(Refusal("Datum;P\n1.1.2025 0:00;38,010\n1.1.2025 0:15;30,044\nCelkem;68,054\n"),
+              "sloupec 2 (P): cislo 38,010 je desetinne (desetinna carka) i cele (38010, carka mezi tisici) a "
+              "jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v ostatnich "
+              "desetinna mista)");
     const std::string head = "Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n";
     for (const auto& [unit, decimal] : {std::pair<const char*, char>{"W", ','}, {"kW", '.'}, {"J", ','}}) {
         ProfileDialect dialect;
