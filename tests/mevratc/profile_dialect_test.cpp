@@ -444,6 +444,17 @@ TEST(ProfileDialect, TheDemandColumnIsChosenByNameOrNumberAndReadWithItsUnit) {
     for (const auto& r : refusals) EXPECT_EQ(Refusal(r.head, r.options), r.error) << r.head;
 }
 
+// A day repeated whole where two daily exports were pasted over each other is no date that
+// stands still: the rows are days.
+TEST(ProfileDialect, ADayRepeatedWholeByPastedExportsKeepsTheRowsDays) {
+    const ProfileDialect dialect =
+        Detect("Datum;P [kW]\n1.1.2025;3\n2.1.2025;4\nDatum;P [kW]\n2.1.2025;4\n3.1.2025;5\n4.1.2025;6\n");
+    EXPECT_EQ(dialect.time.layout, TimeLayout::kDateOnly);
+    EXPECT_EQ(Refusal("Datum;P [kW]\n1.1.2025;3\n2.1.2025;4\n2.1.2025;7\n3.1.2025;5\n"),
+              "radek 2, sloupec 1 (Datum) \"1.1.2025\": datum bez casu se v sousednich radcich opakuje, radek "
+              "tedy neni den: zadejte --interval MINUTY");
+}
+
 TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
     std::string repeated = "Datum;P\n", slashes = "Date,P\n", unknown = "Datum;P\n", hours = "Datum;Hodina;P\n";
     for (int i = 0; i < 8; ++i) {
