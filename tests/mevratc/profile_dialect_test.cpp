@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -651,6 +652,25 @@ TEST(ProfileDialect, TellsTextInAlignedColumns) {
     }
     EXPECT_NE(DescribeDialect(Detect(cases[0].head)).find("oddelovac mezery (zarovnane sloupce), desetinna carka"),
               std::string::npos);
+}
+
+// Decimal commas in the later columns of text in aligned columns, blank powers among them:
+// the comma cuts no row that runs of spaces cut into numbers, however many rows it would cut
+// alike ("  26.7.2025  03:10-03:20     2.252     0,588" was read as three columns between commas).
+TEST(ProfileDialect, ADecimalCommaCutsNoRowOfAlignedColumns) {
+    std::string head = "Date         Time         Consumption [W]  Q [kvar]    T [\xC2\xB0" "C]\n";
+    for (int i = 0; i < 60; ++i) {
+        const int from = 3 * 60 + 10 * i, to = from + 10;
+        const std::string power = i % 20 == 7 ? "" : i % 20 == 13 ? "693" : std::to_string(2 + i % 9) + ".252";
+        char row[128];
+        std::snprintf(row, sizeof row, "  26.7.2025  %02d:%02d-%02d:%02d%18s      0,588      %s\n", from / 60,
+                      from % 60, to / 60, to % 60, power.c_str(), i % 3 ? "28,7" : "-1,5");
+        head += row;
+    }
+    const ProfileDialect dialect = Detect(head);
+    EXPECT_EQ(dialect.delimiter, kSpaceAligned);
+    EXPECT_EQ(dialect.powerColumn, 2);
+    EXPECT_EQ(dialect.decimalSeparator, ',');
 }
 
 }  // namespace
