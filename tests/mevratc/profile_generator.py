@@ -622,6 +622,7 @@ def generate(seed, excluded=()):
         truth["arguments"] = ["--tag", p_name]
     if v["unit"][1] == "energy" and time_form == "time_none":
         truth["must_refuse"] = True  # an energy per row without its interval
+        truth["advice"] = ["--interval", str(interval)]
     bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
     # (In a narrow export the other names' numbers share the column and may tell, and so may a
     # footer's total: 3538,311 is no thousands' grouping; 726,077 tells nothing.)
@@ -633,6 +634,7 @@ def generate(seed, excluded=()):
             v["layout"] not in ("narrow", "narrow_tag") and (footer_total is None or either_way(footer_total)) and \
             all(either_way(power_text(values[i])) for i in range(rows) if i not in holes):
         truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
+        truth["advice"] = ["--unit", v["unit"][0]]
     if table:
         real = flue = highest = 0.0
         out_of_range = 0
@@ -719,16 +721,37 @@ def judge(truth, status, stderr):
     return ("flagged", None) if flagged(truth, status, stderr, got) else ("wrong", "; ".join(wrong))
 
 
+def run_mevratc(path, arguments):
+    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path] + arguments, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, timeout=60)
+    return p.returncode, p.stderr.decode("utf-8", "replace")
+
+
 def run_one(seed, excluded, folder):
+    """The outcome, and for a file refused with the advice to give the interval, the outcome of
+    following it: a refusal's advice must never lead to a wrong reading. (Not where exports
+    were pasted over each other: with the time not read, their repeated rows are rows, as the
+    summary's "bez casu (sloupec N necten, --interval)" says.)"""
     data, truth, shape = generate(seed, excluded)
     path = os.path.join(folder, "profil-%d.csv" % seed)
     with open(path, "wb") as f:
         f.write(data)
-    p = subprocess.run([MEVRATC, "-d", DATA, "--csv", path] + truth.get("arguments", []), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE, timeout=60)
+    arguments = truth.get("arguments", [])
+    status, stderr = run_mevratc(path, arguments)
+    outcome = judge(truth, status, stderr)
+    advised = None
+    if outcome[0] == "refused" and "--interval MINUTY" in stderr and not truth["must_refuse"] and \
+            not shape.has("pasted_overlap"):
+        advised = ["--interval", str(truth["interval_minutes"])]
+    # What a file that does not say it needs, given: then it says what it is.
+    if outcome[0] == "refused" and truth.get("advice") and truth["advice"][0] in stderr:
+        advised = truth["advice"]
+    if advised:
+        followed, wrong = judge(dict(truth, must_refuse=False), *run_mevratc(path, arguments + advised))
+        if followed == "wrong":
+            outcome = (followed, "after %s, as the refusal advised: %s" % (" ".join(advised), wrong))
     os.unlink(path)
-    stderr = p.stderr.decode("utf-8", "replace")
-    return judge(truth, p.returncode, stderr) + (shape,)
+    return outcome + (shape,)
 
 
 def has_feature(shape, entry):
