@@ -16,6 +16,8 @@ in kW by the independent float32 model. mevratc's outcome must be one of
     every power below zero only where no heading says delivery (there the sign is turned);
 and a file that does not say what it is (two equally plausible power columns, the unit nowhere;
 every power 1.234, a decimal or a thousand's group, and the unit nowhere) must be refused.
+A refusal's advice is followed with the truth's value (the interval it asks for; the unit or
+the interval a file that does not say it lacks): then the reading must be right or refused.
 Anything else fails and names the seed and its shape.
 
 NOT_YET lists the shape features the reader does not read right yet; each switches its feature
