@@ -145,6 +145,10 @@ PowerCell ReadSpreadsheetNumber(const char* text, std::size_t length, const Numb
         return {};
     std::string clean;
     if (*p == '-' || *p == '+') clean += *p++;
+    else if (!format.windows1250 && end - p > 3 && std::memcmp(p, "\xE2\x88\x92", 3) == 0) {
+        clean += '-';  // U+2212, the minus sign of typeset tables
+        p += 3;
+    }
     const bool hasSign = !clean.empty();
     if (!Ungroup(p, end, format, clean)) return {};
     clean.append(p, end);

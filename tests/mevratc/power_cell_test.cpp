@@ -48,6 +48,10 @@ TEST(PowerCell, ReadsNumbersAsSpreadsheetsWriteThem) {
         {"12'345.6", '.', false, kNumber, 12345.6, nullptr},
         {"1'234'567,5", ',', false, kNumber, 1234567.5, nullptr},
         {"-12'500", '.', false, kNumber, -12500, nullptr},
+        // The typeset minus sign (U+2212) is a minus; Windows-1250 has none.
+        {"\xE2\x88\x92" "1 234,5", ',', false, kNumber, -1234.5, nullptr},
+        {"\xE2\x88\x92" "12.5 kW", '.', false, kNumber, -12.5, "kW"},
+        {"\xE2\x88\x92", '.', false, kNot, 0, nullptr},
         {"12\xE2\x80\x99" "345.6", '.', false, kNumber, 12345.6, nullptr},
         {"12\x92" "345.6", '.', true, kNumber, 12345.6, nullptr},
         {"12'345.6 kW", '.', false, kNumber, 12345.6, "kW"},
