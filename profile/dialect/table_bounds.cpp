@@ -148,20 +148,30 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int b = 0; b < unique; ++b)
             fits[std::size_t(a) * unique + b] = Fits(*signatures[a], *signatures[b]);
 
-    // The start under which most records below read as rows.
+    // The start under which most records below read as rows. A start must itself be a row of
+    // the shape of most of them: a preamble's "label;number" takes every row of a narrow
+    // export (a name, a time, a value) under it, yet its number stands where they have a
+    // time. Only when no start is a row of its rows' shape does the loosest one count.
     const auto chooseStart = [&](int from) {
-        int best = 0, start = -1;
+        int best = 0, start = -1, bestLoose = 0, startLoose = -1;
         for (int s = from; s < count; ++s) {
             if (id[s] < 0 || !HasValue(kinds[s])) continue;
-            int score = 0;
+            int score = 0, takeIt = 0;
             for (int r = s; r < count; ++r)
-                score += id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]];
-            if (score > best) {
+                if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) {
+                    ++score;
+                    takeIt += fits[std::size_t(id[r]) * unique + id[s]];
+                }
+            if (2 * takeIt > score && score > best) {
                 best = score;
                 start = s;
             }
+            if (score > bestLoose) {
+                bestLoose = score;
+                startLoose = s;
+            }
         }
-        return std::make_pair(start, best);
+        return start >= 0 ? std::make_pair(start, best) : std::make_pair(startLoose, bestLoose);
     };
     auto [start, score] = chooseStart(0);
     // A lone row under no names and above a row of names has no row of its shape to be one
