@@ -176,14 +176,24 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
     auto [start, score] = chooseStart(0);
     // A lone row under no names and above a row of names has no row of its shape to be one
     // of: it is the preamble (a metering point's number), and the table starts below the
-    // names, if at all.
+    // names, if at all. So is one whose rows all stand below the names (a metering point's
+    // number above a narrow export whose times are numbers: a name, a number, a number).
     const int above = start >= 0 ? RecordAbove(start, kinds, excluded) : -1;
-    if (score == 1 && (above < 0 || !IsNames(kinds[above])))
-        for (int r = count - 1; r > start; --r)
-            if (!excluded[r] && IsNames(kinds[r])) {
-                start = chooseStart(r + 1).first;
-                break;
-            }
+    if (start >= 0 && (above < 0 || !IsNames(kinds[above]))) {
+        if (score == 1) {
+            for (int r = count - 1; r > start; --r)
+                if (!excluded[r] && IsNames(kinds[r])) {
+                    start = chooseStart(r + 1).first;
+                    break;
+                }
+        } else {
+            for (int r = start + 1; r < count && !(id[r] >= 0 && fits[std::size_t(id[start]) * unique + id[r]]); ++r)
+                if (!excluded[r] && IsNames(kinds[r])) {
+                    start = chooseStart(r + 1).first;
+                    break;
+                }
+        }
+    }
     bounds.firstDataRecord = start;
     if (bounds.firstDataRecord >= 0) {
         const int s = bounds.firstDataRecord;
