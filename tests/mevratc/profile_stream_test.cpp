@@ -781,7 +781,8 @@ TEST(ProfileStream, ANarrowExportIsReadForOneName) {
     const StreamRun below = Stream("Odberne misto;859182400000346286\nObdobi;1.1.2025\n\n" + narrow, 1000, p);
     EXPECT_EQ(SummaryLine(below.messages, "mevratc: radku "), SummaryLine(one.messages, "mevratc: radku "));
     EXPECT_EQ(SummaryLine(below.messages, "mevratc: tabulka"),
-              "mevratc: tabulka: uvod radky 1-3, zahlavi radek 4, data radky 5-28, radky jinych nazvu 16 (bez vysledku)");
+              "mevratc: tabulka: uvod radky 1-3, zahlavi radek 4, data radky 5-28, "
+              "radky jinych nazvu 16 (bez vysledku)");
     struct Case {
         std::string input, tag, message;
     } wrong[] = {
