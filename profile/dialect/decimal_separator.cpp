@@ -17,6 +17,19 @@ struct ColumnShows {
     std::string cell;                           // a cell that shows a separator before three digits
 };
 
+// Whether digits and a thousands' space, no-break space, narrow no-break space or apostrophe
+// end right before `at`: then the separator after the group is no second grouping, but the
+// decimal one. (A space with no digit before it pads the cell.)
+bool GroupEndsBefore(const std::string& cell, std::size_t at) {
+    const auto byte = [&cell](std::size_t i) { return static_cast<unsigned char>(cell[i]); };
+    std::size_t length = 0;  // of the grouping character's bytes
+    if (at >= 1 && (byte(at - 1) == ' ' || byte(at - 1) == '\'' || byte(at - 1) == 0xA0)) length = 1;
+    if (at >= 2 && byte(at - 1) == 0xA0 && byte(at - 2) == 0xC2) length = 2;  // U+00A0
+    if (at >= 3 && (byte(at - 1) == 0xAF || byte(at - 1) == 0x99) && byte(at - 2) == 0x80 && byte(at - 3) == 0xE2)
+        length = 3;  // U+202F, U+2019
+    return length > 0 && at > length && IsDigit(cell[at - length - 1]);
+}
+
 void Weigh(const std::string& cell, Evidence& evidence, ColumnShows& shows) {
     const std::size_t commas = std::size_t(std::count(cell.begin(), cell.end(), ','));
     const std::size_t points = std::size_t(std::count(cell.begin(), cell.end(), '.'));
@@ -44,12 +57,13 @@ void Weigh(const std::string& cell, Evidence& evidence, ColumnShows& shows) {
     std::size_t start = at;
     while (start > 0 && IsDigit(cell[start - 1])) --start;
     const bool loneZero = at - start == 1 && cell[start] == '0';
-    if (digits != 3 || loneZero || at == start || at - start > 3) {
+    if (digits != 3 || loneZero || at == start || at - start > 3 || GroupEndsBefore(cell, start)) {
         ++proves;
         return;
     }
     (commas ? shows.commaSeen : shows.pointSeen) = true;
-    if (shows.cell.empty()) shows.cell = cell;
+    const std::size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+    if (shows.cell.empty()) shows.cell = cell.substr(first, last + 1 - first);  // without its padding
 }
 
 }  // namespace

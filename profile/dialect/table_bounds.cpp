@@ -104,6 +104,22 @@ bool HasTheShapeOf(const HeadRecord& first, const std::vector<CellKind>& s, cons
     return time || mark;
 }
 
+// One column's names parted from its rows by a blank line are its header only when they
+// name what the rows hold; else they are the preamble's last line ("Období: 2024"), which a
+// time word there would make the time.
+bool NamesTheRowsAcrossABlank(const std::vector<HeadRecord>& records, const std::vector<std::vector<CellKind>>& kinds,
+                              const std::vector<bool>& excluded, int header, int firstRow, bool windows1250) {
+    const HeadRecord& names = records[header];
+    bool blank = false;
+    for (int r = header + 1; r < firstRow; ++r) blank = blank || (!excluded[r] && AllEmpty(kinds[r]));
+    if (!blank || names.columns != 1 || names.cells.empty()) return true;
+    const std::string text = CellText(names.cells[0]);
+    switch (WhatColumnSays(windows1250 ? Utf8FromWindows1250(text) : text, {}).quantity) {
+        case Quantity::kPower: case Quantity::kEnergy: case Quantity::kValue: case Quantity::kDelivery: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 CellKind KindOfCell(const Cell& cell, bool windows1250) {
@@ -235,7 +251,8 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
             header = names;
         }
         // A line that gives the unit ("Jednotka;kW") belongs to the preamble, above the data or not.
-        if (header >= 0 && IsNames(kinds[header]) && !IsUnitLine(records[header], windows1250)) {
+        if (header >= 0 && IsNames(kinds[header]) && !IsUnitLine(records[header], windows1250) &&
+            NamesTheRowsAcrossABlank(records, kinds, excluded, header, first, windows1250)) {
             bounds.headerRecord = header;
             bounds.unitsRecord = units;
             bounds.processingRecord = processing;

@@ -323,18 +323,22 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
     found.columns.newestFirst = back > forward;
     if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, width, found);
     TimeStepCounter steps(found.columns.newestFirst);
-    // Dates alone that stand still from a row to the next are no days; dates that go back are
-    // for the rows to tell (exports pasted together repeat their days).
+    // Dates alone that stand still from a row to the next are no days, unless the row repeats
+    // the one before it whole (exports pasted over each other); dates that go back are for
+    // the rows to tell (exports pasted together repeat their days).
     bool datesStandStill = false, any = false;
     std::int64_t previousTime = 0;
+    std::string_view previousText;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<Cell>& row = records[rows[i]].cells;
         if (!tag.empty() && found.tagColumn >= 0 &&
             !(found.tagColumn < int(row.size()) && Trimmed(row[found.tagColumn]) == tag))
             continue;
-        datesStandStill = datesStandStill || (any && times[i] == previousTime);
+        const std::string_view text = records[rows[i]].text;
+        datesStandStill = datesStandStill || (any && times[i] == previousTime && text != previousText);
         any = true;
         previousTime = times[i];
+        previousText = text;
         steps.Add(times[i], zoned);
     }
     const TimeSteps result = steps.Result();

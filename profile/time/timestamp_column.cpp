@@ -18,9 +18,16 @@ bool ReadsAsSlashDate(TimestampReader& reader, std::string_view cell, Timestamp&
 
 std::uint64_t OutOfLine(const TimeSteps& steps) { return steps.gaps + steps.backwards + steps.shorter; }
 
-// The steps of one order are those of a profile, and more regular than the other order's.
+// The time the gaps leave out.
+std::uint64_t Skipped(const TimeSteps& steps) { return steps.skippedSteps * std::uint64_t(steps.stepSeconds); }
+
+// The steps of one order are those of a profile, and more regular than the other order's: fewer
+// out of line, or as many with gaps of less than a day where the other order's leave out a
+// month or more (a few rows missing, where the other order jumps a month at midnight).
 bool StepsTell(const TimeSteps& steps, const TimeSteps& other) {
-    return steps.stepSeconds > 0 && steps.stepSeconds < kSecondsPerDay && OutOfLine(steps) < OutOfLine(other);
+    if (steps.stepSeconds <= 0 || steps.stepSeconds >= kSecondsPerDay) return false;
+    if (OutOfLine(steps) != OutOfLine(other)) return OutOfLine(steps) < OutOfLine(other);
+    return Skipped(steps) < std::uint64_t(kSecondsPerDay) && Skipped(other) >= 28 * std::uint64_t(kSecondsPerDay);
 }
 
 }  // namespace

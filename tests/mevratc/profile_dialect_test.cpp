@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,10 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
         // A lone line of a number above the header is the preamble, rows below the header or not.
         {"Odberne misto;859182400000123456\nObdobi;1.1.2025 - 31.1.2025\n\nDatum;P\n", 3, 3, -1},
         {"Odberne misto;859182400000123456\n\nDatum;P\n1.1.2025 0:00;1\n", 2, 2, -1},
+        // One column: names a blank line parts from the numbers are a header only when they
+        // name a power or an energy; else the preamble's last line (a time word there is no time).
+        {"Metering point: 8591824\nPeriod: 22.05.2024 - 24.05.2024\n\n28.975\n0.692\n", 3, -1, -1},
+        {"Vykon [kW]\n\n28.975\n0.692\n", 0, 0, -1},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
@@ -319,6 +324,12 @@ TEST(ProfileDialect, TellsTheDecimalSeparatorFromTheCells) {
         {"Datum;P\n1.1.2025 0:00;12'345,6\n", ','},
         {"Date,P\n2025-01-01 00:00,12'345.6\n", '.'},
         {"Leistung\n12'345.6\n843.2\n", '.'},
+        // A group of three after a grouping space or apostrophe, then the separator: the decimal one.
+        {"Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;1'207.471\n", '.'},
+        {"Datum;P\n1.1.2025 0:00;17,271\n1.1.2025 0:15;1\xC2\xA0" "207,471\n", ','},
+        {"Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;1\xE2\x80\xAF" "207.471\n", '.'},
+        // A totals row under the rows, written as they are: its sum tells what they do not.
+        {"Datum;P\n1.1.2025 0:00;38.010\n1.1.2025 0:15;30.044\n\xC3\x98;1207.471\n", '.'},
         {"Datum;P\n1.1.2025 0:00;12\n", ','},     // none shown: the comma beside a semicolon
         {"Date,P\n2025-01-01 00:00,12\n", '.'},   // and the point beside a comma
         {"Date,P\n2025-01-01 00:00,\"17,271.6\"\n", '.'},
@@ -337,6 +348,15 @@ TEST(ProfileDialect, RefusesNumbersThatReadEitherWay) {
               "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
               "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
               "ostatnich desetinna mista)");
+    // Spaces that pad a cell group nothing; a sum that reads either way tells nothing.
+    EXPECT_EQ(Refusal("Vykon\n   12,500\n    8,125\n"),
+              "sloupec 1 (Vykon): cislo 12,500 je desetinne (desetinna carka) i cele (12500, carka mezi "
+              "tisici) a jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v "
+              "ostatnich desetinna mista)");
+    EXPECT_EQ(Refusal("Datum;P\n1.1.2025 0:00;38,010\n1.1.2025 0:15;30,044\nCelkem;68,054\n"),
+              "sloupec 2 (P): cislo 38,010 je desetinne (desetinna carka) i cele (38010, carka mezi tisici) a "
+              "jednotka neni uvedena; zadejte ji volbou --unit (ve W, Wh a J jsou to tisice, v ostatnich "
+              "desetinna mista)");
     const std::string head = "Datum;P\n1.1.2025 0:00;17.271\n1.1.2025 0:15;8.125\n";
     for (const auto& [unit, decimal] : {std::pair<const char*, char>{"W", ','}, {"kW", '.'}, {"J", ','}}) {
         ProfileDialect dialect;
@@ -483,6 +503,17 @@ TEST(ProfileDialect, TheDemandColumnIsChosenByNameOrNumberAndReadWithItsUnit) {
          "zadejte --interval MINUTY"},
     };
     for (const auto& r : refusals) EXPECT_EQ(Refusal(r.head, r.options), r.error) << r.head;
+}
+
+// A day repeated whole where two daily exports were pasted over each other is no date that
+// stands still: the rows are days.
+TEST(ProfileDialect, ADayRepeatedWholeByPastedExportsKeepsTheRowsDays) {
+    const ProfileDialect dialect =
+        Detect("Datum;P [kW]\n1.1.2025;3\n2.1.2025;4\nDatum;P [kW]\n2.1.2025;4\n3.1.2025;5\n4.1.2025;6\n");
+    EXPECT_EQ(dialect.time.layout, TimeLayout::kDateOnly);
+    EXPECT_EQ(Refusal("Datum;P [kW]\n1.1.2025;3\n2.1.2025;4\n2.1.2025;7\n3.1.2025;5\n"),
+              "radek 2, sloupec 1 (Datum) \"1.1.2025\": datum bez casu se v sousednich radcich opakuje, radek "
+              "tedy neni den: zadejte --interval MINUTY");
 }
 
 TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
@@ -681,6 +712,25 @@ TEST(ProfileDialect, TellsTextInAlignedColumns) {
     }
     EXPECT_NE(DescribeDialect(Detect(cases[0].head)).find("oddelovac mezery (zarovnane sloupce), desetinna carka"),
               std::string::npos);
+}
+
+// Decimal commas in the later columns of text in aligned columns, blank powers among them:
+// the comma cuts no row that runs of spaces cut into numbers, however many rows it would cut
+// alike ("  26.7.2025  03:10-03:20     2.252     0,588" was read as three columns between commas).
+TEST(ProfileDialect, ADecimalCommaCutsNoRowOfAlignedColumns) {
+    std::string head = "Date         Time         Consumption [W]  Q [kvar]    T [\xC2\xB0" "C]\n";
+    for (int i = 0; i < 60; ++i) {
+        const int from = 3 * 60 + 10 * i, to = from + 10;
+        const std::string power = i % 20 == 7 ? "" : i % 20 == 13 ? "693" : std::to_string(2 + i % 9) + ".252";
+        char row[128];
+        std::snprintf(row, sizeof row, "  26.7.2025  %02d:%02d-%02d:%02d%18s      0,588      %s\n", from / 60,
+                      from % 60, to / 60, to % 60, power.c_str(), i % 3 ? "28,7" : "-1,5");
+        head += row;
+    }
+    const ProfileDialect dialect = Detect(head);
+    EXPECT_EQ(dialect.delimiter, kSpaceAligned);
+    EXPECT_EQ(dialect.powerColumn, 2);
+    EXPECT_EQ(dialect.decimalSeparator, ',');
 }
 
 }  // namespace

@@ -552,7 +552,7 @@ def generate(seed, excluded=()):
     if has_header:
         lines.append(header)
         lines += header_block
-    data_rows = []
+    data_rows, extra_texts = [], []
     constant = time_cells("time_iso_t", locals_[0], instants[0], 60, decimal)[0] if v["constant_time"] else None
     for i in range(rows):
         cells = []
@@ -567,6 +567,7 @@ def generate(seed, excluded=()):
             cells.append(unit)
         for _, _, (_, _, make, places) in extras:
             cells.append(number_text(make(power_kw(values[i], shape), rng), places, decimal, ""))
+            extra_texts.append(cells[-1])
         if narrow:
             q = sign * values[i] * rng.uniform(0.1, 0.5)  # delivered as the active power is
             q_row = [q_name] + cells[:-1] + [number_text(q, decimals, decimal, grouping)]
@@ -590,10 +591,10 @@ def generate(seed, excluded=()):
     cuts = sorted(rng.sample(range(2, rows - 2), v["exports"] - 1))
     for start, end in zip([0] + cuts, cuts + [len(data_rows)]):
         lines += (head_lines if start else []) + data_rows[start:end]
+    footer_total = None
     if v["footer"] and delimiter and data_rows:
-        total = sum(values[i] for i in range(rows) if i not in holes)
-        footer = [v["footer"]] + [""] * (power_index - 1) + [power_text(total)]
-        lines.append(footer)
+        footer_total = power_text(sum(values[i] for i in range(rows) if i not in holes))
+        lines.append([v["footer"]] + [""] * (power_index - 1) + [footer_total])
 
     # A preamble's label and value in one cell when the file has one column.
     if delimiter == FIXED_WIDTH:
@@ -623,10 +624,14 @@ def generate(seed, excluded=()):
         truth["must_refuse"] = True  # an energy per row without its interval
     bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
     # (In a narrow export the other names' numbers share the column and may tell, and so may a
-    # footer's total: 3538,311 is no thousands' grouping.)
-    if place == "nowhere" and not bare and not v["extras"] and time_form != "time_excel_days" and \
-            v["layout"] not in ("narrow", "narrow_tag") and not v["footer"] and all(
-            re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", power_text(values[i])) for i in range(rows) if i not in holes):
+    # footer's total: 3538,311 is no thousands' grouping; 726,077 tells nothing.)
+    def either_way(text):
+        return re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", text)
+    def tells(text):
+        return re.search(r"[.,]", text) and not either_way(text)
+    if place == "nowhere" and not bare and not any(map(tells, extra_texts)) and time_form != "time_excel_days" and \
+            v["layout"] not in ("narrow", "narrow_tag") and (footer_total is None or either_way(footer_total)) and \
+            all(either_way(power_text(values[i])) for i in range(rows) if i not in holes):
         truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
     if table:
         real = flue = highest = 0.0

@@ -34,6 +34,12 @@ TEST(TimestampColumn, TellsTheOrderOfSlashDatesByTheirRows) {
          O::kMonthFirst},
         {"a gap too, still day first",
          {"03/02/2025 23:00", "04/02/2025 00:00", "04/02/2025 01:00", "04/02/2025 05:00"}, O::kDayFirst},
+        {"a gap either way: hours missing, or a month's jump at midnight",
+         {"09/03/2024 21:00", "09/03/2024 22:00", "10/03/2024 01:00", "10/03/2024 02:00"}, O::kDayFirst},
+        {"the same, month first",
+         {"03/09/2024 21:00", "03/09/2024 22:00", "03/10/2024 01:00", "03/10/2024 02:00"}, O::kMonthFirst},
+        {"a gap of days either way is no proof",
+         {"01/02/2025 22:00", "01/02/2025 23:00", "05/02/2025 00:00", "05/02/2025 01:00"}, O::kUnresolved},
         // Where the rows do not tell: AM or PM is month first, as only US settings write both;
         // else the same steps either way are read either way, different ones are not.
         {"one day with AM/PM", {"06/02/2025 12:15 AM", "06/02/2025 12:30 AM"}, O::kMonthFirst},
