@@ -194,6 +194,8 @@ TEST(ProfileDialect, FindsANarrowExportBelowAPreamble) {
         {"Name;Datum a cas;Spotreba [kWh]\n" + dates, 0, 0, 1, TimeLayout::kDateTime},
         {preamble + "Name;Datum a cas;Spotreba [kWh]\n" + dates, 3, 3, 1, TimeLayout::kDateTime},
         {"Odberne misto;859182400000346286\n\n" + dates, 2, -1, 1, TimeLayout::kDateTime},
+        // A time in the preamble stands where the rows have theirs: the header parts them.
+        {"Export;6.3.2025 8:15\n\nName;Datum a cas;Spotreba [kWh]\n" + dates, 2, 2, 1, TimeLayout::kDateTime},
         {"Odberne misto;859182400000346286\n" + dates, 1, -1, 1, TimeLayout::kDateTime},
         {preamble + "Name;Timestamp;Value\n" + days, 3, 3, 1, TimeLayout::kExcelSerial},
         {"Metering point;859182400000548159\nUnit;kWh\n\nName;Timestamp;Value\n" + days, 3, 3, 1,
