@@ -63,6 +63,19 @@ bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     return true;
 }
 
+// Row s has a time where row r has one (or nothing there, with a time under another of r's
+// times: a date written on the first row of its day only).
+bool HasTheTimesOf(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
+    bool timeUnderTime = false;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        timeUnderTime = timeUnderTime || (r[i] == CellKind::kTime && At(s, i) == CellKind::kTime);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const CellKind a = At(s, i);
+        if (r[i] == CellKind::kTime && a != CellKind::kTime && !(a == CellKind::kEmpty && timeUnderTime)) return false;
+    }
+    return true;
+}
+
 // The record above `record` that is neither blank nor excluded (a comment), or -1.
 int RecordAbove(int record, const std::vector<std::vector<CellKind>>& kinds,
                 const std::vector<bool>& excluded) {
@@ -164,32 +177,57 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
         for (int b = 0; b < unique; ++b)
             fits[std::size_t(a) * unique + b] = Fits(*signatures[a], *signatures[b]);
 
-    // The start under which most records below read as rows.
+    // The start under which most records below read as rows. A start must have the times of
+    // most of them: a preamble's "label;number" takes every row of a narrow export (a name, a
+    // time, a value) under it, yet its number stands where they have a time. Only when no
+    // start has its rows' times does the loosest one count.
+    std::vector<char> times(std::size_t(unique) * std::size_t(unique));
+    for (int a = 0; a < unique; ++a)
+        for (int b = 0; b < unique; ++b)
+            times[std::size_t(a) * unique + b] = HasTheTimesOf(*signatures[a], *signatures[b]);
     const auto chooseStart = [&](int from) {
-        int best = 0, start = -1;
+        int best = 0, start = -1, bestLoose = 0, startLoose = -1;
         for (int s = from; s < count; ++s) {
             if (id[s] < 0 || !HasValue(kinds[s])) continue;
-            int score = 0;
+            int score = 0, timed = 0;
             for (int r = s; r < count; ++r)
-                score += id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]];
-            if (score > best) {
+                if (id[r] >= 0 && fits[std::size_t(id[s]) * unique + id[r]]) {
+                    ++score;
+                    timed += times[std::size_t(id[s]) * unique + id[r]];
+                }
+            if (2 * timed > score && score > best) {
                 best = score;
                 start = s;
             }
+            if (score > bestLoose) {
+                bestLoose = score;
+                startLoose = s;
+            }
         }
-        return std::make_pair(start, best);
+        return start >= 0 ? std::make_pair(start, best) : std::make_pair(startLoose, bestLoose);
     };
     auto [start, score] = chooseStart(0);
     // A lone row under no names and above a row of names has no row of its shape to be one
     // of: it is the preamble (a metering point's number), and the table starts below the
-    // names, if at all.
+    // names, if at all. So is a row of kinds no other row has whose rows all stand below the
+    // names (a metering point's number above a narrow export whose times are numbers: a name,
+    // a number, a number).
     const int above = start >= 0 ? RecordAbove(start, kinds, excluded) : -1;
-    if (score == 1 && (above < 0 || !IsNames(kinds[above])))
-        for (int r = count - 1; r > start; --r)
-            if (!excluded[r] && IsNames(kinds[r])) {
-                start = chooseStart(r + 1).first;
-                break;
-            }
+    if (start >= 0 && (above < 0 || !IsNames(kinds[above]))) {
+        if (score == 1) {
+            for (int r = count - 1; r > start; --r)
+                if (!excluded[r] && IsNames(kinds[r])) {
+                    start = chooseStart(r + 1).first;
+                    break;
+                }
+        } else if (std::count(id.begin(), id.end(), id[start]) == 1) {
+            for (int r = start + 1; r < count && !(id[r] >= 0 && fits[std::size_t(id[start]) * unique + id[r]]); ++r)
+                if (!excluded[r] && IsNames(kinds[r])) {
+                    start = chooseStart(r + 1).first;
+                    break;
+                }
+        }
+    }
     bounds.firstDataRecord = start;
     if (bounds.firstDataRecord >= 0) {
         const int s = bounds.firstDataRecord;

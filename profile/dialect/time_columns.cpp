@@ -260,14 +260,17 @@ bool HasLetter(std::string_view text) {
 }
 
 // A narrow export (a name, a time, a value): many rows at the same time, told apart by a
-// column of a few names, each once among the rows of a time. The first such column.
+// column of a few names, each once among the rows of a time. The first such column. Names
+// are words: a column of numbers with a formula's error among them ("Err:508", "5 374.4")
+// names nothing.
 void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& rows,
                const std::vector<std::int64_t>& times, int width, TimeFound& found) {
     constexpr std::size_t kMostNames = 16;  // a narrow export has a few
     for (int c = 0; c < width; ++c) {
         if (c == found.columns.column || c == found.columns.second) continue;
         std::vector<std::string> names;
-        bool text = false, distinct = true;
+        std::size_t words = 0;
+        bool distinct = true;
         std::size_t runStart = 0;
         for (std::size_t i = 0; i < rows.size() && distinct && names.size() <= kMostNames; ++i) {
             const std::vector<Cell>& row = records[rows[i]].cells;
@@ -277,10 +280,12 @@ void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& r
                 const std::vector<Cell>& other = records[rows[j]].cells;
                 distinct = !(c < int(other.size()) && Trimmed(other[c]) == name);
             }
-            text = text || HasLetter(name);
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                names.emplace_back(name);
+                words += HasLetter(name);
+            }
         }
-        if (!distinct || !text || names.size() < 2 || names.size() > kMostNames) continue;
+        if (!distinct || 2 * words <= names.size() || names.size() < 2 || names.size() > kMostNames) continue;
         found.tagColumn = c;
         found.tagNames = names;
         return;

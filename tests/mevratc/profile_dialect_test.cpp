@@ -171,6 +171,68 @@ TEST(ProfileDialect, FindsTheTableInTheFile) {
     }
 }
 
+// A narrow export (a name, a time, a value) below a preamble whose metering point is a
+// number: the preamble's line is no row though every row of the export has a cell where it
+// has its number, whether the time is a date or itself a number (Excel's day, epoch seconds).
+// Without --tag it is refused listing the names; with it, the table is found as without a
+// preamble.
+TEST(ProfileDialect, FindsANarrowExportBelowAPreamble) {
+    const std::string preamble = "Odberne misto;859182400000346286\nObdobi;4.3.2025 - 5.3.2025\n\n";
+    const auto rows = [](const std::vector<std::string>& times) {
+        std::string text;
+        for (const std::string& time : times) text += "P;" + time + ";5,5\nQ;" + time + ";2,5\n";
+        return text;
+    };
+    const std::string dates = rows({"5.3.2025 10:00", "5.3.2025 10:15", "5.3.2025 10:30", "5.3.2025 10:45"});
+    const std::string days = rows({"45721,4166666667", "45721,4270833333", "45721,4375", "45721,4479166667"});
+    const std::string seconds = rows({"1741168800", "1741169700", "1741170600", "1741171500"});
+    struct Case {
+        std::string head;
+        int preamble, header, timeColumn;  // records and columns from 0; -1: none
+        TimeLayout layout;
+    } cases[] = {
+        {"Name;Datum a cas;Spotreba [kWh]\n" + dates, 0, 0, 1, TimeLayout::kDateTime},
+        {preamble + "Name;Datum a cas;Spotreba [kWh]\n" + dates, 3, 3, 1, TimeLayout::kDateTime},
+        {"Odberne misto;859182400000346286\n\n" + dates, 2, -1, 1, TimeLayout::kDateTime},
+        // A time in the preamble stands where the rows have theirs: the header parts them.
+        {"Export;6.3.2025 8:15\n\nName;Datum a cas;Spotreba [kWh]\n" + dates, 2, 2, 1, TimeLayout::kDateTime},
+        {"Odberne misto;859182400000346286\n" + dates, 1, -1, 1, TimeLayout::kDateTime},
+        {preamble + "Name;Timestamp;Value\n" + days, 3, 3, 1, TimeLayout::kExcelSerial},
+        {"Metering point;859182400000548159\nUnit;kWh\n\nName;Timestamp;Value\n" + days, 3, 3, 1,
+         TimeLayout::kExcelSerial},
+        {preamble + "Tag;Datum;Vykon\n" + seconds, 3, 3, 1, TimeLayout::kEpoch},
+    };
+    for (const Case& c : cases) {
+        DialectOptions options;
+        options.tag = "P";
+        ProfileDialect dialect;
+        std::string error;
+        ASSERT_TRUE(DetectDialect(c.head, true, options, dialect, error)) << c.head << ": " << error;
+        EXPECT_EQ(dialect.preambleRecords, c.preamble) << c.head;
+        EXPECT_EQ(dialect.headerRecord, c.header) << c.head;
+        EXPECT_EQ(dialect.time.layout, c.layout) << c.head;
+        EXPECT_EQ(dialect.time.column, c.timeColumn) << c.head;
+        EXPECT_EQ(dialect.tagColumn, 0) << c.head;
+        EXPECT_EQ(dialect.powerColumn, 2) << c.head;
+        const std::string refusal = Refusal(c.head);
+        EXPECT_NE(refusal.find(": radky se stejnym casem rozlisuje sloupec 1 "), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("(\"P\", \"Q\"), profil je nekolik velicin pod sebou"), std::string::npos)
+            << refusal;
+    }
+}
+
+// A column of numbers with a formula's error among them names nothing, though its values
+// tell apart rows that repeat a time.
+TEST(ProfileDialect, ANumberColumnIsNoColumnOfNames) {
+    const std::string head =
+        "Cas;P\n1.1.2025 0:00;Err:508\n1.1.2025 0:00;5 374,4\n1.1.2025 0:15;6 000,5\n1.1.2025 0:15;7 000,5\n";
+    DialectOptions options;
+    options.tag = "Err:508";
+    EXPECT_EQ(Refusal(head, options),
+              "--tag \"Err:508\": profil nema sloupec nazvu, ktery by rozlisoval radky se stejnym casem");
+    EXPECT_EQ(Detect(head).tagColumn, -1);
+}
+
 // A logger's header block: the names, a units row and a row of how each value was taken, in
 // either order; no data, no refusal.
 TEST(ProfileDialect, FindsALoggersHeaderBlock) {

@@ -777,6 +777,12 @@ TEST(ProfileStream, ANarrowExportIsReadForOneName) {
     EXPECT_EQ(SummaryLine(run.messages, "mevratc: tabulka"),
               "mevratc: tabulka: zahlavi radek 1, data radky 2-25, radky jinych nazvu 16 (bez vysledku)");
     EXPECT_NE(run.out.find("\nQ;1.1.2025 0:00;3\nU;1.1.2025 0:00;230\nP;1.1.2025 0:15;11;"), std::string::npos);
+    // Below a preamble whose metering point is a number, the same rows.
+    const StreamRun below = Stream("Odberne misto;859182400000346286\nObdobi;1.1.2025\n\n" + narrow, 1000, p);
+    EXPECT_EQ(SummaryLine(below.messages, "mevratc: radku "), SummaryLine(one.messages, "mevratc: radku "));
+    EXPECT_EQ(SummaryLine(below.messages, "mevratc: tabulka"),
+              "mevratc: tabulka: uvod radky 1-3, zahlavi radek 4, data radky 5-28, "
+              "radky jinych nazvu 16 (bez vysledku)");
     struct Case {
         std::string input, tag, message;
     } wrong[] = {
