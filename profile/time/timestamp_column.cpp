@@ -53,11 +53,45 @@ SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells) {
     return !differ || sameSteps ? SlashOrder::kEitherWay : SlashOrder::kUnresolved;
 }
 
-HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
-    bool any = false, zero = false, pastTwentyThree = false, twentyFive = false;
-    for (std::string_view cell : cells) {
+namespace {
+
+// The steps of the rows' hour numbers read in the numbering (newest first when more of them go
+// back than forward); false when a row's day does not have its hour.
+bool HourSteps(const std::vector<DatedHour>& rows, HourNumbering numbering, TimeSteps& steps) {
+    std::vector<std::int64_t> times;
+    for (const DatedHour& row : rows) {
         int number;
-        if (!ReadHourNumber(cell.data(), cell.size(), number)) continue;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) continue;
+        Timestamp timestamp;
+        if (AtHourNumber(row.date, number, numbering, timestamp) == TimestampForm::kNone) return false;
+        times.push_back(timestamp.seconds);
+    }
+    std::size_t forward = 0, back = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        forward += times[i] > times[i - 1];
+        back += times[i] < times[i - 1];
+    }
+    TimeStepCounter counter(back > forward);
+    for (std::int64_t seconds : times) counter.Add(seconds);
+    steps = counter.Result();
+    return true;
+}
+
+bool SameSteps(const TimeSteps& a, const TimeSteps& b) {
+    return a.stepSeconds == b.stepSeconds && a.gaps == b.gaps && a.skippedSteps == b.skippedSteps &&
+           a.backwards == b.backwards && a.shorter == b.shorter && a.clockChanges == b.clockChanges &&
+           a.clockChangesForward == b.clockChangesForward && a.jittered == b.jittered;
+}
+
+int Sign(std::int64_t value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+
+}  // namespace
+
+HourNumbering DecideHourNumbering(const std::vector<DatedHour>& rows) {
+    bool any = false, zero = false, pastTwentyThree = false, twentyFive = false;
+    for (const DatedHour& row : rows) {
+        int number;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) continue;
         any = true;
         zero = zero || number == 0;
         pastTwentyThree = pastTwentyThree || number >= 24;
@@ -66,5 +100,35 @@ HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
     if (!any) return HourNumbering::kNone;
     if (zero && !twentyFive) return HourNumbering::kFromZero;
     if (!zero && pastTwentyThree) return HourNumbering::kFromOne;
-    return HourNumbering::kUnresolved;
+    if (zero) return HourNumbering::kUnresolved;
+    TimeSteps fromOne, fromZero;
+    const bool one = HourSteps(rows, HourNumbering::kFromOne, fromOne);
+    if (one != HourSteps(rows, HourNumbering::kFromZero, fromZero))
+        return one ? HourNumbering::kFromOne : HourNumbering::kFromZero;
+    return one && SameSteps(fromOne, fromZero) ? HourNumbering::kEitherWay : HourNumbering::kUnresolved;
+}
+
+bool NumbersHoursOfTheirDates(const std::vector<DatedHour>& rows) {
+    int way = 0;  // 1: the rows run forward, -1: back
+    std::size_t steps = 0, byOne = 0;
+    int previous = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int number;
+        if (!ReadHourNumber(rows[i].hour.data(), rows[i].hour.size(), number)) return false;
+        if (i > 0) {
+            const int days = Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds));
+            const int hours = Sign(number - previous);
+            // Within a date the hours run the rows' way; a new date is the next one that way,
+            // its hours again from the other end.
+            const int rowsWay = days != 0 ? days : hours;
+            if (rowsWay == 0 || (way != 0 && rowsWay != way) || (days != 0 && hours != -days)) return false;
+            way = rowsWay;
+            if (days == 0) {
+                ++steps;
+                byOne += number - previous == way;
+            }
+        }
+        previous = number;
+    }
+    return steps > 0 && 2 * byOne > steps;
 }
