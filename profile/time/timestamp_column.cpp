@@ -109,26 +109,28 @@ HourNumbering DecideHourNumbering(const std::vector<DatedHour>& rows) {
 }
 
 bool NumbersHoursOfTheirDates(const std::vector<DatedHour>& rows) {
-    int way = 0;  // 1: the rows run forward, -1: back
-    std::size_t steps = 0, byOne = 0;
-    int previous = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::vector<int> numbers;
+    for (const DatedHour& row : rows) {
         int number;
-        if (!ReadHourNumber(rows[i].hour.data(), rows[i].hour.size(), number)) return false;
-        if (i > 0) {
-            const int days = Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds));
-            const int hours = Sign(number - previous);
-            // Within a date the hours run the rows' way; a new date is the next one that way,
-            // its hours again from the other end.
-            const int rowsWay = days != 0 ? days : hours;
-            if (rowsWay == 0 || (way != 0 && rowsWay != way) || (days != 0 && hours != -days)) return false;
-            way = rowsWay;
-            if (days == 0) {
-                ++steps;
-                byOne += number - previous == way;
-            }
-        }
-        previous = number;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) return false;
+        numbers.push_back(number);
     }
-    return steps > 0 && 2 * byOne > steps;
+    const auto days = [&rows](std::size_t i) { return Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds)); };
+    // The way the rows run: that of most steps within a date (exports pasted over each other
+    // go back in some).
+    int balance = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (days(i) == 0) balance += Sign(numbers[i] - numbers[i - 1]);
+    const int way = Sign(balance);
+    std::size_t steps = 0, byOne = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int hours = numbers[i] - numbers[i - 1];
+        if (days(i) == 0) {
+            ++steps;
+            byOne += hours == way;
+        } else if (days(i) == way && Sign(hours) != -way) {
+            return false;  // the next date, the hours not from its start again
+        }
+    }
+    return way != 0 && 2 * byOne > steps;
 }

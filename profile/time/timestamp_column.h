@@ -36,6 +36,6 @@ struct DatedHour {
 HourNumbering DecideHourNumbering(const std::vector<DatedHour>& rows);
 
 // The rows' cells are the hours of their dates, as a column without a heading holds them:
-// each an hour number, one way within a date, mostly by one, and back the other way where the
-// date moves on (the same way the hours run): a counter or a value does neither.
+// each an hour number, mostly one further than the row before within a date, and from the
+// day's other end again where the date moves on the same way: a counter or a value does not.
 bool NumbersHoursOfTheirDates(const std::vector<DatedHour>& rows);

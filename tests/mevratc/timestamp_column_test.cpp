@@ -124,8 +124,11 @@ TEST(TimestampColumn, TellsHoursOfTheirDatesWithoutAHeading) {
         {"rising, but not by the hour", {"1.1.2025;2", "1.1.2025;5", "1.1.2025;8", "1.1.2025;11"}, false},
         {"standing still", {"1.1.2025;5", "1.1.2025;5"}, false},
         {"decimals", {"1.1.2025;1.5", "1.1.2025;2.5"}, false},
-        {"a date going back as its hours go on",
-         {"2.1.2025;23", "2.1.2025;24", "1.1.2025;1", "1.1.2025;2"}, false},
+        {"exports pasted over each other",
+         {"1.1.2025;22", "1.1.2025;23", "1.1.2025;24", "2.1.2025;1", "1.1.2025;24", "2.1.2025;1", "2.1.2025;2"},
+         true},
+        {"whole powers up and down by one", {"1.1.2025;5", "1.1.2025;6", "1.1.2025;5", "1.1.2025;6", "1.1.2025;5"},
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(NumbersHoursOfTheirDates(DatedHours(c.rows)), c.hours) << c.what;
 }
