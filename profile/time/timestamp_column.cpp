@@ -115,7 +115,9 @@ bool NumbersHoursOfTheirDates(const std::vector<DatedHour>& rows) {
         if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) return false;
         numbers.push_back(number);
     }
-    const auto days = [&rows](std::size_t i) { return Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds)); };
+    const auto days = [&rows](std::size_t i) {
+        return Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds));
+    };
     // The way the rows run: that of most steps within a date (exports pasted over each other
     // go back in some).
     int balance = 0;

@@ -826,7 +826,8 @@ TEST(ProfileStream, AnAssumedNumberingOfHoursIsBorneOutByTheRows) {
         for (int hour = first; hour <= last; ++hour) rows += date + ";" + std::to_string(hour) + ";5\n";
         return rows;
     };
-    const char said[] = "(datum a hodina 1-24, cislovani hodin predpokladano (od 1, hodina 1 je 0:00-1:00), radky ho neurci)";
+    const char said[] = "(datum a hodina 1-24, cislovani hodin predpokladano (od 1, hodina 1 je 0:00-1:00), "
+                        "radky ho neurci)";
     const StreamRun yearEnd = Stream("Datum;Hodina;P\n" + hours("31.12.2024", 20, 23));
     EXPECT_EQ(yearEnd.status, kExitInRange) << yearEnd.messages;
     EXPECT_NE(yearEnd.messages.find(said), std::string::npos) << yearEnd.messages;

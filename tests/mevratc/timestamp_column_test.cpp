@@ -121,7 +121,7 @@ TEST(TimestampColumn, TellsHoursOfTheirDatesWithoutAHeading) {
         {"a reading at the same hour each day", {"1.1.2025;8", "2.1.2025;8", "3.1.2025;8"}, false},
         {"one row a day", {"1.1.2025;8", "2.1.2025;7", "3.1.2025;6"}, false},
         {"small whole powers", {"1.1.2025;5", "1.1.2025;12", "1.1.2025;3", "1.1.2025;7"}, false},
-        {"rising, but not by the hour", {"1.1.2025;2", "1.1.2025;5", "1.1.2025;8", "1.1.2025;11"}, false},
+        {"rising, mostly not by the hour", {"1.1.2025;2", "1.1.2025;3", "1.1.2025;6", "1.1.2025;9"}, false},
         {"standing still", {"1.1.2025;5", "1.1.2025;5"}, false},
         {"decimals", {"1.1.2025;1.5", "1.1.2025;2.5"}, false},
         {"exports pasted over each other",
