@@ -82,6 +82,11 @@ std::string SlashOrderContradictedMessage(std::uint64_t line, int column) {
            "predpokladaly prvni radky (ty daly stejne kroky v obou poradich): zadejte --interval MINUTY";
 }
 
+std::string HourNumberingContradictedMessage(std::uint64_t line, int column) {
+    return Where(line, column) + ": hodina 0 ukazuje, ze se hodiny cisluji od 0, ne od 1, jak predpokladaly "
+           "prvni radky (ty daly stejne kroky v obou cislovanich)";
+}
+
 std::string CarriedDateMessage(std::uint64_t line, int column) {
     return Where(line, column) + ": radek nema datum a jeho cas nejde dal nez v radku nad nim; datum je "
            "jen v prvnim radku dne, zde zacina den bez data";

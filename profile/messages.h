@@ -40,6 +40,8 @@ std::string TimeBackTooFarMessage(std::uint64_t line, const std::string& time, s
 // A slash date that reads only in the order the first rows did not assume, or whose days
 // step regularly only in it.
 std::string SlashOrderContradictedMessage(std::uint64_t line, int column);
+// Hour 0 where the first rows, stepping alike from 0 and from 1, had the hours from 1.
+std::string HourNumberingContradictedMessage(std::uint64_t line, int column);
 // A row without its date (carried down from the day's first row) whose time does not advance.
 std::string CarriedDateMessage(std::uint64_t line, int column);
 

@@ -53,6 +53,8 @@ std::string OrderText(const TimeColumns& time) {
     std::string text;
     if (time.dateCarried) text += ", datum jen v prvním řádku dne";
     if (time.orderAssumed) text += ", pořadí dne a měsíce předpokládáno (den první), řádky ho neurčí";
+    if (time.numberingAssumed)
+        text += ", číslování hodin předpokládáno (od 1, hodina 1 je 0:00-1:00), řádky ho neurčí";
     if (time.newestFirst) text += ", od nejnovějšího";
     return text;
 }

@@ -101,6 +101,40 @@ void SetProblem(TimeFound& found, TimeProblem problem, int column,
     }
 }
 
+// The non-empty cells of column j with the dates of their rows (a row without its own date has
+// the one above it).
+std::vector<DatedHour> DatedCells(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                                  const TimeColumns& time, int j) {
+    TimestampReader dates(time.order);
+    std::vector<DatedHour> rows;
+    Timestamp date;
+    bool anyDate = false;
+    for (int r : dataRecords) {
+        const std::vector<Cell>& row = records[r].cells;
+        if (j >= int(row.size()) || IsBlank(row[j])) continue;
+        const Cell& dateCell = row[time.column];
+        Timestamp read;
+        if (dates.Date(dateCell.text, dateCell.length, read) != TimestampForm::kNone) {
+            date = read;
+            anyDate = true;
+        } else if (!IsBlank(dateCell) || !anyDate) {
+            continue;
+        }
+        rows.push_back({date, std::string_view(row[j].text, row[j].length)});
+    }
+    return rows;
+}
+
+// Hour numbers: under a heading that says so, or without a heading in the rows' own way.
+bool HoldsHourNumbers(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                      const std::string& heading, const TimeColumns& time, int j,
+                      const std::vector<std::string_view>& cells) {
+    if (!Mostly(cells, IsHourNumber)) return false;
+    if (HeaderSaysHour(heading)) return true;
+    return heading.find_first_not_of(" \t") == std::string::npos &&
+           NumbersHoursOfTheirDates(DatedCells(records, dataRecords, time, j));
+}
+
 // A date column's companion after it: the time of day, the interval or the hour's number.
 void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
                       const std::vector<std::string>& headings, int width, TimeFound& found) {
@@ -109,7 +143,7 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
         const std::vector<std::string_view> cells = ColumnCells(records, dataRecords, j);
         if (Mostly(cells, IsTimeOfDay)) time.layout = TimeLayout::kDateAndTime;
         else if (Mostly(cells, IsInterval)) time.layout = TimeLayout::kDateAndInterval;
-        else if (HeaderSaysHour(Heading(headings, j)) && Mostly(cells, IsHourNumber))
+        else if (HoldsHourNumbers(records, dataRecords, Heading(headings, j), time, j, cells))
             time.layout = TimeLayout::kDateAndHour;
         else continue;
         time.second = j;
@@ -120,8 +154,12 @@ void FindSecondColumn(const std::vector<HeadRecord>& records, const std::vector<
                 time.dateCarried = true;
         }
         if (time.layout == TimeLayout::kDateAndHour) {
-            time.numbering = DecideHourNumbering(cells);
-            if (time.numbering == HourNumbering::kUnresolved)
+            // Numbers that step alike from 0 and from 1 are read from 1, as portals number the
+            // hours of a day (hour 1 is 0:00-1:00): assumed, and said.
+            const HourNumbering decided = DecideHourNumbering(DatedCells(records, dataRecords, time, j));
+            time.numbering = decided == HourNumbering::kEitherWay ? HourNumbering::kFromOne : decided;
+            time.numberingAssumed = decided == HourNumbering::kEitherWay;
+            if (decided == HourNumbering::kUnresolved)
                 SetProblem(found, TimeProblem::kHourNumbering, j, records, dataRecords);
         }
         return;

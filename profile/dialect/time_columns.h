@@ -1,11 +1,13 @@
 #pragma once
 // Which columns of a profile hold its time and how, told from the head's data rows: a column
 // mostly of dates with times (one that advances); else one mostly of dates, with the first column after it that
-// holds times of day, intervals or (under a heading that says so) hour numbers, or alone;
+// holds times of day, intervals or hour numbers (under a heading that says so, or under none
+// when they count the hours of their dates), or alone;
 // else a column of numbers under a heading that names a date or a time (Excel's day
 // numbers, seconds or milliseconds since 1970). What the cells alone cannot tell is not guessed: the order of day and month in
-// slash dates and the numbering of hours come from the rows (timestamp_column.h), and when
-// the rows do not tell either, or dates without a time repeat from row to row, or a column
+// slash dates and the numbering of hours come from the rows (timestamp_column.h; where both
+// step alike, day first and hours from 1 are assumed), and when the rows do not tell either,
+// or dates without a time repeat from row to row, or a column
 // looks like a time that no reader takes, the finding says so, naming the column.
 
 #include <cstdint>
@@ -19,7 +21,7 @@ enum class TimeProblem {
     kNone,
     kNotRead,        // looks like a time, but no form the readers know
     kSlashOrder,     // slash dates that read as well with the day first as with the month
-    kHourNumbering,  // hour numbers that read as well from 0 as from 1
+    kHourNumbering,  // hour numbers that read as well from 0 as from 1, in different steps
     kDatesRepeat,    // dates without a time, the same in neighbouring rows: not a row per day
 };
 

@@ -213,6 +213,12 @@ std::string Notes(const Profile& p) {
         note("slash-order", "Z řádků nelze poznat, zda je v datech s lomítky první den, nebo měsíc "
                             "(obě pořadí dávají stejné kroky): předpokládá se den první, a na tom "
                             "stojí měsíce a dny této zprávy.");
+    if (f.hourNumberingAssumed)
+        note("hour-numbering", "Z řádků nelze poznat, zda se hodiny číslují od 0, nebo od 1 (obě "
+                               "číslování dávají stejné kroky): předpokládá se od 1, jak je píší "
+                               "portály (hodina 1 je 0:00–1:00), a na tom stojí časy řádků této "
+                               "zprávy; od 0 by byl každý o hodinu později. Dny, měsíce a součty "
+                               "na tom nezávisí: hodina zůstává ve dni svého data.");
     if (f.dateCarried)
         note("date-carried", "Datum je jen v prvním řádku každého dne; řádky pod ním ho přebírají, "
                              "dokud jejich čas jde dál.");

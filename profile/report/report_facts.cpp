@@ -13,6 +13,7 @@ ReportFacts FactsOfRun(const ProfileRun& run, const std::string& profileName,
     facts.clockChangesBack = run.steps.clockChanges - run.steps.clockChangesForward;
     facts.newestFirst = run.dialect.time.newestFirst;
     facts.slashOrderAssumed = run.dialect.time.orderAssumed;
+    facts.hourNumberingAssumed = run.dialect.time.numberingAssumed;
     facts.dateCarried = run.dialect.time.dateCarried;
     facts.repeatedRows = run.facts.repeatedRows;
     facts.firstRepeatedLine = run.facts.firstRepeatedLine;

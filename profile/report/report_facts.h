@@ -25,6 +25,7 @@ struct ReportFacts {
     std::uint64_t clockChangesForward = 0, clockChangesBack = 0;
     bool newestFirst = false;         // the rows ran from the newest back
     bool slashOrderAssumed = false;   // slash dates read day first, the rows not telling
+    bool hourNumberingAssumed = false;  // hour numbers read from 1, the rows not telling
     bool dateCarried = false;         // the date on the first row of each day only
     // Rows repeating earlier ones where the time went back (the first one's line), and a
     // narrow export's rows of other names: kept without results.

@@ -287,6 +287,10 @@ bool RowSource::ReadWithoutItsTime(SourceRow& row, const Cells& cells, Held& hel
     Timestamp other;
     if (orderToProve_ && ReadsInTheOtherOrder(cells.first, other))
         return Fail(SlashOrderContradictedMessage(records_.FirstLine(), dialect_.time.column));
+    int hour;
+    if (dialect_.time.numberingAssumed && ReadHourNumber(cells.second.text, cells.second.length, hour) &&
+        hour == 0)
+        return Fail(HourNumberingContradictedMessage(records_.FirstLine(), dialect_.time.second));
     // Written as a time, but not one: a row that cannot be read, whatever follows it but the
     // header again (held until it tells).
     if (StartsWithDigit(cells.first) || StartsWithDigit(cells.second)) {

@@ -22,6 +22,7 @@ struct TimeColumns {
     bool zoned = false;  // the first time was written with a zone: the times are UTC's
     bool newestFirst = false;   // the rows run from the newest back
     bool orderAssumed = false;  // slash dates the rows read alike either way: day first assumed
+    bool numberingAssumed = false;  // hour numbers the rows read alike from 0 and 1: from 1 assumed
     // The date only on the first row of its day (a cell merged over the day): a row with an
     // empty date cell has the date above it while its time of day advances.
     bool dateCarried = false;

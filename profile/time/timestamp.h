@@ -85,7 +85,8 @@ bool ReadHourNumber(const char* text, std::size_t length, int& number);
 
 enum class HourNumbering {
     kNone,        // not hour numbers
-    kUnresolved,  // hour numbers that read as well from 0 as from 1
+    kUnresolved,  // hour numbers that read as well from 0 as from 1, in different steps
+    kEitherWay,   // hour numbers whose rows step alike from 0 and from 1
     kFromOne,
     kFromZero,
 };

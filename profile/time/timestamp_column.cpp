@@ -60,11 +60,45 @@ SlashOrder DecideSlashOrder(const std::vector<std::string_view>& cells) {
     return !differ || sameSteps ? SlashOrder::kEitherWay : SlashOrder::kUnresolved;
 }
 
-HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
-    bool any = false, zero = false, pastTwentyThree = false, twentyFive = false;
-    for (std::string_view cell : cells) {
+namespace {
+
+// The steps of the rows' hour numbers read in the numbering (newest first when more of them go
+// back than forward); false when a row's day does not have its hour.
+bool HourSteps(const std::vector<DatedHour>& rows, HourNumbering numbering, TimeSteps& steps) {
+    std::vector<std::int64_t> times;
+    for (const DatedHour& row : rows) {
         int number;
-        if (!ReadHourNumber(cell.data(), cell.size(), number)) continue;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) continue;
+        Timestamp timestamp;
+        if (AtHourNumber(row.date, number, numbering, timestamp) == TimestampForm::kNone) return false;
+        times.push_back(timestamp.seconds);
+    }
+    std::size_t forward = 0, back = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        forward += times[i] > times[i - 1];
+        back += times[i] < times[i - 1];
+    }
+    TimeStepCounter counter(back > forward);
+    for (std::int64_t seconds : times) counter.Add(seconds);
+    steps = counter.Result();
+    return true;
+}
+
+bool SameSteps(const TimeSteps& a, const TimeSteps& b) {
+    return a.stepSeconds == b.stepSeconds && a.gaps == b.gaps && a.skippedSteps == b.skippedSteps &&
+           a.backwards == b.backwards && a.shorter == b.shorter && a.clockChanges == b.clockChanges &&
+           a.clockChangesForward == b.clockChangesForward && a.jittered == b.jittered;
+}
+
+int Sign(std::int64_t value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+
+}  // namespace
+
+HourNumbering DecideHourNumbering(const std::vector<DatedHour>& rows) {
+    bool any = false, zero = false, pastTwentyThree = false, twentyFive = false;
+    for (const DatedHour& row : rows) {
+        int number;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) continue;
         any = true;
         zero = zero || number == 0;
         pastTwentyThree = pastTwentyThree || number >= 24;
@@ -73,5 +107,39 @@ HourNumbering DecideHourNumbering(const std::vector<std::string_view>& cells) {
     if (!any) return HourNumbering::kNone;
     if (zero && !twentyFive) return HourNumbering::kFromZero;
     if (!zero && pastTwentyThree) return HourNumbering::kFromOne;
-    return HourNumbering::kUnresolved;
+    if (zero) return HourNumbering::kUnresolved;
+    TimeSteps fromOne, fromZero;
+    const bool one = HourSteps(rows, HourNumbering::kFromOne, fromOne);
+    if (one != HourSteps(rows, HourNumbering::kFromZero, fromZero))
+        return one ? HourNumbering::kFromOne : HourNumbering::kFromZero;
+    return one && SameSteps(fromOne, fromZero) ? HourNumbering::kEitherWay : HourNumbering::kUnresolved;
+}
+
+bool NumbersHoursOfTheirDates(const std::vector<DatedHour>& rows) {
+    std::vector<int> numbers;
+    for (const DatedHour& row : rows) {
+        int number;
+        if (!ReadHourNumber(row.hour.data(), row.hour.size(), number)) return false;
+        numbers.push_back(number);
+    }
+    const auto days = [&rows](std::size_t i) {
+        return Sign(DayOf(rows[i].date.seconds) - DayOf(rows[i - 1].date.seconds));
+    };
+    // The way the rows run: that of most steps within a date (exports pasted over each other
+    // go back in some).
+    int balance = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (days(i) == 0) balance += Sign(numbers[i] - numbers[i - 1]);
+    const int way = Sign(balance);
+    std::size_t steps = 0, byOne = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int hours = numbers[i] - numbers[i - 1];
+        if (days(i) == 0) {
+            ++steps;
+            byOne += hours == way;
+        } else if (days(i) == way && Sign(hours) != -way) {
+            return false;  // the next date, the hours not from its start again
+        }
+    }
+    return way != 0 && 2 * byOne > steps;
 }

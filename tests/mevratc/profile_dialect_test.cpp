@@ -65,6 +65,17 @@ TEST(ProfileDialect, TellsTheExportsApart) {
          "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 a "
          "hodina ve sloupci 2 (datum a hodina 1-24), vykon ve sloupci 3 (P [kWh]), jednotka kWh (ze "
          "zahlavi), na kW: kWh * 60 / 60 min"},
+        // Hours of one day, neither its first nor its last: from 1, assumed and said; without a
+        // heading, the numbers that count the hours of their dates are their hours.
+        {"Datum;Hodina;P [kWh]\n1.1.2025;5;3\n1.1.2025;6;3\n1.1.2025;7;3\n",
+         "UTF-8, oddelovac strednik, desetinna carka, konce radku LF, zahlavi, datum ve sloupci 1 a "
+         "hodina ve sloupci 2 (datum a hodina 1-24, cislovani hodin predpokladano (od 1, hodina 1 je "
+         "0:00-1:00), radky ho neurci), vykon ve sloupci 3 (P [kWh]), jednotka kWh (ze zahlavi), na kW: "
+         "kWh * 60 / 60 min"},
+        {"Einheit,kWh\n10.3.2025,23,30.500\n10.3.2025,24,25.273\n11.3.2025,1,26.984\n",
+         "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, bez zahlavi, datum ve sloupci 1 a "
+         "hodina ve sloupci 2 (datum a hodina 1-24), vykon ve sloupci 3, jednotka kWh (z uvodu, radek 1), "
+         "na kW: kWh * 60 / 60 min"},
         // Slash dates of one day, the same steps either way: day first, assumed and said.
         {"Date,P\n01/02/2025 0:00,3\n01/02/2025 1:00,4\n",
          "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, zahlavi, cas ve sloupci 1 (d/m/rrrr "
@@ -524,7 +535,8 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
         repeated += "1.1.2025;" + std::to_string(i + 3) + "\n";
         slashes += "0" + std::to_string(i + 1) + "/02/2025," + std::to_string(i + 3) + "\n";
         unknown += "01.07.2025 0" + std::to_string(i) + "h00;" + std::to_string(i + 3) + "\n";
-        hours += "1.1.2025;" + std::to_string(i + 1) + ";" + std::to_string(i + 3) + "\n";
+        // The day the clocks go forward: from 1, the change after hour 2; from 0, before it.
+        hours += "30.3.2025;" + std::to_string(i + 2) + ";" + std::to_string(i + 3) + "\n";
     }
     struct Case {
         std::string head, message;
@@ -535,7 +547,7 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
                   "s lomitky prvni den, nebo mesic: zadejte --interval MINUTY"},
         {unknown, "radek 2, sloupec 1 (Datum) \"01.07.2025 00h00\": vypada jako cas, ale neni v zadnem "
                   "znamem tvaru: zadejte --interval MINUTY"},
-        {hours, "radek 2, sloupec 2 (Hodina) \"1\": z radku nelze poznat, zda se hodiny cisluji od 0, "
+        {hours, "radek 2, sloupec 2 (Hodina) \"2\": z radku nelze poznat, zda se hodiny cisluji od 0, "
                 "nebo od 1: zadejte --interval MINUTY"},
     };
     for (const Case& c : cases) {
@@ -547,6 +559,13 @@ TEST(ProfileDialect, RefusesATimeItCannotReadUnlessTheIntervalIsGiven) {
         EXPECT_NE(DescribeDialect(dialect).find(", bez casu (sloupec "), std::string::npos)
             << DescribeDialect(dialect);
     }
+    // Without a heading, numbers beside dates that are not their hours leave the dates alone:
+    // a counter that goes on over the date, a reading at the same hour each day.
+    EXPECT_EQ(Refusal("Einheit,kWh\n10.3.2025,11,30.5\n10.3.2025,12,25.2\n11.3.2025,13,26.9\n11.3.2025,14,3.5\n"),
+              "radek 2, sloupec 1 \"10.3.2025\": datum bez casu se v sousednich radcich opakuje, radek tedy "
+              "neni den: zadejte --interval MINUTY");
+    EXPECT_EQ(Refusal("Einheit,kWh\n10.3.2025,8,30.5\n11.3.2025,8,25.2\n12.3.2025,8,26.9\n"),
+              "vic ciselnych sloupcu: 2, 3; vyberte jeden volbou --column CISLO|NAZEV");
     // Rows that really are days: a date alone is a day.
     EXPECT_EQ(Detect("Datum;P\n1.1.2025;1\n2.1.2025;2\n3.1.2025;3\n").time.layout, TimeLayout::kDateOnly);
 }

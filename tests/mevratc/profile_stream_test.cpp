@@ -823,6 +823,35 @@ TEST(ProfileStream, AnAssumedOrderOfSlashDatesIsBorneOutByTheRows) {
     }
 }
 
+// Hour numbers whose first rows step alike from 0 and from 1 are read from 1, said: each row at
+// the start of its hour (hour 1 at 0:00) on its own date, so that no row leaves its day, month
+// or year. A later 24 bears it out; a later hour 0 stops the run.
+TEST(ProfileStream, AnAssumedNumberingOfHoursIsBorneOutByTheRows) {
+    const auto hours = [](const std::string& date, int first, int last) {
+        std::string rows;
+        for (int hour = first; hour <= last; ++hour) rows += date + ";" + std::to_string(hour) + ";5\n";
+        return rows;
+    };
+    const char said[] = "(datum a hodina 1-24, cislovani hodin predpokladano (od 1, hodina 1 je 0:00-1:00), "
+                        "radky ho neurci)";
+    const StreamRun yearEnd = Stream("Datum;Hodina;P\n" + hours("31.12.2024", 20, 23));
+    EXPECT_EQ(yearEnd.status, kExitInRange) << yearEnd.messages;
+    EXPECT_NE(yearEnd.messages.find(said), std::string::npos) << yearEnd.messages;
+    EXPECT_NE(yearEnd.messages.find("od 2024-12-31 19:00 do 2024-12-31 22:00"), std::string::npos) << yearEnd.messages;
+    // Daylight hours only, as a plant's export may write them: no day's first or last hour in
+    // the head's rows.
+    std::string days = "Datum;Hodina;P\n";
+    for (int day = 1; day <= 20; ++day) days += hours(std::to_string(day) + ".1.2025", 6, 18);
+    const StreamRun borneOut = Stream(days + hours("21.1.2025", 22, 24));
+    EXPECT_EQ(borneOut.status, kExitInRange) << borneOut.messages;
+    EXPECT_NE(borneOut.messages.find(said), std::string::npos) << borneOut.messages;
+    EXPECT_NE(borneOut.messages.find("od 2025-01-01 05:00 do 2025-01-21 23:00"), std::string::npos) << borneOut.messages;
+    const StreamRun contradicted = Stream(days + hours("21.1.2025", 0, 2));
+    EXPECT_EQ(contradicted.status, kExitFailed);
+    EXPECT_EQ(contradicted.messages, "mevratc: radek 262, sloupec 2: hodina 0 ukazuje, ze se hodiny cisluji od 0, ne "
+                                     "od 1, jak predpokladaly prvni radky (ty daly stejne kroky v obou cislovanich)\n");
+}
+
 // Generated profiles whose truth is known: the same rows in the time's other shapes (forms,
 // newest first, a clock a few seconds off, a run pasted twice) add up to what the rows written
 // plainly do; none is refused. A failing seed names its case.

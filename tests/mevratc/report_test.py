@@ -87,6 +87,7 @@ def summary_numbers(stderr):
     # How the time was read, where the summary says it.
     for key, said in [("jittered", b", kroky o par sekund vedle cele minuty "), ("newest-first", b", od nejnovejsiho"),
                       ("slash-order", b", poradi dne a mesice predpokladano"),
+                      ("hour-numbering", b", cislovani hodin predpokladano"),
                       ("date-carried", b", datum jen v prvnim radku dne"), ("repeated", b", opakovane radky "),
                       ("repeated-header", b", opakovane zahlavi "), ("other-names", b", radky jinych nazvu ")]:
         numbers[key] = said in stderr
@@ -508,6 +509,8 @@ class HeadAndBox(unittest.TestCase):
             ("a logger's clock a few seconds off", [],
              ("Datum;Výkon [kW]\n" + quarters(0, 20, lambda m: ":%02d" % (m % 4))).encode()),
             ("slash dates that read alike either way", [], one_day.encode()),
+            ("hour numbers that read alike from 0 and from 1", [],
+             ("Datum;Hodina;Výkon [kW]\n" + "".join("1.3.2025;%d;12\n" % h for h in range(5, 18))).encode()),
             ("a narrow export, --tag", ["--tag", "P"], narrow.encode()),
             ("bare powers, all in range, --interval", ["--interval", "15"], in_range),
             ("bare powers, an hour assumed", [], in_range),
@@ -529,6 +532,7 @@ class HeadAndBox(unittest.TestCase):
                 want = {"interval": assumed, "gaps": steps["gaps"] > 0, "backwards": steps["backwards"] > 0,
                         "shorter": steps["shorter"] > 0, "jittered": summary["jittered"],
                         "newest-first": summary["newest-first"], "slash-order": summary["slash-order"],
+                        "hour-numbering": summary["hour-numbering"],
                         "date-carried": summary["date-carried"], "repeated": summary["repeated"],
                         "repeated-header": summary["repeated-header"], "other-names": summary["other-names"], "clock-changes": steps["changes"] > 0,
                         "out-of-range": summary["out-of-range-rows"] > 0,

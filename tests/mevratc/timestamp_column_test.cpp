@@ -58,31 +58,85 @@ TEST(TimestampColumn, TellsTheOrderOfSlashDatesByTheirRows) {
     for (const Case& c : cases) EXPECT_EQ(DecideSlashOrder(c.cells), c.order) << c.what;
 }
 
+// Rows of a date and an hour's cell, written "d.m.yyyy;hour".
+std::vector<DatedHour> DatedHours(const std::vector<std::string_view>& rows) {
+    std::vector<DatedHour> dated;
+    for (std::string_view row : rows) {
+        const std::size_t semicolon = row.find(';');
+        DatedHour hour;
+        EXPECT_NE(ReadDate(row.data(), semicolon, hour.date), TimestampForm::kNone) << row;
+        hour.hour = row.substr(semicolon + 1);
+        dated.push_back(hour);
+    }
+    return dated;
+}
+
 TEST(TimestampColumn, TellsHowHoursAreNumbered) {
     using H = HourNumbering;
-    std::vector<std::string_view> fromOne, fromZero;
-    const char* numbers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                             "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24"};
+    std::vector<std::string> fromOne, fromZero;
     for (int i = 20; i < 48; ++i) {
-        fromOne.push_back(numbers[i % 24 + 1]);
-        fromZero.push_back(numbers[i % 24]);
+        const std::string date = i < 24 ? "1.1.2025;" : "2.1.2025;";
+        fromOne.push_back(date + std::to_string(i % 24 + 1));
+        fromZero.push_back(date + std::to_string(i % 24));
     }
     struct Case {
         const char* what;
-        std::vector<std::string_view> cells;
+        std::vector<std::string_view> rows;
         H numbering;
     } cases[] = {
-        {"1 to 24 over midnight", fromOne, H::kFromOne},
-        {"0 to 23 over midnight", fromZero, H::kFromZero},
-        {"the 25th hour of the autumn day", {"23", "24", "25"}, H::kFromOne},
-        {"0 to 24 on the autumn day", {"0", "1", "24"}, H::kFromZero},
-        {"within a day", {"5", "6", "7"}, H::kUnresolved},
-        {"0 and 25 both", {"0", "25"}, H::kUnresolved},
-        {"a blank and a totals row among them", {"23", "", "24", "Celkem"}, H::kFromOne},
-        {"powers", {"12,5", "13,0"}, H::kNone},
-        {"times", {"0:00", "1:00"}, H::kNone},
+        {"1 to 24 over midnight", {fromOne.begin(), fromOne.end()}, H::kFromOne},
+        {"0 to 23 over midnight", {fromZero.begin(), fromZero.end()}, H::kFromZero},
+        {"the 25th hour of the autumn day", {"26.10.2025;23", "26.10.2025;24", "26.10.2025;25"}, H::kFromOne},
+        {"0 to 24 on the autumn day", {"26.10.2025;0", "26.10.2025;1", "26.10.2025;24"}, H::kFromZero},
+        // Neither end of a day: each row an hour later from 0 than from 1, the steps the same.
+        {"within a day", {"1.7.2025;5", "1.7.2025;6", "1.7.2025;7"}, H::kEitherWay},
+        {"the last hours of a year, its last hour not among them",
+         {"31.12.2024;21", "31.12.2024;22", "31.12.2024;23"}, H::kEitherWay},
+        {"over the end of a month without its hour 24 or 0: the gap either way",
+         {"31.1.2025;22", "31.1.2025;23", "1.2.2025;1", "1.2.2025;2"}, H::kEitherWay},
+        {"over the hour the clocks go forward", {"30.3.2025;1", "30.3.2025;2", "30.3.2025;3", "30.3.2025;4"},
+         H::kEitherWay},
+        // The day the clocks go forward has hours 1 to 23, or 0 to 22.
+        {"hour 23 of the spring day", {"30.3.2025;21", "30.3.2025;22", "30.3.2025;23"}, H::kFromOne},
+        {"the change within the rows from 1, before them from 0", {"30.3.2025;2", "30.3.2025;3"}, H::kUnresolved},
+        {"0 and 25 both", {"26.10.2025;0", "26.10.2025;25"}, H::kUnresolved},
+        {"a blank and a totals row among them", {"1.1.2025;23", "1.1.2025;", "1.1.2025;24", "1.1.2025;Celkem"},
+         H::kFromOne},
+        {"powers", {"1.1.2025;12,5", "1.1.2025;13,0"}, H::kNone},
+        {"times", {"1.1.2025;0:00", "1.1.2025;1:00"}, H::kNone},
     };
-    for (const Case& c : cases) EXPECT_EQ(DecideHourNumbering(c.cells), c.numbering) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(DecideHourNumbering(DatedHours(c.rows)), c.numbering) << c.what;
+}
+
+// A column without a heading holds hours when its numbers count the hours of their dates.
+TEST(TimestampColumn, TellsHoursOfTheirDatesWithoutAHeading) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> rows;
+        bool hours;
+    } cases[] = {
+        {"a day's hours, then the next day's from 1",
+         {"10.3.2025;22", "10.3.2025;23", "10.3.2025;24", "11.3.2025;1", "11.3.2025;2"}, true},
+        {"from 0", {"10.3.2025;22", "10.3.2025;23", "11.3.2025;0", "11.3.2025;1"}, true},
+        {"newest first", {"11.3.2025;2", "11.3.2025;1", "10.3.2025;24", "10.3.2025;23"}, true},
+        {"part of one day", {"16.11.2025;15", "16.11.2025;16", "16.11.2025;17"}, true},
+        {"an hour missing", {"1.1.2025;10", "1.1.2025;11", "1.1.2025;13", "1.1.2025;14"}, true},
+        {"a counter running past 24", {"1.1.2025;23", "1.1.2025;24", "1.1.2025;25", "1.1.2025;26"}, false},
+        {"a counter that goes on over the date", {"1.1.2025;10", "1.1.2025;11", "2.1.2025;12", "2.1.2025;13"},
+         false},
+        {"a reading at the same hour each day", {"1.1.2025;8", "2.1.2025;8", "3.1.2025;8"}, false},
+        {"one row a day", {"1.1.2025;8", "2.1.2025;7", "3.1.2025;6"}, false},
+        {"small whole powers", {"1.1.2025;5", "1.1.2025;12", "1.1.2025;3", "1.1.2025;7"}, false},
+        {"rising, mostly not by the hour", {"1.1.2025;2", "1.1.2025;3", "1.1.2025;6", "1.1.2025;9"}, false},
+        {"standing still", {"1.1.2025;5", "1.1.2025;5"}, false},
+        {"decimals", {"1.1.2025;1.5", "1.1.2025;2.5"}, false},
+        {"exports pasted over each other",
+         {"1.1.2025;22", "1.1.2025;23", "1.1.2025;24", "2.1.2025;1", "1.1.2025;24", "2.1.2025;1", "2.1.2025;2"},
+         true},
+        {"whole powers up and down by one", {"1.1.2025;5", "1.1.2025;6", "1.1.2025;5", "1.1.2025;6", "1.1.2025;5"},
+         false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumbersHoursOfTheirDates(DatedHours(c.rows)), c.hours) << c.what;
 }
 
 TEST(TimestampColumn, KnowsAHeadingThatNamesATime) {

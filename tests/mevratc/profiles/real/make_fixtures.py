@@ -834,6 +834,18 @@ def evidence_shapes():
           truth(hand, "a unit line (Jednotka;kW) right above data without a heading", p,
                 line_end="CRLF", preamble=1, header=None, power_heading=""))
 
+    # The hour's number without a heading, under a unit line, for a part of a day: the numbers
+    # count the hours of their date, from 1 assumed (no hour 0 or 24 among them).
+    p = powers_kw(8, 38)
+    lines = ["Unit,W"] + ["16.11.2025,%d,%s" % (15 + i, decimal_text(v * 1000, ".", 1)) for i, v in enumerate(p)]
+    write("hours-without-heading.csv", ("\r\n".join(lines) + "\r\n").encode(),
+          truth(hand, "a date and the hour's number (15 to 22) without a header, under Unit,W; "
+                "hours from 1 assumed", p, line_end="CRLF", delimiter=",", decimal=".", preamble=1,
+                header=None, time_columns=(1, 2),
+                time_form="datum a hodina 1-24, cislovani hodin predpokladano (od 1, hodina 1 je 0:00-1:00), "
+                          "radky ho neurci", first_time=datetime.datetime(2025, 11, 16, 14), interval=60,
+                power_column=3, power_heading="", power_unit="W"))
+
     # The totals of a report below the table, labelled as pivot tables and reports label them.
     p = powers_kw(96, 36)
     total = decimal_text(sum(p), ",")
