@@ -573,6 +573,7 @@ def generate(seed, excluded=()):
         if narrow:
             q = sign * values[i] * rng.uniform(0.1, 0.5)  # delivered as the active power is
             q_row = [q_name] + cells[:-1] + [number_text(q, decimals, decimal, grouping)]
+            extra_texts.append(q_row[-1])
             data_rows += [q_row, [p_name] + cells] if q_first else [[p_name] + cells, q_row]
         else:
             data_rows.append(cells if delimiter else [power])
@@ -626,14 +627,14 @@ def generate(seed, excluded=()):
         truth["must_refuse"] = True  # an energy per row without its interval
         truth["advice"] = ["--interval", str(interval)]
     bare = delimiter is None and not has_header and not v["preamble"] and decimal == "."
-    # (In a narrow export the other names' numbers share the column and may tell, and so may a
+    # (Other columns' numbers may tell, and so may the other names' in a narrow export, and a
     # footer's total: 3538,311 is no thousands' grouping; 726,077 tells nothing.)
     def either_way(text):
         return re.fullmatch(r"-?[1-9]\d{0,2}[.,]\d{3}", text)
     def tells(text):
         return re.search(r"[.,]", text) and not either_way(text)
     if place == "nowhere" and not bare and not any(map(tells, extra_texts)) and time_form != "time_excel_days" and \
-            v["layout"] not in ("narrow", "narrow_tag") and (footer_total is None or either_way(footer_total)) and \
+            (footer_total is None or either_way(footer_total)) and \
             all(either_way(power_text(values[i])) for i in range(rows) if i not in holes):
         truth["must_refuse"] = True  # every number 1.234: 1.234 or 1234, and no unit to tell
         truth["advice"] = ["--unit", v["unit"][0]]
