@@ -121,6 +121,16 @@ bool IsCommentLine(const char* text, std::size_t length) {
     return !IsErrorCode(text, cell);
 }
 
+bool IsRuleLine(const char* text, std::size_t length, char delimiter) {
+    if (delimiter != '|') return false;
+    std::size_t dashes = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '-') ++dashes;
+        else if (text[i] != '+' && !IsFieldBlank(text[i])) return false;
+    }
+    return dashes >= 3;
+}
+
 bool IsNoValueMark(const char* text, std::size_t length) {
     const char* p = text;
     const char* end = text + length;

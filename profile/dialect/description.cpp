@@ -10,6 +10,7 @@ namespace {
 
 const char* DelimiterName(char delimiter) {
     return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka"
+         : delimiter == '|' ? "svislá čára"
          : delimiter == kSpaceAligned ? "mezery (zarovnané sloupce)" : nullptr;
 }
 

@@ -57,7 +57,8 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
     head.kinds = KindsOf(head.records, head.windows1250);
     std::vector<bool> excluded(head.records.size());
     for (std::size_t r = 0; r < head.records.size(); ++r)
-        excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine);
+        excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine) ||
+                      IsRuleLine(head.records[r].text.data(), head.records[r].text.size(), head.delimiter);
 
     head.table = FindTable(head.records, head.kinds, excluded, head.windows1250);
     // Text in aligned columns: the lines above the table stand in no column of it ("Einheit  kWh"

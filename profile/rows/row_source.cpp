@@ -275,7 +275,8 @@ bool RowSource::OrderHolds(const Cell& first, const Timestamp& timestamp) {
 bool RowSource::IsNoRowLine(const SourceRow& row) const {
     const Cell first = CellAt(row.text, row.length, delimiter_, 0);
     if (IsErrorCode(first.text, first.length)) return false;
-    return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_);
+    return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_) ||
+           IsRuleLine(row.text, row.length, delimiter_);
 }
 
 // A row whose time does not read: a line without a row, a broken time, or a power without
