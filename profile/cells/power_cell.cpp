@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decimal/characters.h"
+#include "profile/cells/cells.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ bool IsCommentLine(const char* text, std::size_t length) {
 }
 
 bool IsRuleLine(const char* text, std::size_t length, char delimiter) {
-    if (delimiter != '|') return false;
+    if (delimiter != kBar) return false;
     std::size_t dashes = 0;
     for (std::size_t i = 0; i < length; ++i) {
         if (text[i] == '-') ++dashes;

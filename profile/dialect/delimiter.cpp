@@ -12,7 +12,7 @@ namespace {
 
 // Aligned columns last: a delimited file whose cells are padded splits as well by its delimiter
 // (a database's text output, "  cas  | vykon", by its '|').
-constexpr char kCandidates[] = {';', '\t', ',', '|', kSpaceAligned};
+constexpr char kCandidates[] = {';', '\t', ',', kBar, kSpaceAligned};
 
 // "sep=X", also in quotes as some programs write it: X, or 0.
 char SepLineDelimiter(std::string_view line) {
@@ -39,7 +39,7 @@ std::size_t CellCount(std::string_view line, char delimiter, bool& beyondFirst) 
 bool IsNeutral(std::string_view line) {
     if (IsSkippedLine(line.data(), line.size())) return true;
     for (char c : line)
-        if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',' && c != '|') return false;
+        if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',' && c != kBar) return false;
     return true;
 }
 

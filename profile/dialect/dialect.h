@@ -42,6 +42,7 @@ struct ProfileDialect {
     int headerRecord = -1;
     int unitsRecord = -1;     // the row of units under the header; -1: none
     int processingRecord = -1;  // a logger's row of how each value was taken (Avg, Max); -1: none
+    int ruleRecord = -1;        // a database's rule under the header ("-----+-----"); -1: none
 
     TimeColumns time;          // layout kNone: no time read
     TimeProblem timeProblem = TimeProblem::kNone;  // a time not read (--interval given)

@@ -1,5 +1,7 @@
 #include "profile/dialect/head_table.h"
 
+#include <algorithm>
+
 #include "profile/cells/aligned_columns.h"
 #include "profile/cells/power_cell.h"
 #include "profile/dialect/delimiter.h"
@@ -30,6 +32,18 @@ std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& record
         for (const Cell& cell : record.cells) kinds.back().push_back(KindOfCell(cell, windows1250));
     }
     return kinds;
+}
+
+// A database's rule right under the header block (its names, units and processing rows),
+// part of the header as it draws it; -1: none.
+int RuleUnderHeader(const HeadTable& head, const std::vector<bool>& excluded) {
+    const TableBounds& table = head.table;
+    if (table.headerRecord < 0) return -1;
+    const int below = std::max({table.headerRecord, table.unitsRecord, table.processingRecord}) + 1;
+    const bool rule = below < table.firstDataRecord && excluded[std::size_t(below)] &&
+                      IsRuleLine(head.records[std::size_t(below)].text.data(),
+                                 head.records[std::size_t(below)].text.size(), head.delimiter);
+    return rule ? below : -1;
 }
 
 }  // namespace
@@ -84,6 +98,7 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
     dialect.headerRecord = head.table.headerRecord;
     dialect.unitsRecord = head.table.unitsRecord;
     dialect.processingRecord = head.table.processingRecord;
+    dialect.ruleRecord = RuleUnderHeader(head, excluded);
     head.headings = Headings(head.records, head.table.headerRecord, dialect.encoding);
     head.units = Headings(head.records, head.table.unitsRecord, dialect.encoding);
     return true;

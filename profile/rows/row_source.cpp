@@ -8,6 +8,7 @@
 #include "decimal/characters.h"
 #include "field/field_text.h"
 #include "profile/cells/aligned_columns.h"
+#include "profile/cells/row_count_line.h"
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
@@ -48,7 +49,8 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                             dialect.demandColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
-                                                dialect.unitsRecord + 1, dialect.processingRecord + 1}) : 0),
+                                                dialect.unitsRecord + 1, dialect.processingRecord + 1,
+                                                dialect.ruleRecord + 1}) : 0),
       recent_(dialect.time.layout != TimeLayout::kNone),
       orderToProve_(dialect.time.orderAssumed),
       otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
@@ -388,6 +390,9 @@ bool RowSource::TakeHeld(SourceRow& row) {
     row.seconds = 0;
     row.hasDemand = false;
     row.kind = RowKind::kKept;
+    if (release_ == Release::kFooter && delimiter_ == kBar && facts_.statedRowsLine == 0 &&
+        ReadRowCountLine(row.text, row.length, facts_.statedRows))
+        facts_.statedRowsLine = held.line;
     if (release_ != Release::kInside) return true;
     if (held.held == Held::kWords) {
         row.kind = RowKind::kNotNumber;
@@ -480,6 +485,12 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
     if (record_ == dialect_.processingRecord && !anyData_ && runFirstLine_ == 0) {
         row.kind = RowKind::kKept;
         facts_.processing = lines;
+        return true;
+    }
+    // A database's rule under the header: the header's last line, kept as it was.
+    if (record_ == dialect_.ruleRecord && !anyData_ && runFirstLine_ == 0 && !facts_.header.Empty()) {
+        row.kind = RowKind::kKept;
+        facts_.header.last = lines.last;
         return true;
     }
     return false;

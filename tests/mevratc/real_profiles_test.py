@@ -161,7 +161,7 @@ class Expected:
         self.output = (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out)
         if truth["encoding"] == "utf-16":
             self.output = b"\xff\xfe" + self.output.decode("utf-8-sig").encode("utf-16-le")
-        self.starts, self.ends = starts, ends
+        self.starts, self.ends, self.records = starts, ends, records
         self.missing = len(missing)
         self.not_numbers = len(truth["not_numbers"]) - self.missing
         self.status = 1 if self.out_of_range or self.not_numbers or self.missing else 0
@@ -193,7 +193,9 @@ class Expected:
             table.append("uvod " + lines_text(1, self.ends[t["preamble_records"] - 1] + 1))
         if t["header_record"]:
             h = t["header_record"]
-            table.append("zahlavi " + lines_text(self.line(h), self.ends[h - 1] + 1))
+            # A database's rule under the header ("-----+-----") is the header's last line.
+            rule = h < first - 1 and re.fullmatch(r"[-+]{3,}", "|".join(self.records[h]).strip())
+            table.append("zahlavi " + lines_text(self.line(h), self.ends[h if rule else h - 1] + 1))
         if t["units_record"]:
             table.append("jednotky radek %d" % self.line(t["units_record"]))
         table.append("data " + lines_text(self.line(first), self.ends[last - 1] + 1))
