@@ -169,10 +169,10 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         found.firstRowLine = row + 1;
         found.firstRow = std::string(lines[row]);
     }
-    if (found.delimiter != kSpaceAligned) return found;
+    if (found.delimiter != kSpaceAligned && found.delimiter != kBar) return found;
     for (std::string_view line : lines)
         found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
-    found.columns = columns;
+    if (found.delimiter == kSpaceAligned) found.columns = columns;
     return found;
 }
 

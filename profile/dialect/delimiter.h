@@ -18,7 +18,8 @@
 struct DelimiterFound {
     char delimiter = 0;    // 0: one column
     bool sepLine = false;  // the first line is "sep=X"
-    // Aligned columns: the widest line, in characters, and where the columns stand.
+    // Aligned columns: the widest line, in characters (also between bars), and where the
+    // columns stand.
     std::size_t width = 0;
     std::vector<ColumnSpan> columns;
     // One column of decimal commas under a heading that the comma cuts into as many cells as

@@ -97,20 +97,28 @@ TEST(DatabaseText, IsReadByItsBarsUnderTheRule) {
     }
 }
 
-// Every line is a line of the output: the results after a '|' as in any delimited file, the
-// rule and the footer as they were; a NULL is an empty cell, a gap.
+// Every line is a line of the output, the rule and the footer as they were: the results in
+// columns of their own after the widest line, each after " | ", as wide as its heading, the
+// values to the right; a NULL is an empty cell, a gap.
 TEST(DatabaseText, RowsGetTheirResultsAndTheRuleAndFooterStayAsTheyWere) {
     const StreamRun run = Stream(kAligned);
     EXPECT_EQ(run.status, kExitOutOfRange) << run.messages;
     EXPECT_EQ(run.out,
-              "         cas         | vykon_kw |  stav   |Realny el. vykon [kW]|V\xC3\xBDstupn\xC3\xAD teplota [st. C]|"
-              "Hmotnostn\xC3\xAD tok [kg/s]|Energie ve spalinach [kW]|Mimo rozsah\n"
+              "         cas         | vykon_kw |  stav    | Realny el. vykon [kW] | V\xC3\xBDstupn\xC3\xAD teplota [st. C] | "
+              "Hmotnostn\xC3\xAD tok [kg/s] | Energie ve spalinach [kW] | Mimo rozsah\n"
               "---------------------+----------+---------\n"
-              " 2025-01-01 00:00:00 |    12.50 | ok|9.4125|229.35|0.208|53.3784|0\n"
-              " 2025-01-01 00:15:00 |          | porucha|||||chybi\n"
-              " 2025-01-01 00:30:00 |    25.00 | ok|21.475|261.1|0.281|76.6684|0\n"
+              " 2025-01-01 00:00:00 |    12.50 | ok       |                9.4125 |                   229.35 |"
+              "                 0.208 |                   53.3784 |            0\n"
+              " 2025-01-01 00:15:00 |          | porucha  |                       |                          |"
+              "                       |                           |        chybi\n"
+              " 2025-01-01 00:30:00 |    25.00 | ok       |                21.475 |                    261.1 |"
+              "                 0.281 |                   76.6684 |            0\n"
               "(3 rows)\n"
               "\n");
+    // Without a rule (psql -A) the results follow a '|' as in any delimited file.
+    EXPECT_EQ(Stream("cas|vykon_kw\n2025-01-01 00:00|12.50\n(1 row)\n").out,
+              "cas|vykon_kw|Realny el. vykon [kW]|V\xC3\xBDstupn\xC3\xAD teplota [st. C]|Hmotnostn\xC3\xAD tok [kg/s]|"
+              "Energie ve spalinach [kW]|Mimo rozsah\n2025-01-01 00:00|12.50|9.4125|229.35|0.208|53.3784|0\n(1 row)\n");
     for (const char* said : {"vykon ve sloupci 2 (vykon_kw)", "tabulka: zahlavi radky 1-2, data radky 3-5, zapati radky 6-7\n",
                              "interval 15 min (nejcastejsi krok casu)", "radku 3, mimo rozsah 0, chybi 1, neni cislo 0,"})
         EXPECT_NE(run.messages.find(said), std::string::npos) << said << "\n" << run.messages;

@@ -106,7 +106,12 @@ class Expected:
         converted = truth["power_unit"] != "kW"
         first, last = truth["data_records"]
         out = list(lines)
-        aligned = truth["delimiter"] == " "
+        # A database's table drawn with a rule under its header gets its results so too, each a
+        # cell between bars.
+        rule = truth["header_record"] and truth["header_record"] < first - 1 and \
+            re.fullmatch(r"[-+]{3,}", "|".join(records[truth["header_record"]]).strip())
+        aligned = truth["delimiter"] == " " or (truth["delimiter"] == "|" and bool(rule))
+        separator = " | " if truth["delimiter"] == "|" else "  "
         headings = (["Výkon [kW]"] if converted else []) + HEADINGS
         if aligned:
             # The results in columns of their own after the head's widest line.
@@ -116,7 +121,7 @@ class Expected:
 
             def laid_out(line, fields, left=False):
                 text = texts[line].ljust(width) + "".join(
-                    "  " + (f.ljust(w) if left else f.rjust(w)) for f, w in zip(fields, widths))
+                    separator + (f.ljust(w) if left else f.rjust(w)) for f, w in zip(fields, widths))
                 return text.rstrip(" ").encode(encoding)
         powers = truth["powers_kw"]
         missing = {r for r, text in truth["not_numbers"] if text == ""}
@@ -161,7 +166,7 @@ class Expected:
         self.output = (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out)
         if truth["encoding"] == "utf-16":
             self.output = b"\xff\xfe" + self.output.decode("utf-8-sig").encode("utf-16-le")
-        self.starts, self.ends, self.records = starts, ends, records
+        self.starts, self.ends, self.rule = starts, ends, bool(rule)
         self.missing = len(missing)
         self.not_numbers = len(truth["not_numbers"]) - self.missing
         self.status = 1 if self.out_of_range or self.not_numbers or self.missing else 0
@@ -194,8 +199,7 @@ class Expected:
         if t["header_record"]:
             h = t["header_record"]
             # A database's rule under the header ("-----+-----") is the header's last line.
-            rule = h < first - 1 and re.fullmatch(r"[-+]{3,}", "|".join(self.records[h]).strip())
-            table.append("zahlavi " + lines_text(self.line(h), self.ends[h if rule else h - 1] + 1))
+            table.append("zahlavi " + lines_text(self.line(h), self.ends[h if self.rule else h - 1] + 1))
         if t["units_record"]:
             table.append("jednotky radek %d" % self.line(t["units_record"]))
         table.append("data " + lines_text(self.line(first), self.ends[last - 1] + 1))
