@@ -390,9 +390,12 @@ bool RowSource::TakeHeld(SourceRow& row) {
     row.seconds = 0;
     row.hasDemand = false;
     row.kind = RowKind::kKept;
+    std::uint64_t stated;
     if (release_ == Release::kFooter && delimiter_ == kBar && facts_.statedRowsLine == 0 &&
-        ReadRowCountLine(row.text, row.length, facts_.statedRows))
+        ReadRowCountLine(row.text, row.length, stated)) {
+        facts_.statedRows = stated;
         facts_.statedRowsLine = held.line;
+    }
     if (release_ != Release::kInside) return true;
     if (held.held == Held::kWords) {
         row.kind = RowKind::kNotNumber;
