@@ -60,6 +60,11 @@ std::string NoDataRowMessage() {
     return "v profilu neni zadny radek s daty (cas a vykon, nebo vykon na radek)";
 }
 
+std::string StatedRowsMessage(std::uint64_t line, std::uint64_t stated, std::uint64_t lines) {
+    return Line(line) + ": zapati uvadi " + std::to_string(stated) + " radku vysledku, mezi zahlavim a zapatim "
+           "je jich " + std::to_string(lines) + " (radky chybi nebo pribyly)";
+}
+
 std::string RepeatedTimeMessage(std::uint64_t line, std::uint64_t earlierLine, const std::string& time) {
     return Line(line) + ": cas " + time + " uz je na radku " + std::to_string(earlierLine) +
            " s jinou hodnotou vykonu (profil obsahuje dvakrat tentyz cas)";

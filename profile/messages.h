@@ -29,6 +29,8 @@ std::string LongLineMessage(std::uint64_t line, std::size_t capacity);
 // No row of the table within the first headLines lines: the lines above it are longer.
 std::string NoPowerColumnMessage(std::uint64_t line, std::size_t headLines);
 std::string NoDataRowMessage();  // the whole input read, and no line of it a row
+// A database's footer (line) stating other than the rows between the header and it.
+std::string StatedRowsMessage(std::uint64_t line, std::uint64_t stated, std::uint64_t lines);
 // A time that goes back against the rows' order (time: as the summary writes it): to that of
 // an earlier line with another power; to a time no earlier row had (after the line of the
 // latest time; newestFirst: the rows run from the newest back); further back than the rows

@@ -51,6 +51,18 @@ std::string HeadRefusal(const std::string& head) {
     return NulMessage(1 + std::uint64_t(std::count(head.begin(), head.begin() + long(nul), end)));
 }
 
+// The lines between the header and the footer: the rows, those of other names, those
+// repeated and the lines without a row.
+std::uint64_t TableLines(const ReadingFacts& facts, const ProfileTotals& totals) {
+    return totals.rows + facts.otherNameRows + facts.repeatedRows + facts.linesWithoutData;
+}
+
+// A database's footer that says how many rows the query gave: each line of the table is one
+// (of a single export: pasted ones repeat their headers and footers inside).
+bool RowsAsStated(const ReadingFacts& facts, const ProfileTotals& totals) {
+    return facts.statedRowsLine == 0 || facts.repeatedHeaders > 0 || facts.statedRows == TableLines(facts, totals);
+}
+
 // The rows of a profile whose dialect is known, written to output, then the summary.
 ProfileRun StreamRows(const PerformanceTable& table, const ProfileInput& input, std::size_t lineCapacity,
                       const ProfileOptions& options, ProfileRun& run, RowsOutput output,
@@ -93,6 +105,10 @@ ProfileRun StreamRows(const PerformanceTable& table, const ProfileInput& input, 
     if (rows.Facts().data.Empty()) return Stop(output, messages, NoDataRowMessage(), writer.LineEnd());
     run.totals = statistics.Totals(run.interval.minutes / 60);
     run.facts = rows.Facts();
+    if (!RowsAsStated(run.facts, run.totals))
+        return Stop(output, messages,
+                    StatedRowsMessage(run.facts.statedRowsLine, run.facts.statedRows, TableLines(run.facts, run.totals)),
+                    writer.LineEnd());
     messages.Append(SummaryText(dialect, run.facts, run.interval, run.steps, run.totals) +
                     HeatSummaryText(statistics.Heat(), run.interval.minutes / 60));
     run.complete = true;

@@ -7,12 +7,15 @@
 // the delimiter kSpaceAligned: its cells lie between runs of two or more spaces, the spaces
 // before the first and after the last are no cells, and a single space stays inside its cell
 // (a date and its time, "1.1.2025 0:15"; thousands "12 500"); no quotes there.
+//
+// A database's text output (psql, MySQL) has its cells between kBar, padded with spaces.
 
 #include <cstddef>
 #include <cstring>
 #include <string>
 
 constexpr char kSpaceAligned = ' ';
+constexpr char kBar = '|';
 
 struct Cell {
     const char* text;    // between the quotes of a quoted cell ("" not yet undone)

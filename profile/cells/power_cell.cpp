@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decimal/characters.h"
+#include "profile/cells/cells.h"
 
 namespace {
 
@@ -119,6 +120,16 @@ bool IsCommentLine(const char* text, std::size_t length) {
     std::size_t cell = 1;
     while (cell < length && !std::memchr(";,\t|", text[cell], 4)) ++cell;
     return !IsErrorCode(text, cell);
+}
+
+bool IsRuleLine(const char* text, std::size_t length, char delimiter) {
+    if (delimiter != kBar) return false;
+    std::size_t dashes = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '-') ++dashes;
+        else if (text[i] != '+' && !IsFieldBlank(text[i])) return false;
+    }
+    return dashes >= 3;
 }
 
 bool IsNoValueMark(const char* text, std::size_t length) {

@@ -72,6 +72,11 @@ inline bool IsSkippedLine(const char* text, std::size_t length) {
     return IsCommentLine(text, length) || IsEmptyCell(text, length);
 }
 
+// A rule drawn between a header and its rows by a database's text output (psql's
+// "-----+-----", MySQL's "+-----+-----+"): dashes, at least three, a '+' where columns meet,
+// blanks; only in text whose cells kBar divides, where it is no row and no header.
+bool IsRuleLine(const char* text, std::size_t length, char delimiter);
+
 // Nothing but blanks and delimiters: a row of empty cells (";;;", as spreadsheets write the
 // empty rows of a sheet).
 inline bool IsDelimiterOnlyLine(const char* text, std::size_t length, char delimiter) {

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Aligned columns last: a delimited file whose cells are padded splits as well by its delimiter.
-constexpr char kCandidates[] = {';', '\t', ',', kSpaceAligned};
+// Aligned columns last: a delimited file whose cells are padded splits as well by its delimiter
+// (a database's text output, "  cas  | vykon", by its '|').
+constexpr char kCandidates[] = {';', '\t', ',', kBar, kSpaceAligned};
 
 // "sep=X", also in quotes as some programs write it: X, or 0.
 char SepLineDelimiter(std::string_view line) {
@@ -38,7 +39,7 @@ std::size_t CellCount(std::string_view line, char delimiter, bool& beyondFirst) 
 bool IsNeutral(std::string_view line) {
     if (IsSkippedLine(line.data(), line.size())) return true;
     for (char c : line)
-        if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',') return false;
+        if (!IsFieldBlank(c) && c != ';' && c != '\t' && c != ',' && c != kBar) return false;
     return true;
 }
 
@@ -94,7 +95,7 @@ Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool 
     std::size_t current = 0, cells = 0;
     bool filled = false;  // the current run has a line with a cell past the first
     for (std::string_view line : lines) {
-        if (IsNeutral(line)) continue;
+        if (IsNeutral(line) || IsRuleLine(line.data(), line.size(), delimiter)) continue;
         bool beyondFirst = false;
         std::size_t count = 1;
         if (delimiter) {
@@ -169,10 +170,10 @@ DelimiterFound DetectDelimiter(const std::vector<std::string_view>& lines, bool 
         found.firstRowLine = row + 1;
         found.firstRow = std::string(lines[row]);
     }
-    if (found.delimiter != kSpaceAligned) return found;
+    if (found.delimiter != kSpaceAligned && found.delimiter != kBar) return found;
     for (std::string_view line : lines)
         found.width = std::max(found.width, windows1250 ? line.size() : DisplayWidth(std::string(line)));
-    found.columns = columns;
+    if (found.delimiter == kSpaceAligned) found.columns = columns;
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "profile/dialect/dialect.h"
 
+#include "profile/cells/cells.h"
 #include "profile/cells/power_unit.h"
 #include "profile/dialect/spelling.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 const char* DelimiterName(char delimiter) {
     return delimiter == ';' ? "středník" : delimiter == '\t' ? "tabulátor" : delimiter == ',' ? "čárka"
+         : delimiter == kBar ? "svislá čára"
          : delimiter == kSpaceAligned ? "mezery (zarovnané sloupce)" : nullptr;
 }
 

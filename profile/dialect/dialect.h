@@ -31,7 +31,8 @@ struct ProfileDialect {
     bool sepLine = false;    // Excel's first line "sep=X" named the delimiter
     bool oneColumn = true;   // no delimiter: each line is one cell
     char delimiter = ',';    // between the cells, and before the results of a row
-    // kSpaceAligned: the head's widest line, where the results start, and where its columns stand.
+    // kSpaceAligned: the head's widest line, where the results start, and where its columns
+    // stand; kBar: the widest line, where the results start under a rule (AlignsResults).
     std::size_t alignedWidth = 0;
     std::vector<ColumnSpan> alignedColumns;
     char decimalSeparator = '.';
@@ -42,6 +43,7 @@ struct ProfileDialect {
     int headerRecord = -1;
     int unitsRecord = -1;     // the row of units under the header; -1: none
     int processingRecord = -1;  // a logger's row of how each value was taken (Avg, Max); -1: none
+    int ruleRecord = -1;        // a database's rule under the header ("-----+-----"); -1: none
 
     TimeColumns time;          // layout kNone: no time read
     TimeProblem timeProblem = TimeProblem::kNone;  // a time not read (--interval given)
@@ -92,6 +94,13 @@ bool DetectDialect(const std::string& head, bool wholeInput, const DialectOption
 // The rows are turned into kW (another unit, or the sign turned), and show it.
 inline bool ConvertsPower(const ProfileDialect& dialect) {
     return dialect.unit != PowerUnit::kKilowatt || dialect.signTurned;
+}
+
+// The results in columns of their own, as wide as their headings, after the head's widest line:
+// for text in aligned columns, and for a database's table drawn with a rule under its header.
+inline bool AlignsResults(const ProfileDialect& dialect) {
+    return dialect.delimited && !dialect.oneColumn &&
+           (dialect.delimiter == kSpaceAligned || (dialect.delimiter == kBar && dialect.ruleRecord >= 0));
 }
 
 // The reader of the input's lines for this dialect.

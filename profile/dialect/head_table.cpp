@@ -1,5 +1,7 @@
 #include "profile/dialect/head_table.h"
 
+#include <algorithm>
+
 #include "profile/cells/aligned_columns.h"
 #include "profile/cells/power_cell.h"
 #include "profile/dialect/delimiter.h"
@@ -32,6 +34,18 @@ std::vector<std::vector<CellKind>> KindsOf(const std::vector<HeadRecord>& record
     return kinds;
 }
 
+// A database's rule right under the header block (its names, units and processing rows),
+// part of the header as it draws it; -1: none.
+int RuleUnderHeader(const HeadTable& head, const std::vector<bool>& excluded) {
+    const TableBounds& table = head.table;
+    if (table.headerRecord < 0) return -1;
+    const int below = std::max({table.headerRecord, table.unitsRecord, table.processingRecord}) + 1;
+    const bool rule = below < table.firstDataRecord && excluded[std::size_t(below)] &&
+                      IsRuleLine(head.records[std::size_t(below)].text.data(),
+                                 head.records[std::size_t(below)].text.size(), head.delimiter);
+    return rule ? below : -1;
+}
+
 }  // namespace
 
 bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
@@ -57,7 +71,8 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
     head.kinds = KindsOf(head.records, head.windows1250);
     std::vector<bool> excluded(head.records.size());
     for (std::size_t r = 0; r < head.records.size(); ++r)
-        excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine);
+        excluded[r] = IsComment(head.records[r]) || (r == 0 && dialect.sepLine) ||
+                      IsRuleLine(head.records[r].text.data(), head.records[r].text.size(), head.delimiter);
 
     head.table = FindTable(head.records, head.kinds, excluded, head.windows1250);
     // Text in aligned columns: the lines above the table stand in no column of it ("Einheit  kWh"
@@ -83,6 +98,7 @@ bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOption
     dialect.headerRecord = head.table.headerRecord;
     dialect.unitsRecord = head.table.unitsRecord;
     dialect.processingRecord = head.table.processingRecord;
+    dialect.ruleRecord = RuleUnderHeader(head, excluded);
     head.headings = Headings(head.records, head.table.headerRecord, dialect.encoding);
     head.units = Headings(head.records, head.table.unitsRecord, dialect.encoding);
     return true;

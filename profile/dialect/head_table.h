@@ -2,8 +2,9 @@
 // The head read as a table, the step every later one reads. Decides: the delimiter (or one
 // column; delimiter.h) and where the table is (table_bounds.h). Reads: the head's text past a
 // BOM, its encoding and line ends. Writes: ProfileDialect::sepLine, oneColumn,
-// preambleRecords, header, headerRecord, unitsRecord, processingRecord. --column decides between one column of
-// decimal commas (1) and columns between commas, where the head reads both ways.
+// preambleRecords, header, headerRecord, unitsRecord, processingRecord, ruleRecord. --column
+// decides between one column of decimal commas (1) and columns between commas, where the head
+// reads both ways.
 
 #include <string>
 #include <vector>

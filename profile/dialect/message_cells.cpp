@@ -32,6 +32,9 @@ std::string HeadingOf(const Cell& cell, ProfileEncoding encoding) {
         if (c != '\n' || text.empty() || text.back() != '\r') text += c == '\n' ? ' ' : c;
         else text.back() = ' ';
     std::replace(text.begin(), text.end(), '\r', ' ');
+    // Padding is no part of the name ("    cas    | vykon_kw" centres its headings).
+    const std::size_t first = text.find_first_not_of(" \t");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
     return CellForMessage(text, encoding);
 }
 

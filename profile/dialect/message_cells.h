@@ -13,7 +13,8 @@
 // Windows-1250 leaves free), so that a terminal shows the cell and nothing else.
 std::string CellForMessage(const std::string& cell, ProfileEncoding encoding);
 
-// A header cell for the summary and the messages: UTF-8, each line break a space.
+// A header cell for the summary and the messages: UTF-8, each line break a space, without the
+// blanks around it.
 std::string HeadingOf(const Cell& cell, ProfileEncoding encoding);
 
 // A column (from 0) for a message: its number from 1, with its heading when it has one.

@@ -40,6 +40,9 @@ struct ReadingFacts {
     // preamble): kept without results, as lines without a row; the first of them.
     std::uint64_t repeatedHeaders = 0;
     std::uint64_t firstRepeatedHeaderLine = 0;
+    // A database's footer that says how many rows the query gave ("(96 rows)"), its line; 0: none.
+    std::uint64_t statedRows = 0;
+    std::uint64_t statedRowsLine = 0;
     bool anyTime = false;               // a data row had a time: the earliest and the latest
     Timestamp firstTime, lastTime;      // (of the rows' last: its seconds and zone)
 };

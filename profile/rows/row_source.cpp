@@ -8,6 +8,7 @@
 #include "decimal/characters.h"
 #include "field/field_text.h"
 #include "profile/cells/aligned_columns.h"
+#include "profile/cells/row_count_line.h"
 #include "profile/cells/word_tables.h"
 #include "profile/cells/text_encoding.h"
 #include "profile/messages.h"
@@ -48,7 +49,8 @@ RowSource::RowSource(const ProfileDialect& dialect, LineReader& lines, TimeStepC
                             dialect.demandColumn, 0})),
       direction_(dialect.time.newestFirst ? -1 : 1),
       tableStart_(dialect.delimited ? std::max({dialect.preambleRecords, dialect.headerRecord + 1,
-                                                dialect.unitsRecord + 1, dialect.processingRecord + 1}) : 0),
+                                                dialect.unitsRecord + 1, dialect.processingRecord + 1,
+                                                dialect.ruleRecord + 1}) : 0),
       recent_(dialect.time.layout != TimeLayout::kNone),
       orderToProve_(dialect.time.orderAssumed),
       otherOrder_(dialect.time.order == SlashOrder::kDayFirst ? SlashOrder::kMonthFirst : SlashOrder::kDayFirst) {}
@@ -275,7 +277,8 @@ bool RowSource::OrderHolds(const Cell& first, const Timestamp& timestamp) {
 bool RowSource::IsNoRowLine(const SourceRow& row) const {
     const Cell first = CellAt(row.text, row.length, delimiter_, 0);
     if (IsErrorCode(first.text, first.length)) return false;
-    return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_);
+    return IsSkippedLine(row.text, row.length) || IsDelimiterOnlyLine(row.text, row.length, delimiter_) ||
+           IsRuleLine(row.text, row.length, delimiter_);
 }
 
 // A row whose time does not read: a line without a row, a broken time, or a power without
@@ -391,6 +394,12 @@ bool RowSource::TakeHeld(SourceRow& row) {
     row.seconds = 0;
     row.hasDemand = false;
     row.kind = RowKind::kKept;
+    std::uint64_t stated;
+    if (release_ == Release::kFooter && delimiter_ == kBar && facts_.statedRowsLine == 0 &&
+        ReadRowCountLine(row.text, row.length, stated)) {
+        facts_.statedRows = stated;
+        facts_.statedRowsLine = held.line;
+    }
     if (release_ != Release::kInside) return true;
     if (held.held == Held::kWords) {
         row.kind = RowKind::kNotNumber;
@@ -483,6 +492,12 @@ bool RowSource::ReadAboveTable(SourceRow& row) {
     if (record_ == dialect_.processingRecord && !anyData_ && runFirstLine_ == 0) {
         row.kind = RowKind::kKept;
         facts_.processing = lines;
+        return true;
+    }
+    // A database's rule under the header: the header's last line, kept as it was.
+    if (record_ == dialect_.ruleRecord && !anyData_ && runFirstLine_ == 0 && !facts_.header.Empty()) {
+        row.kind = RowKind::kKept;
+        facts_.header.last = lines.last;
         return true;
     }
     return false;

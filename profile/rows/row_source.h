@@ -17,6 +17,9 @@
 // line that does not read as a data row is looked through for a NUL byte (binary data, which
 // stops the run); one that reads has any NUL in a cell it does not read.
 //
+// A database's footer that says how many rows the query gave ("(96 rows)") is kept as any
+// footer and its count noted (ReadingFacts::statedRows) for the rows to bear out.
+//
 // A time that goes back (other than into the hour repeated in autumn) must repeat an earlier
 // row of that time, among the last RecentRows::kRows: such a row is kept without results and
 // not counted (two exports pasted over each other); another power at that time, a time no
@@ -162,7 +165,7 @@ private:
     const double demandMultiplier_, demandDivisor_;
     const int lastColumn_;  // of the cells read
     const int direction_;   // 1: the rows run oldest first, -1: newest first
-    const int tableStart_;  // the first record below the header and units row
+    const int tableStart_;  // the first record below the header block (units, processing, rule)
     int record_ = -1;       // from 0
     bool anyData_ = false, ended_ = false;
 

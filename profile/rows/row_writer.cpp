@@ -25,21 +25,19 @@ namespace {
 // character of a result.
 constexpr char kFieldMark = '\x1f';
 
-bool IsAligned(const ProfileDialect& dialect) {
-    return dialect.delimited && !dialect.oneColumn && dialect.delimiter == kSpaceAligned;
-}
-
 }  // namespace
 
 RowWriter::RowWriter(const ProfileDialect& dialect, OutputBuffer& out)
-    : out_(IsAligned(dialect) ? scratch_ : out), echo_(dialect.delimited), bom_(StartsWithBom(dialect.encoding)),
+    : out_(AlignsResults(dialect) ? scratch_ : out), echo_(dialect.delimited), bom_(StartsWithBom(dialect.encoding)),
       windows1250_(dialect.delimited && dialect.encoding == ProfileEncoding::kWindows1250),
-      delimiter_(IsAligned(dialect) ? kFieldMark : dialect.delimited ? dialect.delimiter : ','),
+      delimiter_(AlignsResults(dialect) ? kFieldMark : dialect.delimited ? dialect.delimiter : ','),
       comma_(dialect.delimited && dialect.decimalSeparator == ','),
       // A decimal comma in a comma-delimited file needs quotes, as the input has them.
-      quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter), aligned_(IsAligned(dialect)),
+      quoted_(dialect.delimited && dialect.decimalSeparator == dialect.delimiter), aligned_(AlignsResults(dialect)),
       firstValue_(dialect.delimited && ConvertsPower(dialect) ? 0 : 1),
       lineEnd_(LineEndOf(dialect)), lineWidth_(dialect.alignedWidth),
+      // Between bars the results are cells of the table too.
+      separator_(dialect.delimiter == kBar ? " | " : "  "),
       target_(out),
       scratch_([this](const char* data, std::size_t size) {
           line_.append(data, size);
@@ -74,7 +72,7 @@ void RowWriter::Align(std::size_t leadLength) {
             const std::string field = line_.substr(at + 1, next - at - 1);
             const std::size_t width = column < widths_.size() ? widths_[column] : kAlignedWidth;
             const std::string pad(width > Width(field) ? width - Width(field) : 0, ' ');
-            text += "  ";
+            text += separator_;
             text += headerLine_ ? field + pad : pad + field;
             at = next;
         }

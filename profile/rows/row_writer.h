@@ -14,6 +14,8 @@
 // widths and mevratc by the runs of spaces: the line padded to the widest line of the head,
 // then each result after two spaces in a column as wide as its heading (at least
 // kAlignedWidth), the values to the right, the headings to the left, an empty result blank.
+// A database's table drawn with a rule under its header (psql's) gets them so too, each after
+// " | ", a cell of the table as its own are (AlignsResults).
 
 #include <cstddef>
 #include <cstdint>
@@ -109,6 +111,7 @@ private:
     bool heatReference_ = false, heatDemand_ = false;
     std::vector<std::string> heatHeadings_, heatUnits_;
     std::size_t lineWidth_;            // aligned: where the results start, in characters
+    const char* separator_;            // aligned: before each result
     std::vector<std::size_t> widths_;  // aligned: of each result's column
     bool headerLine_ = false;          // aligned: the line is the header, its fields headings
     OutputBuffer& target_;             // where the lines go

@@ -134,6 +134,17 @@ TEST(PowerCell, LinesThatHoldNoValue) {
     EXPECT_FALSE(IsSkippedLine(" #", 2));
     EXPECT_TRUE(IsDelimiterOnlyLine(";; ;", 4, ';'));
     EXPECT_FALSE(IsDelimiterOnlyLine(";x;", 3, ';'));
+    // A database's rule under its header, only where '|' divides the cells.
+    struct Rule {
+        const char* line;
+        char delimiter;
+        bool rule;
+    } rules[] = {
+        {"---------------------+----------", '|', true}, {"+-----+------+", '|', true}, {"---", '|', true},
+        {"  ----+---  ", '|', true}, {"--", '|', false}, {"-", '|', false}, {"---+---", ';', false},
+        {"----|----", '|', false}, {"-12+3", '|', false}, {"+++", '|', false},
+    };
+    for (const Rule& r : rules) EXPECT_EQ(IsRuleLine(r.line, std::strlen(r.line), r.delimiter), r.rule) << r.line;
 }
 
 }  // namespace

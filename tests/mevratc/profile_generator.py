@@ -58,8 +58,14 @@ NOT_YET = {
 # columns, numbers and times to the right, text to the left, a blank cell all spaces (what a
 # spreadsheet's "formatted text" and a database's text output write).
 FIXED_WIDTH = "  "
+# psql: a query's output as PostgreSQL's console writes it, aligned by default (the headings
+# centred, '|' between cells padded with a space either side, a rule of '-' and '+' under the
+# header, numbers to the right, text to the left) or unaligned (-A: '|' alone); "(N rows)" below.
+PSQL_ALIGNED = " | "
+PSQL_UNALIGNED = "|"
 DELIMITERS = [("semicolon", 4, ";"), ("comma", 2, ","), ("tab", 2, "\t"), ("one_column", 1, None),
-              ("fixed_width", 1, FIXED_WIDTH)]
+              ("fixed_width", 1, FIXED_WIDTH), ("psql_aligned", 1, PSQL_ALIGNED),
+              ("psql_unaligned", 1, PSQL_UNALIGNED)]
 DECIMALS = [("decimal_comma", 3, ","), ("decimal_point", 2, ".")]
 # A grouping shows only in numbers of four digits or more before the decimal separator.
 # Whole numbers (a power in W without a fraction) grouped by a point or a comma show no
@@ -257,6 +263,32 @@ def quoted(cell, delimiter):
     return cell
 
 
+def psql_text(lines, header_line, line_end):
+    """A query's output as psql writes it: aligned, each column as wide as its widest cell, the
+    headings centred (the odd space on the right), a rule under them, a cell that starts as a
+    number to the right, else to the left, nothing after the last; "(N rows)" and a blank line
+    below. Unaligned (PSQL_UNALIGNED) is written as any delimited file, with the footer."""
+    widths = [max(len(line[c]) for line in lines) for c in range(len(lines[header_line]))]
+
+    def centred(cell, width):
+        left = (width - len(cell)) // 2
+        return " " * left + cell + " " * (width - len(cell) - left)
+
+    out = []
+    for i, cells in enumerate(lines):
+        if i == header_line:
+            out.append("|".join(" %s " % centred(c, w) for c, w in zip(cells, widths)))
+            out.append("+".join("-" * (w + 2) for w in widths))
+        else:
+            out.append("|".join(" %s " % (c.rjust(w) if re.match(r"[-+]?\d", c) else c.ljust(w))
+                                for c, w in zip(cells, widths)).rstrip(" "))
+    return "".join(line + line_end for line in out + [psql_rows(len(lines) - header_line - 1), ""])
+
+
+def psql_rows(count):
+    return "(1 row)" if count == 1 else "(%d rows)" % count
+
+
 def fixed_width_line(cells, lines):
     """A line in fixed column widths: each column as wide as its widest cell in the file, two
     spaces between, a cell that starts as a number or a time to the right, text to the left."""
@@ -339,6 +371,16 @@ def resolve(shape):
     """The choices that cannot stand together, each settled one way (the shape's features
     then name what the file really is)."""
     f, v = shape.features, shape.values
+    if v["delimiter"] in (PSQL_ALIGNED, PSQL_UNALIGNED):
+        # A query's output: its header, its rows and "(N rows)", a time in a column of its own.
+        for dimension, name in [("preamble", "no_preamble"), ("footer", "no_footer"), ("exports", "single_export")]:
+            settle(shape, dimension, name)
+        if v["layout"] == "pasted":
+            settle(shape, "layout", "one_export")
+        if v["unit_place"] in ("preamble", "line_above_data", "units_row", "units_processing"):
+            settle(shape, "unit_place", "unit_in_heading")
+        if f["time_form"] == "time_none":
+            settle(shape, "time_form", "time_iso_seconds")
     if v["layout"] in ("pasted", "narrow", "narrow_tag"):
         if f["delimiter"] == "one_column" or f["time_form"] == "time_none":
             settle(shape, "layout", "one_export")  # both are told by the rows' times
@@ -551,6 +593,7 @@ def generate(seed, excluded=()):
         power_index += 1
         q_first = rng.random() < 0.5
     header = (headings[power_index:power_index + 1] if delimiter is None else headings)
+    header_line = len(lines)
     if has_header:
         lines.append(header)
         lines += header_block
@@ -602,6 +645,10 @@ def generate(seed, excluded=()):
     # A preamble's label and value in one cell when the file has one column.
     if delimiter == FIXED_WIDTH:
         text = "".join(fixed_width_line(cells, lines) + v["line_end"] for cells in lines)
+    elif delimiter == PSQL_ALIGNED:
+        text = psql_text(lines, header_line, v["line_end"])
+    elif delimiter == PSQL_UNALIGNED:
+        text = "".join(d.join(cells) + v["line_end"] for cells in lines) + psql_rows(len(lines) - 1) + v["line_end"]
     else:
         text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
                        + v["line_end"] for cells in lines)
@@ -867,6 +914,10 @@ def selftest():
         lines = [line for line in re.split("\r\n|\r|\n", data[len(bom):].decode(encoding)) if line]
         if delimiter == FIXED_WIDTH:  # its cells as between delimiters: padding is no part of them
             lines, delimiter = [re.sub(r"  +", ";", line.strip()) for line in lines], ";"
+        if delimiter in (PSQL_ALIGNED, PSQL_UNALIGNED):
+            assert re.fullmatch(r"\((1 row|\d+ rows)\)", lines[-1]), (seed, lines[-1])
+            assert delimiter == PSQL_UNALIGNED or re.fullmatch(r"[-+]+", lines[1]), (seed, "the rule", lines[1])
+            lines, delimiter = [re.sub(r" *\| *", ";", line.strip()) for line in lines], ";"
         rows = [line for line in lines if re.match(r"-?\d", line)]
         seen.add(layout)
         if layout == "pasted_overlap":

@@ -33,9 +33,10 @@ LINE_ENDS = {"CRLF": b"\r\n", "LF": b"\n", "CR": b"\r"}
 ENCODINGS = {"utf-8": "UTF-8", "cp1250": "Windows-1250", "utf-16": "UTF-16 LE s BOM"}
 # " ": text in aligned columns, cells between runs of spaces.
 DELIMITERS = {";": "oddelovac strednik", ",": "oddelovac carka", "\t": "oddelovac tabulator",
-              " ": "oddelovac mezery (zarovnane sloupce)"}
+              "|": "oddelovac svisla cara", " ": "oddelovac mezery (zarovnane sloupce)"}
 ALIGNED_WIDTH = 12  # the narrowest column of a result in aligned columns
 NOT_A_NUMBER = "neni cislo"
+MISSING = "chybi"  # a cell listed among the not_numbers with an empty text: empty, a gap
 
 
 def run(args, stdin=b""):
@@ -105,7 +106,12 @@ class Expected:
         converted = truth["power_unit"] != "kW"
         first, last = truth["data_records"]
         out = list(lines)
-        aligned = truth["delimiter"] == " "
+        # A database's table drawn with a rule under its header gets its results so too, each a
+        # cell between bars.
+        rule = truth["header_record"] and truth["header_record"] < first - 1 and \
+            re.fullmatch(r"[-+]{3,}", "|".join(records[truth["header_record"]]).strip())
+        aligned = truth["delimiter"] == " " or (truth["delimiter"] == "|" and bool(rule))
+        separator = " | " if truth["delimiter"] == "|" else "  "
         headings = (["Výkon [kW]"] if converted else []) + HEADINGS
         if aligned:
             # The results in columns of their own after the head's widest line.
@@ -115,17 +121,19 @@ class Expected:
 
             def laid_out(line, fields, left=False):
                 text = texts[line].ljust(width) + "".join(
-                    "  " + (f.ljust(w) if left else f.rjust(w)) for f, w in zip(fields, widths))
+                    separator + (f.ljust(w) if left else f.rjust(w)) for f, w in zip(fields, widths))
                 return text.rstrip(" ").encode(encoding)
         powers = truth["powers_kw"]
+        missing = {r for r, text in truth["not_numbers"] if text == ""}
         self.real = self.flue = self.highest = 0.0
         self.out_of_range = 0
         for record in range(first, last + 1):
             power = powers[record - first]
             line = ends[record - 1]
             if power is None:
-                results = d * (6 if converted else 5) + NOT_A_NUMBER
-                fields = [""] * (5 if converted else 4) + [NOT_A_NUMBER]
+                mark = MISSING if record in missing else NOT_A_NUMBER
+                results = d * (6 if converted else 5) + mark
+                fields = [""] * (5 if converted else 4) + [mark]
             else:
                 kw = f32(power)
                 values, in_range = reference_point(TABLE, kw)
@@ -158,9 +166,10 @@ class Expected:
         self.output = (b"\xef\xbb\xbf" if bom else b"") + b"".join(line + end for line in out)
         if truth["encoding"] == "utf-16":
             self.output = b"\xff\xfe" + self.output.decode("utf-8-sig").encode("utf-16-le")
-        self.starts, self.ends = starts, ends
-        self.not_numbers = len(truth["not_numbers"])
-        self.status = 1 if self.out_of_range or self.not_numbers else 0
+        self.starts, self.ends, self.rule = starts, ends, bool(rule)
+        self.missing = len(missing)
+        self.not_numbers = len(truth["not_numbers"]) - self.missing
+        self.status = 1 if self.out_of_range or self.not_numbers or self.missing else 0
 
     def line(self, record):
         """The first line of a record (from 1)."""
@@ -189,7 +198,8 @@ class Expected:
             table.append("uvod " + lines_text(1, self.ends[t["preamble_records"] - 1] + 1))
         if t["header_record"]:
             h = t["header_record"]
-            table.append("zahlavi " + lines_text(self.line(h), self.ends[h - 1] + 1))
+            # A database's rule under the header ("-----+-----") is the header's last line.
+            table.append("zahlavi " + lines_text(self.line(h), self.ends[h if self.rule else h - 1] + 1))
         if t["units_record"]:
             table.append("jednotky radek %d" % self.line(t["units_record"]))
         table.append("data " + lines_text(self.line(first), self.ends[last - 1] + 1))
@@ -201,17 +211,18 @@ class Expected:
                          "od %s" % self.first_time()]
         else:
             interval.append("(predpoklad: bez casu, radek je hodina)")
-        totals = ("radku %d, mimo rozsah %d, chybi 0, neni cislo %d, hodin %.3f, hodin mimo rozsah "
+        totals = ("radku %d, mimo rozsah %d, chybi %d, neni cislo %d, hodin %.3f, hodin mimo rozsah "
                   "%.3f, el. energie %.3f kWh, energie ve spalinach %.3f kWh, nejvyssi energie ve "
-                  "spalinach %s kW" % (rows, self.out_of_range, self.not_numbers,
-                                       (rows - self.not_numbers) * hours, self.out_of_range * hours,
+                  "spalinach %s kW" % (rows, self.out_of_range, self.missing, self.not_numbers,
+                                       (rows - self.not_numbers - self.missing) * hours, self.out_of_range * hours,
                                        self.real * hours, self.flue * hours, g6(self.highest)))
         parts = {"vstup: ": layout, "tabulka: ": [", ".join(table)], "interval ": interval,
                  "radku ": [totals],
-                 "provozni hodiny ": ["provozni hodiny %.3f" % ((rows - self.not_numbers - self.out_of_range) * hours)],
+                 "provozni hodiny ": ["provozni hodiny %.3f" % ((rows - self.not_numbers - self.missing -
+                                                                 self.out_of_range) * hours)],
                  "vymenik: neni": []}
         if self.not_numbers:
-            named = t["not_numbers"][:5]
+            named = [n for n in t["not_numbers"] if n[1] != ""][:5]
             parts["neni cislo: "] = [", ".join('radek %d "%s"' % (self.line(r), text) for r, text in named)]
         return parts
 
@@ -222,10 +233,13 @@ class Expected:
         if self.truth["time_form"].endswith("1.1.1970 UTC"):
             return first.strftime("%Y-%m-%d %H:%M UTC")
         with open(os.path.join(FOLDER, self.truth["file"]), "rb") as f:
-            zone = re.search(rb"\d\d:\d\d(?::\d\d(?:[.,]\d+)?)? ([+-])(\d\d):?(\d\d)[;,\r\n]", f.read())
+            data = f.read()
+        # After a space (+01:00), or right after the seconds as psql writes it (+01).
+        zone = (re.search(rb"\d\d:\d\d(?::\d\d(?:[.,]\d+)?)? ([+-])(\d\d):?(\d\d)[;,\r\n]", data) or
+                re.search(rb"\d\d:\d\d:\d\d([+-])(\d\d)(?::?(\d\d))?[;,| \r\n]", data))
         if not zone:
             return first.strftime("%Y-%m-%d %H:%M")
-        offset = datetime.timedelta(hours=int(zone.group(2)), minutes=int(zone.group(3)))
+        offset = datetime.timedelta(hours=int(zone.group(2)), minutes=int(zone.group(3) or 0))
         return (first - offset if zone.group(1) == b"+" else first + offset).strftime("%Y-%m-%d %H:%M UTC")
 
 

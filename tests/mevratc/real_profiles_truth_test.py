@@ -90,11 +90,14 @@ class RealProfiles(unittest.TestCase):
                 self.assertEqual(truth["rows"], len(powers))
                 self.assertEqual(last - first + 1, len(powers))
                 self.assertEqual(len(records), last + truth["footer_records"])
-                self.assertEqual(first - 1, truth["preamble_records"] +
-                                 (truth["header_record"] is not None) + (truth["units_record"] is not None))
+                # A database's rule under the header ("-----+-----") is no row and no header.
+                header = truth["header_record"]
+                rule = int(header is not None and bool(re.fullmatch(r"[-+]{3,}", "|".join(records[header]).strip())))
+                self.assertEqual(first - 1, truth["preamble_records"] + (header is not None) +
+                                 (truth["units_record"] is not None) + rule)
                 self.assertEqual(truth["data_lines"], [starts[first - 1], starts[last - 1]])
                 if truth["header_record"] is not None:
-                    self.assertEqual(records[truth["header_record"] - 1][truth["power_column"] - 1],
+                    self.assertEqual(records[truth["header_record"] - 1][truth["power_column"] - 1].strip(),
                                      truth["power_heading"])
                 for column in truth["time_columns"] + [truth["power_column"]]:
                     self.assertTrue(all(len(r) >= column for r in records[first - 1:last]), column)
@@ -103,7 +106,7 @@ class RealProfiles(unittest.TestCase):
                 for record, cell in truth["not_numbers"]:
                     self.assertTrue(first <= record <= last, record)
                     self.assertIsNone(powers[record - first])
-                    self.assertEqual(records[record - 1][truth["power_column"] - 1], cell)
+                    self.assertEqual(records[record - 1][truth["power_column"] - 1].strip(), cell)
 
 
 if __name__ == "__main__":

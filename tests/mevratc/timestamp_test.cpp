@@ -50,6 +50,8 @@ TEST(Timestamp, ReadsTheFormsOfExports) {
         {"2025-01-01 00:15 Z", kNoSlash, F::kIsoDate, Seconds(2025, 1, 1, 0, 15), true},
         {"2025-01-01 00:15:00.000 -0130", kNoSlash, F::kIsoDate, Seconds(2025, 1, 1, 1, 45), true},
         {"2025-01-01 00:15+02", kNoSlash, F::kIsoDate, Seconds(2024, 12, 31, 22, 15), true},
+        // As psql writes a timestamptz: the hours of the offset right after the seconds.
+        {"2025-03-30 03:00:00+02", kNoSlash, F::kIsoDate, Seconds(2025, 3, 30, 1, 0), true},
         {"2025-10-26T02:00", kNoSlash, F::kIso8601, Seconds(2025, 10, 26, 2, 0), false},
         {"2025-10-26T02:00:00Z", kNoSlash, F::kIso8601, Seconds(2025, 10, 26, 2, 0), true},
         {"2025-10-26T02:00:00+02:00", kNoSlash, F::kIso8601, Seconds(2025, 10, 26, 0, 0), true},

@@ -8,8 +8,12 @@ profile (LANG). The other files have shapes LibreOffice cannot give and are writ
 byte for byte. The truth is what the sheet was made of: the true powers in kW and the
 interval, never read back from the file.
 
+The psql-* files are written by PostgreSQL's psql from a table filled here; the server is a
+throwaway cluster (see README.md), named by the usual PGHOST, PGPORT, PGUSER and PGDATABASE.
+
 Usage: make_fixtures.py [SOFFICE]   (run again only to remake the files; they are committed)
        make_fixtures.py --by-hand    (only the files written by hand, without LibreOffice)
+       make_fixtures.py --psql       (only the files psql writes)
 """
 
 import csv
@@ -17,6 +21,7 @@ import datetime
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -25,7 +30,8 @@ from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BY_HAND_ONLY = sys.argv[1:] == ["--by-hand"]
-SOFFICE = sys.argv[1] if len(sys.argv) > 1 and not BY_HAND_ONLY else "soffice"
+PSQL_ONLY = sys.argv[1:] == ["--psql"]
+SOFFICE = sys.argv[1] if len(sys.argv) > 1 and not BY_HAND_ONLY and not PSQL_ONLY else "soffice"
 START = datetime.datetime(2025, 1, 1, 0, 0)
 QUARTER = datetime.timedelta(minutes=15)
 
@@ -194,7 +200,7 @@ def write(name, data, truth):
         starts.append(start)
         records.append(record)
     first = truth["preamble_records"] + (truth["header_record"] is not None) + \
-        (truth["units_record"] is not None)
+        (truth["units_record"] is not None) + rule_records(records, truth)
     rows = len(truth["powers_kw"])
     assert first + rows + truth["footer_records"] == len(records), (name, len(records))
     truth["rows"] = rows
@@ -212,6 +218,13 @@ def write(name, data, truth):
                               for k in ordered) + "\n}\n"
     with open(os.path.join(HERE, os.path.splitext(name)[0] + ".truth.json"), "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def rule_records(records, truth):
+    """A database's rule under the header ("-----+-----"), which is no row and no header: 1 or 0."""
+    header = truth["header_record"]
+    return int(header is not None and header < len(records) and
+               bool(re.fullmatch(r"[-+]{3,}", "|".join(records[header]).strip())))
 
 
 def truth(made_with, shows, powers, *, encoding="utf-8", line_end="LF", delimiter=";",
@@ -871,7 +884,55 @@ def first_row_without_a_value():
                 not_numbers=[(5, "#N/A")]))
 
 
+def psql_fixtures():
+    """What psql (PostgreSQL's console) writes for a query: aligned by default (headings
+    centred, '|' between the cells, a rule of '-' and '+' under the header, numbers to the
+    right, "(96 rows)" and a blank line below), unaligned with -A ('|' alone, the same footer).
+    A NULL is an empty cell."""
+    def psql(*args, timezone="UTC"):
+        env = dict(os.environ, PGTZ=timezone)
+        return subprocess.run(["psql", "-X", "-v", "ON_ERROR_STOP=1"] + list(args), env=env, check=True,
+                              capture_output=True).stdout
+    version = psql("-A", "-t", "-c", "SELECT version()").decode().split(" on ")[0]
+    how = "%s, psql %s" % (version, subprocess.run(["psql", "--version"], capture_output=True, text=True,
+                                                    check=True).stdout.split()[2])
+    # The powers as numeric(6,2), made by the formula of powers_kw; the 41st a NULL.
+    psql("-q", "-c", """
+        DROP TABLE IF EXISTS profil, mereni;
+        CREATE TABLE profil (cas timestamp PRIMARY KEY, vykon_kw numeric(6,2), stav text);
+        INSERT INTO profil SELECT timestamp '2025-01-01 00:00' + i * interval '15 minutes',
+            CASE WHEN i = 40 THEN NULL ELSE round(1.5 + ((i * 7919 + 16 * 104729 + 13) % 2801) / 100.0, 2) END,
+            CASE WHEN i = 40 THEN 'porucha' ELSE 'ok' END
+          FROM generate_series(0, 95) AS i;
+        CREATE TABLE mereni (cas timestamptz PRIMARY KEY, vykon_kw numeric(6,2));
+        INSERT INTO mereni SELECT timestamptz '2025-03-30 00:00 Europe/Prague' + i * interval '15 minutes',
+            round(1.5 + ((i * 7919 + 17 * 104729 + 13) % 2801) / 100.0, 2)
+          FROM generate_series(0, 91) AS i;""")
+    query = "SELECT cas, vykon_kw, stav FROM profil ORDER BY cas"
+    p = [None if i == 40 else v for i, v in enumerate(powers_kw(96, 16))]
+    write("psql-aligned.txt", psql("-c", query),
+          truth(how + ", aligned (its default): psql -c '%s'" % query,
+                "psql's aligned output: centred headings, '|' between cells padded with spaces, a rule "
+                "of '-' and '+' under the header, timestamp as 2025-01-01 00:15:00, a NULL power an empty "
+                "cell, a text column, (96 rows) and a blank line below", p, delimiter="|", decimal=".",
+                footer=2, time_form="rrrr-mm-dd hh:mm", power_heading="vykon_kw", not_numbers=[(43, "")]))
+    write("psql-unaligned.txt", psql("-A", "-c", query),
+          truth(how + ", unaligned: psql -A -c '%s'" % query,
+                "psql's unaligned output (-A): '|' between the cells, nothing padded, a NULL power an empty "
+                "cell, (96 rows) below", p, delimiter="|", decimal=".", footer=1,
+                time_form="rrrr-mm-dd hh:mm", power_heading="vykon_kw", not_numbers=[(42, "")]))
+    query = "SELECT cas, vykon_kw FROM mereni ORDER BY cas"
+    write("psql-timestamptz.txt", psql("-c", query, timezone="Europe/Prague"),
+          truth(how + ", aligned, PGTZ=Europe/Prague: psql -c '%s'" % query,
+                "psql's aligned output of a timestamptz over the spring change of the clock in "
+                "Europe/Prague: 2025-03-30 01:45:00+01, then 03:00:00+02 (92 rows)", powers_kw(92, 17),
+                delimiter="|", decimal=".", footer=2, time_form="rrrr-mm-dd hh:mm",
+                first_time=datetime.datetime(2025, 3, 30, 0, 0), power_heading="vykon_kw"))
+
+
 def main():
+    if PSQL_ONLY:
+        return psql_fixtures()
     if not BY_HAND_ONLY:
         lo = LibreOffice()
         try:
