@@ -441,6 +441,13 @@ void NarrowExportCancelled(Session& s) {
     s.Require(p.WaitForDialogToClose(box), "Storno closes the chooser");
     ExpectNoMessage(s, p, "after the chooser cancelled");
     ExpectNothingWritten(s, folder, L"vyroba");
+    std::wstring files;
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    for (bool more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileW(find, &found))
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files += found.cFileName + std::wstring(L" ");
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    s.ExpectText(files, L"vyroba.csv ", "the files in the profile's folder (no temporary file left)");
     Calculate25(s, p, true, "after the chooser cancelled");
     ExpectProgramStaysOpen(s, p, "the chooser cancelled");
 }
