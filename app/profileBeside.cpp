@@ -1,5 +1,8 @@
 #include "app/profileBeside.h"
 
+#include <vector>
+
+#include "app/tagDlg.h"
 #include "framework/framework.h"
 
 #include <shellapi.h>  // after <windows.h>, which the framework brings
@@ -37,8 +40,19 @@ void ComputeProfileAndOpenReport(const PerformanceTable& table, const char* char
         return;
     }
     const ReportStamp stamp{made.utcSeconds, made.utcOffsetMinutes, "mevrat", MEVRAT_VERSION_TEXT};
-    const BesideOutcome outcome =
-        ComputeProfileBeside(table, Utf8Of(strProfilePath), characteristicPath, stamp);
+    const std::string profilePath = Utf8Of(strProfilePath);
+    BesideOutcome outcome = ComputeProfileBeside(table, profilePath, characteristicPath, stamp);
+    // A narrow export is computed for the one of its names the user chooses; cancelled,
+    // nothing is written and nothing more is said.
+    const std::vector<std::string> names = outcome.run.dialect.tagNames;
+    if (!names.empty()) {
+        std::vector<std::wstring> strNames;
+        for (const std::string& name : names) strNames.push_back(WideOf(name));
+        CTagDlg dlgTag(strNames);
+        if (dlgTag.DoModal() != IDOK) return;
+        outcome = ComputeProfileBeside(table, profilePath, characteristicPath, stamp,
+                                       names[std::size_t(dlgTag.m_nTag)]);
+    }
     if (!outcome.written) {
         AfxMessageBox(WideOf(MessageBoxText(outcome.messages)).c_str());
         return;

@@ -42,3 +42,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
     else
         WriteField(field, value);
 }
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
+    if (pDX->m_bFailed) return;
+    const HWND list = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = int(::SendMessageW(list, LB_GETCURSEL, 0, 0));  // LB_ERR is -1
+    else
+        ::SendMessageW(list, LB_SETCURSEL, WPARAM(index), 0);
+}

@@ -16,7 +16,8 @@ using MessageThunk = LRESULT (*)(CCmdTarget& target, WPARAM wParam, LPARAM lPara
 struct MessageMapEntry {
     UINT message;  // 0 ends the table
     UINT code;     // WM_COMMAND: notification code, matched exactly (0: menu or BN_CLICKED;
-                   // an accelerator's 1 matches no entry: the program has no accelerators)
+                   // a list box's LBN_ codes; the program has no accelerators, whose 1 would
+                   // match an entry for LBN_SELCHANGE of the same id)
     UINT id;       // WM_COMMAND: command or control id
     MessageThunk thunk;
 };
@@ -113,6 +114,12 @@ protected:                                                      \
 // void memberFxn()
 #define ON_BN_CLICKED(id, memberFxn) \
     {WM_COMMAND, BN_CLICKED, UINT(id), &message_map::VoidThunk<ThisClass, &ThisClass::memberFxn>},
+// void memberFxn()
+#define ON_LBN_SELCHANGE(id, memberFxn) \
+    {WM_COMMAND, LBN_SELCHANGE, UINT(id), &message_map::VoidThunk<ThisClass, &ThisClass::memberFxn>},
+// void memberFxn()
+#define ON_LBN_DBLCLK(id, memberFxn) \
+    {WM_COMMAND, LBN_DBLCLK, UINT(id), &message_map::VoidThunk<ThisClass, &ThisClass::memberFxn>},
 // void memberFxn()
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, 0, UINT(id), &message_map::VoidThunk<ThisClass, &ThisClass::memberFxn>},

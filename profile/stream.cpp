@@ -134,8 +134,11 @@ ProfileRun StreamProfile(const PerformanceTable& table, LineReader::Source sourc
     const std::string demandColumn = options.exchanger ? options.exchanger->demandColumn : "";
     if (!DetectDialect(input.Head(), input.WholeInput(),
                        {options.column, options.unit, options.intervalMinutes, options.tag, demandColumn},
-                       dialect, error))
-        return Refuse(messages, error);
+                       dialect, error)) {
+        ProfileRun refused = Refuse(messages, error);
+        refused.dialect.tagNames = std::move(dialect.tagNames);  // a narrow export's, to choose from
+        return refused;
+    }
     ByteOrder order;
     const bool utf16 = input.Utf16(order);
     // The head was the file's UTF-8, which the detection took for UTF-8 with a BOM.

@@ -30,7 +30,8 @@ struct ProfileOptions {
 };
 
 // How a run ended: every row read and written, or stopped (a message says why); and, when
-// complete, what the summary says, for the report to say it too.
+// complete, what the summary says, for the report to say it too. A narrow export refused for
+// want of a tag carries its names in dialect.tagNames, for a caller to offer as the tag.
 struct ProfileRun {
     bool complete = false;
     Interval interval{0, IntervalSource::kDefault};  // kDefault: an hour assumed, "predpoklad"

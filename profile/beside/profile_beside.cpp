@@ -41,7 +41,8 @@ BesidePaths PathsBeside(const std::string& profilePath) {
 }
 
 BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::string& profilePath,
-                                   const std::string& characteristicPath, const ReportStamp& stamp) {
+                                   const std::string& characteristicPath, const ReportStamp& stamp,
+                                   const std::string& tag) {
     BesideOutcome outcome;
     outcome.paths = PathsBeside(profilePath);
     for (const std::string& output : {outcome.paths.rows, outcome.paths.report})
@@ -76,6 +77,7 @@ BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::str
         }, 4096);
         ProfileOptions options;
         options.path = profilePath;
+        options.tag = tag;
         if (exchanger.present) options.exchanger = &exchanger.settings;
         ProfileStatistics statistics(table, true);
         outcome.run = StreamProfile(table, [profile](char* buffer, std::size_t capacity) -> long {

@@ -30,9 +30,12 @@ struct BesideOutcome {
 // Reads the profile (a UTF-8 name) on the table; characteristicPath is the file the table
 // came from, which no output may replace, and beside which an exchanger file (vymenik.txt)
 // adds the heat to water (a bad one stops the job, its message saying why). The report
-// names both as given, and the stamp.
+// names both as given, and the stamp. tag (UTF-8): a narrow export's rows of that name, as
+// --tag reads them; empty: every row (a narrow export is refused, its names in
+// run.dialect.tagNames).
 BesideOutcome ComputeProfileBeside(const PerformanceTable& table, const std::string& profilePath,
-                                   const std::string& characteristicPath, const ReportStamp& stamp);
+                                   const std::string& characteristicPath, const ReportStamp& stamp,
+                                   const std::string& tag = "");
 
 // "mevratc: zpravu nelze otevrit: PATH (vysledky i zprava jsou zapsany)\n": both files are
 // written, but no program opened the report.

@@ -53,6 +53,9 @@ struct ProfileDialect {
     // cells write it (in the profile's encoding); -1: every row is the profile's.
     int tagColumn = -1;
     std::string tag;
+    // A narrow export refused for want of a tag: its names, UTF-8 as --tag takes them, in the
+    // order the file has them, for a caller to offer; empty otherwise.
+    std::vector<std::string> tagNames;
 
     int powerColumn = 0;       // -1: no data row to tell it by
     std::string powerName;     // its header cell, UTF-8; empty without a header

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "profile/cells/text_encoding.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/messages.h"
 
@@ -22,6 +23,8 @@ bool ChooseTag(const TimeFound& time, const std::string& tag, const std::string&
         for (int r : head.table.dataRecords)
             if (line == 0 && time.tagColumn < int(head.records[r].cells.size())) line = head.records[r].firstLine;
         error = NamesAtOneTimeMessage(line, label, names);
+        for (const std::string& name : time.tagNames)
+            dialect.tagNames.push_back(head.windows1250 ? Utf8FromWindows1250(name) : name);
         return false;
     }
     if (std::find(time.tagNames.begin(), time.tagNames.end(), tag) == time.tagNames.end()) {

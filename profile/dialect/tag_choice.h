@@ -2,7 +2,8 @@
 // The rows of one name in a narrow export (tag, time, value, with the rows of several names
 // interleaved). Decides: which rows are the profile's. Reads: the names the time's step found
 // at one time (time_columns.h). Writes: ProfileDialect::tagColumn, tag. --tag chooses the
-// name, which must be among them; without it a narrow export is refused, listing the names.
+// name, which must be among them; without it a narrow export is refused, listing the names
+// in the message and in ProfileDialect::tagNames.
 
 #include <string>
 

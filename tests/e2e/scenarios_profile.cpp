@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "steps.h"
 #include "tools/driver/screen_pixels.h"
@@ -308,6 +309,149 @@ void BadExchangerFromDialog(Session& s) {
     ExpectProgramStaysOpen(s, p, "an exchanger file that is refused");
 }
 
+// A narrow export, as the run script writes it (Windows-1250, as Czech Excel saves it): under
+// each of six hours a row of "Jalový" (7,5 kW) and one of "Činný" (12,5 and 25 kW by turns).
+const wchar_t kNarrowNames[][8] = {L"Jalov\u00fd", L"\u010cinn\u00fd"};
+
+// The results file of the narrow export for the name chosen (0 or 1): every line as it was,
+// the chosen name's rows with their results, the other's without.
+std::string NarrowResults(int chosen) {
+    std::string rows = "Veli\xe8ina;Datum a \xe8" "as;Hodnota [kW];Realny el. vykon [kW];V\xfdstupn\xed teplota "
+                       "[st. C];Hmotnostn\xed tok [kg/s];Energie ve spalinach [kW];Mimo rozsah\r\n";
+    for (int hour = 0; hour < 6; ++hour) {
+        const std::string time = ";1.1.2025 " + std::to_string(hour) + ":00;";
+        rows += "Jalov\xfd" + time + "7,5" + (chosen == 0 ? ";4,5875;209,55;0,1681;41,4392;0" : "") + "\r\n";
+        rows += "\xc8inn\xfd" + time + (hour % 2 ? "25" : "12,5");
+        if (chosen == 1) rows += hour % 2 ? ";21,475;261,1;0,281;76,6684;0" : ";9,4125;229,35;0,208;53,3784;0";
+        rows += "\r\n";
+    }
+    return rows;
+}
+
+// A list box item in another process (the system marshals its text).
+std::wstring ListItem(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, WPARAM(index), 0);
+    if (length == LB_ERR) return L"<no item " + std::to_wstring(index) + L">";
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(std::size_t(length));
+    return text;
+}
+
+// The middle of a list box item's line on the screen.
+POINT ItemPoint(HWND list, int index) {
+    RECT client;
+    GetClientRect(list, &client);
+    const int height = int(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    POINT point{client.left + 20, client.top + height * index + height / 2};
+    ClientToScreen(list, &point);
+    return point;
+}
+
+// Chooses the narrow export in the Open dialog; the chooser of its names appears over the
+// main dialog, with the names in the file's order, nothing chosen and OK unavailable.
+HWND OpenNarrowExport(Session& s, const Program& p, const std::wstring& folder) {
+    ChooseFile(s, p, OpenProfileDialog(s, p), folder + L"\\vyroba.csv");
+    HWND box = p.WaitForDialog();
+    s.Require(box != nullptr, "a narrow export opens the chooser of its names");
+    s.ExpectText(WindowText(box), L"Profil zat\u00ed\u017een\u00ed", "the chooser's caption");
+    s.Expect(GetWindow(box, GW_OWNER) == p.Main(), "the chooser is owned by the main dialog");
+    s.Expect(WaitUntil([&] { return !IsWindowEnabled(p.Main()); }), "the main dialog waits meanwhile");
+    const std::vector<HWND> labels = VisibleChildren(box, L"Static");
+    s.Expect(labels.size() == 1, "one text in the chooser");
+    if (!labels.empty())
+        s.ExpectText(WindowText(labels[0]),
+                     L"Profil obsahuje n\u011bkolik veli\u010din pod sebou. Vyberte, kterou spo\u010d\u00edtat:",
+                     "the chooser's text");
+    HWND list = GetDlgItem(box, IDC_TAG_NAMES);
+    s.Require(list != nullptr, "the chooser has a list of names");
+    s.ExpectEqual(SendMessageW(list, LB_GETCOUNT, 0, 0), LRESULT(2), "names in the list");
+    for (int i = 0; i < 2; ++i) s.ExpectText(ListItem(list, i), kNarrowNames[i], "name " + std::to_string(i + 1));
+    s.ExpectEqual(SendMessageW(list, LB_GETCURSEL, 0, 0), LRESULT(LB_ERR), "the name chosen at first");
+    s.Expect(WaitUntil([&] { return p.Focus() == list; }), "the list has the focus");
+    s.ExpectText(WindowText(GetDlgItem(box, IDOK)), L"OK", "the first button");
+    s.ExpectText(WindowText(GetDlgItem(box, IDCANCEL)), L"Storno", "the second button");
+    s.Expect(!IsWindowEnabled(GetDlgItem(box, IDOK)), "OK unavailable before a name is chosen");
+    return box;
+}
+
+// What the chosen name's job wrote: the report opened, the rows of that name computed.
+void ExpectNarrowFiles(Session& s, const Program& p, const std::wstring& folder, int chosen) {
+    ExpectReportOpened(s, folder, folder + L"\\vyroba-zprava.html");
+    ExpectNoMessage(s, p, "after the narrow export computed");
+    const std::string rows = ReadBytes(folder + L"\\vyroba-vysledky.csv");
+    s.Expect(rows == NarrowResults(chosen), "the results file holds the rows of " + Utf8(kNarrowNames[chosen]) +
+                                                " with their results; it holds:\n" + rows);
+    const std::string report = ReadBytes(folder + L"\\vyroba-zprava.html");
+    s.Expect(report.find("jen \xc5\x99\xc3\xa1" "dky &quot;" + Utf8(kNarrowNames[chosen]) + "&quot;") != std::string::npos,
+             "the report names the rows read");
+    s.Expect(report.find("<th>Program</th><td>mevrat ") != std::string::npos, "the report names the dialog");
+}
+
+// Chosen with a click, confirmed with OK; Enter or a double click below the names, before any
+// name is chosen, does nothing.
+void NarrowExportChosenWithOk(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily";
+    HWND box = OpenNarrowExport(s, p, folder);
+    HWND list = GetDlgItem(box, IDC_TAG_NAMES), ok = GetDlgItem(box, IDOK);
+    p.Press(VK_RETURN);
+    p.Settle();
+    s.Expect(IsWindow(box) && IsWindowVisible(box), "Enter without a name chosen leaves the chooser open");
+    const POINT below = ItemPoint(list, 3);
+    SendClick(below);
+    SendClick(below);
+    p.Settle();
+    s.Expect(IsWindow(box) && IsWindowVisible(box), "a double click below the names leaves the chooser open");
+    s.ExpectEqual(SendMessageW(list, LB_GETCURSEL, 0, 0), LRESULT(LB_ERR), "the name chosen by it");
+    ExpectNothingWritten(s, folder, L"vyroba");
+    SendClick(ItemPoint(list, 1));
+    s.Expect(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 1; }), "a click chooses the name");
+    s.Expect(WaitUntil([&] { return IsWindowEnabled(ok) != FALSE; }), "OK available once a name is chosen");
+    SendClick(CentreOf(ScreenRect(ok)));
+    s.Require(p.WaitForDialogToClose(box), "OK closes the chooser");
+    ExpectNarrowFiles(s, p, folder, 1);
+    ExpectProgramStaysOpen(s, p, "a narrow export computed");
+}
+
+// A double click on a name is OK.
+void NarrowExportChosenWithDoubleClick(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily";
+    HWND box = OpenNarrowExport(s, p, folder);
+    const POINT name = ItemPoint(GetDlgItem(box, IDC_TAG_NAMES), 0);
+    SendClick(name);
+    SendClick(name);
+    s.Require(p.WaitForDialogToClose(box), "a double click on a name closes the chooser");
+    ExpectNarrowFiles(s, p, folder, 0);
+}
+
+// Storno: nothing written, nothing more said.
+void NarrowExportCancelled(Session& s) {
+    Program& p = s.Start();
+    LoadData(s, p);
+    const std::wstring folder = s.WorkDir() + L"\\profily";
+    HWND box = OpenNarrowExport(s, p, folder);
+    HWND list = GetDlgItem(box, IDC_TAG_NAMES);
+    SendClick(ItemPoint(list, 1));
+    s.Expect(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 1; }), "a click chooses the name");
+    SendClick(CentreOf(ScreenRect(GetDlgItem(box, IDCANCEL))));
+    s.Require(p.WaitForDialogToClose(box), "Storno closes the chooser");
+    ExpectNoMessage(s, p, "after the chooser cancelled");
+    ExpectNothingWritten(s, folder, L"vyroba");
+    std::wstring files;
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    for (bool more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileW(find, &found))
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files += found.cFileName + std::wstring(L" ");
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    s.ExpectText(files, L"vyroba.csv ", "the files in the profile's folder (no temporary file left)");
+    Calculate25(s, p, true, "after the chooser cancelled");
+    ExpectProgramStaysOpen(s, p, "the chooser cancelled");
+}
+
 // mevratc.exe as Explorer starts it for a profile dropped on it: a console of its own, the
 // profile's full path as the only argument, a working directory without data.txt: the
 // characteristic beside the program serves.
@@ -393,6 +537,12 @@ const ScenarioList scenarios{{
      L"profile-heat", ProfileWithExchangerFromDialog},
     {"profile: from the dialog, a bad vymenik.txt named in a message, nothing written",
      L"profile-heat-bad", BadExchangerFromDialog},
+    {"profile: from the dialog, a narrow export: its names offered, one chosen with OK, its rows computed",
+     L"profile-narrow-ok", NarrowExportChosenWithOk},
+    {"profile: from the dialog, a narrow export: a double click on a name computes its rows",
+     L"profile-narrow-double", NarrowExportChosenWithDoubleClick},
+    {"profile: from the dialog, a narrow export: Storno writes nothing and says nothing",
+     L"profile-narrow-cancel", NarrowExportCancelled},
 }};
 
 }  // namespace

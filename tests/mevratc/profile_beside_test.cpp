@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "model/characteristic_loader.h"
 #include "profile/report/html_report.h"
@@ -44,18 +45,21 @@ const ReportStamp kStamp{1767225600, 60, "mevrat", "1.2.3.4"};
 // What the profile mode and the report write for the same profile and the same names, the
 // reference.
 ModeOutput ProfileMode(const PerformanceTable& table, const std::string& profile,
-                       const std::string& profileName, const std::string& characteristicName) {
+                       const std::string& profileName, const std::string& characteristicName,
+                       const std::string& tag = "") {
     ModeOutput output;
     OutputBuffer out([&](const char* d, std::size_t n) { output.rows.append(d, n); return true; }, 64);
     OutputBuffer messages([&](const char* d, std::size_t n) { output.summary.append(d, n); return true; }, 64);
     std::size_t offset = 0;
     ProfileStatistics statistics(table, true);
+    ProfileOptions options;
+    options.tag = tag;
     const ProfileRun run = StreamProfile(table, [&](char* buffer, std::size_t capacity) -> long {
         const std::size_t n = std::min(capacity, profile.size() - offset);
         profile.copy(buffer, n, offset);
         offset += n;
         return long(n);
-    }, 1 << 16, ProfileOptions{}, out, messages, statistics);
+    }, 1 << 16, options, out, messages, statistics);
     out.Flush();
     messages.Flush();
     EXPECT_TRUE(run.complete);
@@ -189,6 +193,80 @@ TEST(ComputeProfileBeside, RefusesAndLeavesEveryFileAsItWas) {
                                      Content(folder / "profil-vysledky.csv"),
                                      Content(folder / "profil-zprava.html")};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << r.name << ", file " << i;
+    }
+}
+
+// A narrow export: the quantities' names in the first column, the rows of each under every
+// time, in the file's encoding.
+std::string NarrowExport(const std::string& quantity, const std::string& reactive, const std::string& active) {
+    std::string profile = quantity + ";Datum;Hodnota [kW]\r\n";
+    for (int hour = 0; hour < 6; ++hour) {
+        const std::string time = ";1.1.2025 " + std::to_string(hour) + ":00;";
+        profile += reactive + time + "3,1\r\n" + active + time + (hour % 2 ? "25" : "12,5") + "\r\n";
+    }
+    return profile;
+}
+
+// Refused for want of a tag, a narrow export carries its names out, UTF-8 whatever the file's
+// encoding and in the file's order, and nothing is written; one of them given back as the tag
+// reads that name's rows, as the profile mode reads them with --tag.
+TEST(ComputeProfileBeside, ANarrowExportOffersItsNamesAndIsReadForTheOneGivenBack) {
+    const PerformanceTable table = SampleTable();
+    const struct {
+        const char* encoding;
+        std::string profile;
+    } cases[] = {
+        {"Windows-1250", NarrowExport("Veli\xe8ina", "Jalov\xfd", "\xc8inn\xfd")},
+        {"UTF-8", NarrowExport("Veli\xc4\x8dina", "Jalov\xc3\xbd", "\xc4\x8cinn\xc3\xbd")},
+    };
+    const std::vector<std::string> names = {"Jalov\xc3\xbd", "\xc4\x8cinn\xc3\xbd"};
+    for (const auto& c : cases) {
+        Folder folder;
+        Put(folder / "profil.csv", c.profile);
+        const BesideOutcome refused = ComputeProfileBeside(table, folder / "profil.csv", MEVRAT_SAMPLE_DATA, kStamp);
+        EXPECT_FALSE(refused.written) << c.encoding;
+        EXPECT_EQ(refused.run.dialect.tagNames, names) << c.encoding;
+        EXPECT_EQ(Content(folder / "profil-vysledky.csv"), "<missing>") << c.encoding;
+        EXPECT_EQ(Content(folder / "profil-zprava.html"), "<missing>") << c.encoding;
+
+        const ModeOutput expected = ProfileMode(table, c.profile, folder / "profil.csv", MEVRAT_SAMPLE_DATA, names[1]);
+        const BesideOutcome read =
+            ComputeProfileBeside(table, folder / "profil.csv", MEVRAT_SAMPLE_DATA, kStamp, names[1]);
+        ASSERT_TRUE(read.written) << c.encoding << ": " << read.messages;
+        EXPECT_TRUE(read.run.dialect.tagNames.empty()) << c.encoding;
+        EXPECT_EQ(read.run.totals.rows, 6u) << c.encoding;
+        EXPECT_EQ(read.run.totals.outOfRangeRows, 0u) << c.encoding;
+        EXPECT_EQ(Content(folder / "profil-vysledky.csv"), expected.rows) << c.encoding;
+        EXPECT_EQ(Content(folder / "profil-zprava.html"), expected.report) << c.encoding;
+        EXPECT_NE(read.messages.find("nazev ve sloupci 1 (jen radky \"\xc4\x8cinn\xc3\xbd\", ostatni bez vysledku)"),
+                  std::string::npos) << c.encoding << ": " << read.messages;
+        EXPECT_NE(read.messages.find("radky jinych nazvu 6 (bez vysledku)"), std::string::npos) << read.messages;
+        EXPECT_NE(expected.report.find("jen \xc5\x99\xc3\xa1\x64ky &quot;\xc4\x8cinn\xc3\xbd&quot;"),
+                  std::string::npos) << c.encoding;
+    }
+}
+
+// Only the want of a tag offers names: a narrow export whose tag names none of them, a tag
+// where no column tells rows apart, and any other refusal carry none.
+TEST(ComputeProfileBeside, NoOtherRefusalOffersNames) {
+    const PerformanceTable table = SampleTable();
+    const struct {
+        const char* name;
+        std::string profile;
+        const char* tag;
+    } cases[] = {
+        {"a name not among the names", NarrowExport("Veli\xe8ina", "Q", "P"), "S"},
+        {"a tag without a column of names", kProfile, "P"},
+        {"a bad row", kBadProfile, ""},
+    };
+    for (const auto& c : cases) {
+        Folder folder;
+        Put(folder / "profil.csv", c.profile);
+        const BesideOutcome outcome =
+            ComputeProfileBeside(table, folder / "profil.csv", MEVRAT_SAMPLE_DATA, kStamp, c.tag);
+        EXPECT_FALSE(outcome.written) << c.name;
+        EXPECT_NE(outcome.messages, "") << c.name;
+        EXPECT_TRUE(outcome.run.dialect.tagNames.empty()) << c.name;
     }
 }
 

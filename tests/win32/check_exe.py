@@ -32,7 +32,7 @@ RESOURCE_SCRIPT = os.path.join(ROOT, "app", "mevrat.rc")
 # The ids by name, from the headers of the resource script (app/resource.h).
 id_of = resource_script.ids(RESOURCE_SCRIPT, [ROOT, BUILD_DIR])
 ENGLISH_US, CZECH = 1033, 1029
-MAIN_DIALOG, ABOUT_BOX = id_of["IDD_MEVRAT_DIALOG"], id_of["IDD_ABOUTBOX"]
+MAIN_DIALOG, ABOUT_BOX, TAG_CHOICE = id_of["IDD_MEVRAT_DIALOG"], id_of["IDD_ABOUTBOX"], id_of["IDD_TAG_CHOICE"]
 BUTTON, EDIT, STATIC = resource_script.BUTTON, resource_script.EDIT, resource_script.STATIC
 STATIC_ID = 0xFFFF  # id -1 of a DIALOG item, 16 bits wide
 STATIC_ID_EX = -1   # id -1 of a DIALOGEX item, 32 bits wide
@@ -155,6 +155,25 @@ class DialogTemplates(unittest.TestCase):
                 self.assertEqual(built, [(c["id"] & width, c["class"], c["text"], c["rect"])
                                          for c in written["controls"]])
 
+    def test_tag_choice(self):
+        # A narrow export's names: in the file's order (no LBS_SORT), a double click reported
+        # (LBS_NOTIFY); the list takes the focus first, then OK, then Storno.
+        LBS_NOTIFY, LBS_SORT = 0x0001, 0x0002
+        self.assertIn((RT_DIALOG, TAG_CHOICE, ENGLISH_US), resources)
+        template = templates[TAG_CHOICE]
+        self.assertEqual(template["caption"], "Profil zatížení")
+        self.assertEqual((template["point_size"], template["font"]), (8, "MS Sans Serif"))
+        controls = template["controls"]
+        self.assertEqual([c["text"] for c in controls if c["class"] == STATIC],
+                         ["Profil obsahuje několik veličin pod sebou. Vyberte, kterou spočítat:"])
+        self.assertEqual([(c["id"], c["text"]) for c in controls if c["class"] == BUTTON],
+                         [(id_of["IDOK"], "OK"), (id_of["IDCANCEL"], "Storno")])
+        names = [c for c in controls if c["id"] == id_of["IDC_TAG_NAMES"]]
+        self.assertEqual([c["class"] for c in names], [resource_script.LISTBOX])
+        self.assertEqual(names[0]["style"] & (LBS_NOTIFY | LBS_SORT), LBS_NOTIFY)
+        order = [c["id"] for c in controls if c["style"] & WS_TABSTOP]
+        self.assertEqual(order, [id_of[name] for name in ("IDC_TAG_NAMES", "IDOK", "IDCANCEL")])
+
     def test_czech_letters_are_utf16_in_the_template(self):
         # The raw template holds "ý" as the UTF-16 unit 0x00FD and "í" as 0x00ED.
         raw = resources[(RT_DIALOG, MAIN_DIALOG, ENGLISH_US)]
@@ -180,7 +199,7 @@ class DialogLayout(unittest.TestCase):
         return found[0]
 
     def test_controls_lie_inside_their_dialog(self):
-        for dialog in (MAIN_DIALOG, ABOUT_BOX):
+        for dialog in (MAIN_DIALOG, ABOUT_BOX, TAG_CHOICE):
             _, _, width, height = templates[dialog]["rect"]
             for c in self.controls(dialog):
                 x, y, cx, cy = c["rect"]
@@ -192,8 +211,9 @@ class DialogLayout(unittest.TestCase):
         return [(a["text"], b["text"]) for i, a in enumerate(controls) for b in controls[i + 1:]
                 if overlap(a["rect"], b["rect"])]
 
-    def test_no_two_controls_of_the_main_dialog_overlap(self):
+    def test_no_two_controls_of_the_main_dialog_or_the_tag_choice_overlap(self):
         self.assertEqual(self.overlapping(MAIN_DIALOG), [])
+        self.assertEqual(self.overlapping(TAG_CHOICE), [])
 
     def test_in_the_about_box_only_the_authorship_line_reaches_under_ok(self):
         # Its rectangle is wider than its short text, which ends left of the button.

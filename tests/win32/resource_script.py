@@ -7,11 +7,11 @@ import os
 import re
 
 # The ids of windows.h that mevrat.rc uses.
-WINDOWS_IDS = {"IDOK": 1}
+WINDOWS_IDS = {"IDOK": 1, "IDCANCEL": 2}
 # Control statement: (window class atom, whether a text comes before the id).
-BUTTON, EDIT, STATIC = 0x80, 0x81, 0x82
+BUTTON, EDIT, STATIC, LISTBOX = 0x80, 0x81, 0x82, 0x83
 CONTROLS = {"LTEXT": (STATIC, True), "PUSHBUTTON": (BUTTON, True), "DEFPUSHBUTTON": (BUTTON, True),
-            "EDITTEXT": (EDIT, False)}
+            "EDITTEXT": (EDIT, False), "LISTBOX": (LISTBOX, False)}
 
 
 def ids(script, include_dirs):
