@@ -54,6 +54,7 @@ std::string OrderText(const TimeColumns& time) {
     if (time.dateCarried) text += ", datum jen v prvním řádku dne";
     if (time.orderAssumed) text += ", pořadí dne a měsíce předpokládáno (den první), řádky ho neurčí";
     if (time.newestFirst) text += ", od nejnovějšího";
+    if (time.toldBySteps) text += ", poznáno podle pravidelných kroků";
     return text;
 }
 

@@ -3,7 +3,8 @@
 // mostly of dates with times (one that advances); else one mostly of dates, with the first column after it that
 // holds times of day, intervals or (under a heading that says so) hour numbers, or alone;
 // else a column of numbers under a heading that names a date or a time (Excel's day
-// numbers, seconds or milliseconds since 1970). What the cells alone cannot tell is not guessed: the order of day and month in
+// numbers, seconds or milliseconds since 1970), or without a heading when its rows step as a
+// clock's do (numbered_time_column.h). What the cells alone cannot tell is not guessed: the order of day and month in
 // slash dates and the numbering of hours come from the rows (timestamp_column.h), and when
 // the rows do not tell either, or dates without a time repeat from row to row, or a column
 // looks like a time that no reader takes, the finding says so, naming the column.
