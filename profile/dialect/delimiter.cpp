@@ -52,9 +52,10 @@ bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
 }
 
 // Every comma of the line inside one number of a cell that another candidate makes: the
-// comma splits nothing there ("1.1.2025 0:00;12,5;ok" and "Celkem;40,5" are not cut at it).
+// comma splits nothing there ("1.1.2025 0:00;12,5;ok", "Celkem;40,5" and the aligned
+// "1709873100    1,156" are not cut at it).
 bool CommasOnlyInNumbers(std::string_view line, bool windows1250) {
-    for (char other : {';', '\t'}) {
+    for (char other : {';', '\t', kSpaceAligned}) {
         std::size_t count;
         const std::vector<Cell> cells = SplitCells(line.data(), line.size(), other, count);
         if (count < 2 || cells.size() < count) continue;

@@ -107,6 +107,16 @@ TEST(NumberedTimeColumn, ReadsAHeaderlessProfileByItsSteps) {
          "UTF-8, oddelovac carka, desetinna tecka, konce radku LF, bez zahlavi, cas ve sloupci 1 (sekundy od "
          "1.1.1970 UTC, od nejnovejsiho, poznano podle pravidelnych kroku), vykon ve sloupci 2, jednotka kW (z "
          "uvodu, radek 1)"},
+        // Text in aligned columns (a time that stands still, then seconds since 1970), a totals
+        // row one cell short.
+        {"M\xC3\xA9rt\xC3\xA9kegys\xC3\xA9g         kWh\r\n2024-03-08T05:45:00  1709873100    1,156\r\n"
+         "2024-03-08T05:45:00  1709874000    4,341\r\n2024-03-08T05:45:00  1709874900    5,595\r\n"
+         "2024-03-08T05:45:00  1709875800    3,564\r\n2024-03-08T05:45:00  1709876700    3,079\r\n"
+         "\xC3\x98                               17,735\r\n",
+         true,
+         "UTF-8, oddelovac mezery (zarovnane sloupce), desetinna carka, konce radku CR LF, bez zahlavi, cas ve "
+         "sloupci 2 (sekundy od 1.1.1970 UTC, poznano podle pravidelnych kroku), vykon ve sloupci 3, jednotka kWh "
+         "(z uvodu, radek 1), na kW: kWh * 60 / 15 min"},
         {"Jednotka;kW\n45354,125;29,597\n45354,612;12,5\n45355,093;13,1\n45355,381;14\n45355,902;15,25\n", false,
          "vic ciselnych sloupcu: 1, 2; vyberte jeden volbou --column CISLO|NAZEV"},
         {"Jednotka;kW\n1709873100;29,597;12,5\n1709874000;12,5;3\n1709874900;13,1;4\n1709875800;14;5\n"
