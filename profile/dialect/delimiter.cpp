@@ -54,7 +54,7 @@ bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
 
 // Every comma of the line inside one number of a cell that another candidate makes: the
 // comma splits nothing there ("1.1.2025 0:00;12,5;ok", "Celkem;40,5" and aligned
-// "26.7.2025  03:10    0,588" are not cut at it).
+// "26.7.2025  03:10    0,588" or "1709873100    1,156" are not cut at it).
 bool CommasOnlyInNumbers(std::string_view line, bool windows1250) {
     for (char other : {';', '\t', kSpaceAligned}) {
         std::size_t count;

@@ -58,6 +58,7 @@ std::string OrderText(const TimeColumns& time) {
     if (time.numberingAssumed)
         text += ", číslování hodin předpokládáno (od 1, hodina 1 je 0:00-1:00), řádky ho neurčí";
     if (time.newestFirst) text += ", od nejnovějšího";
+    if (time.toldBySteps) text += ", poznáno podle pravidelných kroků";
     return text;
 }
 

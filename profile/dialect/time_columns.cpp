@@ -5,6 +5,7 @@
 
 #include "decimal/characters.h"
 #include "profile/cells/word_tables.h"
+#include "profile/time/numbered_time_column.h"
 #include "profile/time/time_steps.h"
 #include "profile/time/timestamp_column.h"
 
@@ -271,6 +272,25 @@ bool FindNumberedTime(const std::vector<HeadRecord>& records, const std::vector<
     return false;
 }
 
+// Else a column of numbers without a heading whose rows step as a clock's do.
+bool FindNumberedTimeBySteps(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
+                             const std::vector<std::string>& headings, char decimalSeparator, int width,
+                             TimeFound& found) {
+    for (int c = 0; c < width; ++c) {
+        if (!Heading(headings, c).empty()) continue;
+        const TimestampForm form = DecideNumberedTime(ColumnCells(records, dataRecords, c), decimalSeparator);
+        if (form == TimestampForm::kNone) continue;
+        TimeColumns& time = found.columns;
+        time.layout = form == TimestampForm::kExcelSerial ? TimeLayout::kExcelSerial : TimeLayout::kEpoch;
+        time.column = c;
+        time.form = form;
+        time.zoned = form != TimestampForm::kExcelSerial;
+        time.toldBySteps = true;
+        return true;
+    }
+    return false;
+}
+
 // A column that looks like a time (or is headed as one) that no reader takes.
 void FindUnread(const std::vector<HeadRecord>& records, const std::vector<int>& dataRecords,
                 const std::vector<std::string>& headings, int width, TimeFound& found) {
@@ -396,7 +416,8 @@ TimeFound DetectTime(const std::vector<HeadRecord>& records, const std::vector<i
     // Dates that stand still are the time only when no column of numbered times is.
     TimeFound numbered;
     if (!any || still) {
-        if (FindNumberedTime(records, dataRecords, headings, decimalSeparator, width, numbered)) {
+        if (FindNumberedTime(records, dataRecords, headings, decimalSeparator, width, numbered) ||
+            FindNumberedTimeBySteps(records, dataRecords, headings, decimalSeparator, width, numbered)) {
             found = numbered;
             any = true;
         }

@@ -4,10 +4,11 @@
 // holds times of day, intervals or hour numbers (under a heading that says so, or under none
 // when they count the hours of their dates), or alone;
 // else a column of numbers under a heading that names a date or a time (Excel's day
-// numbers, seconds or milliseconds since 1970). What the cells alone cannot tell is not guessed: the order of day and month in
-// slash dates and the numbering of hours come from the rows (timestamp_column.h; where both
-// step alike, day first and hours from 1 are assumed), and when the rows do not tell either,
-// or dates without a time repeat from row to row, or a column
+// numbers, seconds or milliseconds since 1970), or without a heading when its rows step as a
+// clock's do (numbered_time_column.h). What the cells alone cannot tell is not guessed: the
+// order of day and month in slash dates and the numbering of hours come from the rows
+// (timestamp_column.h; where both step alike, day first and hours from 1 are assumed), and
+// when the rows do not tell either, or dates without a time repeat from row to row, or a column
 // looks like a time that no reader takes, the finding says so, naming the column.
 
 #include <cstdint>

@@ -26,6 +26,9 @@ struct TimeColumns {
     // The date only on the first row of its day (a cell merged over the day): a row with an
     // empty date cell has the date above it while its time of day advances.
     bool dateCarried = false;
+    // No heading names the column a time: its numbers step as a clock's do (Excel's days,
+    // seconds since 1970).
+    bool toldBySteps = false;
 };
 
 class RowTime {

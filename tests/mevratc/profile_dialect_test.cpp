@@ -724,6 +724,10 @@ TEST(ProfileDialect, TellsTextInAlignedColumns) {
         {"Datum\tP  [kW]\n1.1.2025 0:00\t  12,5\n1.1.2025 0:15\t  13\n", '\t', false, 1},
         {"12 500\n13 000\n", ',', true, 0},
         {"Vykon [kW]\n12,5\n13\n", ';', true, 0},
+        // A decimal comma in the last of three columns splits nothing, nor a totals row one cell
+        // short of the rows makes the comma the delimiter.
+        {"1.1.2025   0:00   12,50\n1.1.2025   0:15   13,25\n1.1.2025   0:30    9,75\nCelkem            35,50\n",
+         kSpaceAligned, false, 2},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
