@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "decimal/characters.h"
 #include "profile/cells/cells.h"
 #include "profile/cells/power_cell.h"
 #include "profile/cells/text_encoding.h"
@@ -44,8 +45,10 @@ bool IsNeutral(std::string_view line) {
 }
 
 // A comma within one number, as its decimal separator ("12,5") or between its thousands
-// ("12,345.6"), splits nothing.
+// ("12,345.6"), splits nothing; a digit follows each such comma ("11.701,kW" is two cells).
 bool IsOneDecimalNumber(std::string_view line, bool windows1250) {
+    for (std::size_t at = line.find(','); at != std::string_view::npos; at = line.find(',', at + 1))
+        if (at + 1 == line.size() || !IsDigit(line[at + 1])) return false;
     for (char separator : {',', '.'})
         if (ReadPowerCell(line.data(), line.size(), {separator, windows1250}).value == CellValue::kNumber)
             return true;

@@ -721,6 +721,8 @@ TEST(ProfileDialect, TellsTextInAlignedColumns) {
          "     1.1.2025 10:00#N/A                   230\n      1.1.2025 0:45        10,86        231,1\n",
          kSpaceAligned, false, 1},
         {"Datum ;  P  \n1.1.2025 0:00 ;  12,5  \n1.1.2025 0:15 ;  13  \n", ';', false, 1},
+        // A comma before a letter is no decimal one: the number and its unit's column.
+        {"Bezug,Einheit\n11.701,kW\n26.558,kW\n", ',', false, 0},
         {"Datum\tP  [kW]\n1.1.2025 0:00\t  12,5\n1.1.2025 0:15\t  13\n", '\t', false, 1},
         {"12 500\n13 000\n", ',', true, 0},
         {"Vykon [kW]\n12,5\n13\n", ';', true, 0},
