@@ -67,8 +67,13 @@ void PreamblePlaces(const UnitEvidence& e, std::vector<Place>& places) {
 bool ReadUnitLine(const HeadRecord& record, bool windows1250, std::string& restUtf8) {
     bool labelled = false;
     restUtf8.clear();
-    for (const Cell& cell : record.cells) {
-        const std::vector<std::string> words = HeadingWords(Utf8Of(CellText(cell), windows1250));
+    // A file of one column reads its preamble's lines whole: "Jednotka";"MWh" there is one
+    // line, not a quoted cell and what the quotes leave after it.
+    std::vector<std::string> texts;
+    if (record.cells.size() > 1) for (const Cell& cell : record.cells) texts.push_back(CellText(cell));
+    else texts.emplace_back(record.text);
+    for (const std::string& text : texts) {
+        const std::vector<std::string> words = HeadingWords(Utf8Of(text, windows1250));
         // The label in the first cell: a units row (";MJ;V") is no such line.
         if (!labelled && (words.empty() || !IsUnitLabel(words[0]))) return false;
         if (words.empty()) continue;

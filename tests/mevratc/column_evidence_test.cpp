@@ -181,6 +181,9 @@ TEST(ColumnEvidence, TheUnitComesFromWhereverTheFileSaysIt) {
         {"Jednotka;kW\nDatum;Výkon [kW]\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kHeading,
          "jednotka kW (ze zahlavi)"},  // two places that agree
         {"Datum;Výkon\n" + Rows("3"), PowerUnit::kKilowatt, UnitSource::kNone, "jednotka kW (neuvedena)"},
+        // Every cell quoted above one column: the line read whole, not as one quoted cell.
+        {"\"Jednotka\"\t\"kW\"\n\n\"Hodnota\"\n\"12,5\"\n\"13,25\"\n", PowerUnit::kKilowatt,
+         UnitSource::kPreamble, "jednotka kW (z uvodu, radek 1)"},
         // In aligned columns, the first one narrower than the unit line's label.
         {"Mértékegység  kWh\n\nTag  Időpont                Érték\nP    2025-01-01 00:00:00      3.5\n"
          "P    2025-01-01 00:15:00      3.6\nP    2025-01-01 00:30:00      3.7\n",
