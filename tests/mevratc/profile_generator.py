@@ -187,13 +187,19 @@ NARROW_NAMES = [("Name", "P", "Q"), ("Tag", "P_kW", "Q_kvar"), ("Kanal", "Wirkle
 # again (a file without a header has nothing to repeat: one export).
 EXPORTS = [("single_export", 8, 1), ("exports_concatenated", 1, 2), ("three_exports_concatenated", 1, 3)]
 
+# Quotes: where a cell needs them (the delimiter or a quote in it), around every cell, or around
+# every cell with a letter in it (LibreOffice's "quote all text cells"); and a delimiter after
+# each line's last cell (an empty column Excel keeps). Delimited files only.
+QUOTINGS = [("quote_as_needed", 6, "needed"), ("quote_all", 1, "all"), ("quote_text", 1, "text")]
+TRAILINGS = [("no_trailing_delimiter", 6, False), ("trailing_delimiter", 1, True)]
+
 DIMENSIONS = [
     ("delimiter", DELIMITERS), ("decimal", DECIMALS), ("grouping", GROUPINGS), ("encoding", ENCODINGS),
     ("line_end", LINE_ENDS), ("language", LANGUAGES), ("unit", UNITS), ("unit_place", UNIT_PLACES),
     ("time_form", TIME_FORMS), ("interval", INTERVALS), ("clock", CLOCKS), ("order", ORDERS),
     ("preamble", PREAMBLES), ("footer", FOOTERS), ("extras", EXTRAS), ("holes", HOLES),
     ("power_heading", POWER_HEADINGS), ("sign", SIGNS), ("tie", TIES), ("constant_time", CONSTANT_TIMES),
-    ("layout", LAYOUTS), ("exports", EXPORTS),
+    ("layout", LAYOUTS), ("exports", EXPORTS), ("quoting", QUOTINGS), ("trailing", TRAILINGS),
 ]
 
 CZECH_MONTHS = ["ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
@@ -257,8 +263,9 @@ def number_text(value, decimals, decimal, grouping):
     return sign + group(whole, grouping) + (decimal + fraction if fraction else "")
 
 
-def quoted(cell, delimiter):
-    if delimiter and (delimiter in cell or '"' in cell):
+def quoted(cell, delimiter, quoting="needed"):
+    letter = any(c.isalpha() for c in cell)
+    if delimiter and (delimiter in cell or '"' in cell or quoting == "all" or (quoting == "text" and letter)):
         return '"%s"' % cell.replace('"', '""')
     return cell
 
@@ -371,6 +378,9 @@ def resolve(shape):
     """The choices that cannot stand together, each settled one way (the shape's features
     then name what the file really is)."""
     f, v = shape.features, shape.values
+    if v["delimiter"] in (None, FIXED_WIDTH, PSQL_ALIGNED, PSQL_UNALIGNED):
+        settle(shape, "quoting", "quote_as_needed")
+        settle(shape, "trailing", "no_trailing_delimiter")
     if v["delimiter"] in (PSQL_ALIGNED, PSQL_UNALIGNED):
         # A query's output: its header, its rows and "(N rows)", a time in a column of its own.
         for dimension, name in [("preamble", "no_preamble"), ("footer", "no_footer"), ("exports", "single_export")]:
@@ -650,8 +660,9 @@ def generate(seed, excluded=()):
     elif delimiter == PSQL_UNALIGNED:
         text = "".join(d.join(cells) + v["line_end"] for cells in lines) + psql_rows(len(lines) - 1) + v["line_end"]
     else:
-        text = "".join((d.join(quoted(c, delimiter) for c in cells) if delimiter else ": ".join(cells))
-                       + v["line_end"] for cells in lines)
+        after_last = d if v["trailing"] else ""
+        text = "".join((d.join(quoted(c, delimiter, v["quoting"]) for c in cells) + after_last if delimiter
+                        else ": ".join(cells)) + v["line_end"] for cells in lines)
     encoding, bom = v["encoding"]
     try:
         data = bom + text.encode(encoding)
@@ -868,12 +879,12 @@ def selftest():
         ({"semicolon", "decimal_comma", "group_space", "utf8", "crlf", "czech", "unit_kwh", "unit_in_heading",
           "time_dmy", "interval_15", "clock_autumn", "oldest_first", "no_preamble", "no_footer",
           "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
-          "one_export", "single_export"},
+          "one_export", "single_export", "quote_as_needed", "no_trailing_delimiter"},
          ";", ",", " ", 15, 4.0),
         ({"tab", "decimal_point", "group_nbsp", "cp1250", "lf", "german", "unit_w", "unit_in_heading",
           "time_iso_space", "interval_60", "clock_spring", "oldest_first", "preamble", "footer_summe",
           "no_extra_columns", "no_holes", "power_heading_named", "consumption", "no_tie", "no_constant_time",
-          "one_export", "single_export"},
+          "one_export", "single_export", "quote_all", "trailing_delimiter"},
          "\t", ".", "\u00a0", 60, 0.001),
     ]
     table = load_table(DATA)
@@ -884,7 +895,10 @@ def selftest():
         text = data.decode("cp1250" if "cp1250" in features else "utf-8")
         lines = text.replace("\r\n", "\n").split("\n")
         header = next(i for i, line in enumerate(lines) if "[" in line)
-        rows = [line.split(delimiter) for line in lines[header + 1:] if line and re.match(r"\d", line)]
+        rows = [line.replace('"', "").split(delimiter) for line in lines[header + 1:]
+                if line and re.match(r'"?\d', line)]
+        if "trailing_delimiter" in features:
+            assert all(line.endswith(delimiter) for line in lines if line), "a delimiter after each line"
         assert len(rows) == truth["rows"] and truth["clock_changes"] == 1, (len(rows), truth)
         real = 0.0
         for cells in rows:
@@ -912,6 +926,11 @@ def selftest():
         layout, delimiter = shape.features["layout"], shape["delimiter"] or ": "
         encoding, bom = shape["encoding"]
         lines = [line for line in re.split("\r\n|\r|\n", data[len(bom):].decode(encoding)) if line]
+        if shape["quoting"] != "needed":
+            lines = [line.replace('"', "") for line in lines]
+        if shape["trailing"]:
+            assert all(line.endswith(delimiter) for line in lines), (seed, "a delimiter after each line")
+            lines = [line[:-1] for line in lines]
         if delimiter == FIXED_WIDTH:  # its cells as between delimiters: padding is no part of them
             lines, delimiter = [re.sub(r"  +", ";", line.strip()) for line in lines], ";"
         if delimiter in (PSQL_ALIGNED, PSQL_UNALIGNED):
