@@ -97,6 +97,9 @@ Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool 
     Run best;
     std::size_t current = 0, cells = 0;
     bool filled = false;  // the current run has a line with a cell past the first
+    // Every line of the current run ends in the delimiter: an empty last column, as Excel keeps
+    // one ("9,303;" on every line), which a blank after one value ("30\t") is not.
+    bool trailing = true;
     for (std::string_view line : lines) {
         if (IsNeutral(line) || IsRuleLine(line.data(), line.size(), delimiter)) continue;
         bool beyondFirst = false;
@@ -115,12 +118,14 @@ Run LongestRun(const std::vector<std::string_view>& lines, char delimiter, bool 
         if (!member || count != cells) {
             current = 0;
             filled = false;
+            trailing = true;
         }
         if (!member) continue;
         cells = count;
         ++current;
         filled = filled || beyondFirst || !delimiter;
-        if (filled && current > best.lines) best = {current, cells};
+        trailing = trailing && delimiter != kSpaceAligned && !line.empty() && line.back() == delimiter;
+        if ((filled || (trailing && current > 1)) && current > best.lines) best = {current, cells};
     }
     return best;
 }

@@ -291,6 +291,11 @@ TEST(ProfileDialect, TellsADelimiterFromOneColumn) {
         {"1.1.2025 0:00;12,5;ok\n1.1.2025 0:15;13,5;ok\nCelkem;40,5\n", false, ';', ','},
         {"1.1.2025 0:00\t12,5\t\n1.1.2025 0:15\t13,5\t\nCelkem\t40,5\n", false, '\t', ','},
         {"Date,P\n2025-01-01 00:00,\"12,5\"\n2025-01-01 00:15,\"13,5\"\n", false, ',', ','},
+        // A delimiter after every line's one value: an empty last column, as Excel keeps one;
+        // "9.5," is no number with a decimal comma and nothing after it.
+        {"Active power [kW],\n9.5,\n13.25,\n31.0,\n", false, ',', '.'},
+        {"Vykon [kW];\n9,5;\n13,25;\n31;\n", false, ';', ','},
+        {"Vykon [kW]\t\n9,5\t\n13,25\t\n", false, '\t', ','},
     };
     for (const Case& c : cases) {
         const ProfileDialect dialect = Detect(c.head);
