@@ -4,6 +4,8 @@
 
 #include "profile/cells/aligned_columns.h"
 #include "profile/cells/power_cell.h"
+#include "profile/cells/text_encoding.h"
+#include "profile/cells/word_tables.h"
 #include "profile/dialect/delimiter.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/messages.h"
@@ -47,6 +49,13 @@ int RuleUnderHeader(const HeadTable& head, const std::vector<bool>& excluded) {
 }
 
 }  // namespace
+
+bool IsTotalsRecord(const HeadTable& head, int record) {
+    const std::vector<Cell>& cells = head.records[std::size_t(record)].cells;
+    if (record <= head.table.firstDataRecord || cells.size() < 2) return false;
+    const std::string label = CellText(cells[0]);
+    return IsTotalsLabel(head.windows1250 ? Utf8FromWindows1250(label) : label);
+}
 
 bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, HeadTable& head, std::string& error) {

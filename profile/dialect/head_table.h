@@ -28,5 +28,9 @@ struct HeadTable {
 // body: the detected head past a BOM; wholeInput: nothing follows it. False with a message
 // when the head reads as one column or as columns between commas and no --column tells, or
 // when a quote left open swallows the rows.
+// A record under the table's first row labelled as a sum of the rows (Celkem, Σ, Ø) in its
+// first cell, with a value after it.
+bool IsTotalsRecord(const HeadTable& head, int record);
+
 bool ReadHeadTable(const std::string& body, bool wholeInput, const DialectOptions& options,
                    ProfileDialect& dialect, HeadTable& head, std::string& error);

@@ -4,27 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "profile/cells/text_encoding.h"
-#include "profile/cells/word_tables.h"
 #include "profile/dialect/message_cells.h"
 #include "profile/messages.h"
 
 namespace {
-
-// A row under the table's first labelled as a sum of the rows (Celkem, Σ, Ø) in its first cell.
-bool IsTotalsRecord(const HeadTable& head, int record) {
-    const std::vector<Cell>& cells = head.records[std::size_t(record)].cells;
-    if (record <= head.table.firstDataRecord || cells.size() < 2) return false;
-    const std::string label = CellText(cells[0]);
-    return IsTotalsLabel(head.windows1250 ? Utf8FromWindows1250(label) : label);
-}
 
 // The number cells of the data rows, and of the totals rows below them (a sum written as the
 // rows are: 1207.471 tells what 38.010 does not), column by column, for the decimal separator.
 std::vector<std::vector<std::string>> NumberCells(const HeadTable& head) {
     std::vector<int> records = head.table.dataRecords;
     for (int r = 0; r < int(head.records.size()); ++r)
-        if (IsTotalsRecord(head, r)) records.push_back(r);
+        if (IsTotalsRecord(head, r) &&
+            std::find(records.begin(), records.end(), r) == records.end()) records.push_back(r);
     std::vector<std::vector<std::string>> columns;
     for (int r : records)
         for (std::size_t i = 0; i < head.records[r].cells.size(); ++i)

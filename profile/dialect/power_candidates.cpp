@@ -13,9 +13,12 @@
 namespace {
 
 // The columns mostly of numbers in the data rows, the time's aside; the marks where a value
-// is not (#N/A, -) weigh neither way.
-std::vector<int> NumericColumns(const std::vector<std::vector<CellKind>>& kinds,
-                                const std::vector<int>& dataRecords, const TimeColumns& time) {
+// is not (#N/A, -) weigh neither way, and a totals row's sum under its label is no column's.
+std::vector<int> NumericColumns(const HeadTable& head, const TimeColumns& time) {
+    const std::vector<std::vector<CellKind>>& kinds = head.kinds;
+    std::vector<int> dataRecords;
+    for (int r : head.table.dataRecords)
+        if (!IsTotalsRecord(head, r)) dataRecords.push_back(r);
     std::size_t width = 0;
     for (int r : dataRecords) width = std::max(width, kinds[r].size());
     std::vector<int> numeric;
@@ -58,7 +61,7 @@ PowerColumnChoice PowerCandidates(const HeadTable& head, const DialectOptions& o
     for (const HeadRecord& record : head.records) columns = std::max(columns, record.columns);
     PowerColumnChoice choice;
     choice.option = options.column;
-    choice.numeric = NumericColumns(head.kinds, head.table.dataRecords, dialect.time);
+    choice.numeric = NumericColumns(head, dialect.time);
     choice.headings = head.headings;
     choice.units = head.units;
     choice.columns = columns;

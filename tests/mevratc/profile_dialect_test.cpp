@@ -410,6 +410,9 @@ TEST(ProfileDialect, TheColumnOptionChooses) {
     EXPECT_EQ(Detect("cas;P [kW];Q [kvar]\n1.1.2025 0:00;1,5;2\n").powerColumn, 1);
     EXPECT_EQ(Detect("cas;U [V];I [A];Leistung\n1.1.2025 0:00;400;2;1,5\n").powerColumn, 3);
     EXPECT_EQ(Detect("cas;U [V];Hodnota\n1.1.2025 0:00;400;1,5\n").powerColumn, 2);
+    // A totals row's sum, one column to the right of the rows' values under its label, is no
+    // second column of numbers.
+    EXPECT_EQ(Detect("Einheit,W,\n19653.3,\n23695.3,\n12081.3,\nGrand Total,55429.9,\n").powerColumn, 0);
     const std::string head = "cas;Pole 1;Pole 2\n1.1.2025 0:00;1,5;2\n";
     EXPECT_EQ(Refusal(head), "vic ciselnych sloupcu: 2 (Pole 1), 3 (Pole 2); vyberte jeden volbou "
                              "--column CISLO|NAZEV");
