@@ -719,7 +719,7 @@ def generate(seed, excluded=()):
 # ---- the property ---------------------------------------------------------------------------
 
 SUMMARY = re.compile(r"radku (\d+), mimo rozsah (\d+), chybi (\d+), neni cislo (\d+), hodin ([\d.]+), "
-                     r"hodin mimo rozsah ([\d.]+), el\. energie ([\d.]+) kWh, energie ve spalinach ([\d.]+) "
+                     r"hodin mimo rozsah ([\d.]+), el\. energie (-?[\d.]+) kWh, energie ve spalinach ([\d.]+) "
                      r"kWh, nejvyssi energie ve spalinach (\S+) kW")
 INTERVAL = re.compile(r"mevratc: interval (\S+) min")
 # The first line of a summary whose every row is doubtful.
