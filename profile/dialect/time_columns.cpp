@@ -6,6 +6,7 @@
 #include "decimal/characters.h"
 #include "profile/cells/word_tables.h"
 #include "profile/time/numbered_time_column.h"
+#include "profile/time/clock_changes.h"
 #include "profile/time/time_steps.h"
 #include "profile/time/timestamp_column.h"
 
@@ -322,7 +323,7 @@ bool HasLetter(std::string_view text) {
 // are words: a column of numbers with a formula's error among them ("Err:508", "5 374.4")
 // names nothing.
 void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& rows,
-               const std::vector<std::int64_t>& times, int width, TimeFound& found) {
+               const std::vector<std::int64_t>& times, bool zoned, int width, TimeFound& found) {
     constexpr std::size_t kMostNames = 16;  // a narrow export has a few
     for (int c = 0; c < width; ++c) {
         if (c == found.columns.column || c == found.columns.second) continue;
@@ -334,10 +335,16 @@ void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& r
             const std::vector<Cell>& row = records[rows[i]].cells;
             const std::string_view name = c < int(row.size()) ? Trimmed(row[c]) : std::string_view();
             if (i > 0 && times[i] != times[i - 1]) runStart = i;
-            for (std::size_t j = runStart; j < i && distinct; ++j) {
+            // The autumn hour's local times come twice, so each name's row may too.
+            const std::int64_t fallBack = FallBackAt(YearOf(times[i]));
+            const std::size_t allowed =
+                !zoned && times[i] >= fallBack && times[i] < fallBack + kClockChangeSeconds ? 2 : 1;
+            std::size_t seen = 0;
+            for (std::size_t j = runStart; j < i; ++j) {
                 const std::vector<Cell>& other = records[rows[j]].cells;
-                distinct = !(c < int(other.size()) && Trimmed(other[c]) == name);
+                seen += c < int(other.size()) && Trimmed(other[c]) == name;
             }
+            distinct = seen < allowed;
             if (std::find(names.begin(), names.end(), name) == names.end()) {
                 names.emplace_back(name);
                 words += HasLetter(name);
@@ -379,7 +386,7 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
         still += times[i] == times[i - 1];
     }
     found.columns.newestFirst = back > forward;
-    if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, width, found);
+    if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, zoned, width, found);
     TimeStepCounter steps(found.columns.newestFirst);
     // Dates alone that stand still from a row to the next are no days, unless the row repeats
     // the one before it whole (exports pasted over each other); dates that go back are for

@@ -197,6 +197,9 @@ TEST(ProfileDialect, FindsANarrowExportBelowAPreamble) {
     const std::string dates = rows({"5.3.2025 10:00", "5.3.2025 10:15", "5.3.2025 10:30", "5.3.2025 10:45"});
     const std::string days = rows({"45721,4166666667", "45721,4270833333", "45721,4375", "45721,4479166667"});
     const std::string seconds = rows({"1741168800", "1741169700", "1741170600", "1741171500"});
+    // The autumn hour's local times twice: each name's row twice at one time.
+    const std::string autumn = rows({"26.10.2025 1:00", "26.10.2025 2:00", "26.10.2025 2:00", "26.10.2025 3:00",
+                                     "26.10.2025 4:00"});
     struct Case {
         std::string head;
         int preamble, header, timeColumn;  // records and columns from 0; -1: none
@@ -212,6 +215,7 @@ TEST(ProfileDialect, FindsANarrowExportBelowAPreamble) {
         {"Metering point;859182400000548159\nUnit;kWh\n\nName;Timestamp;Value\n" + days, 3, 3, 1,
          TimeLayout::kExcelSerial},
         {preamble + "Tag;Datum;Vykon\n" + seconds, 3, 3, 1, TimeLayout::kEpoch},
+        {preamble + "Name;Datum a cas;Vykon [kW]\n" + autumn, 3, 3, 1, TimeLayout::kDateTime},
     };
     for (const Case& c : cases) {
         DialectOptions options;
