@@ -133,15 +133,18 @@ private:
     Saved keys_[2] = {{HKEY_CURRENT_USER, nullptr, false, {}}, {HKEY_LOCAL_MACHINE, nullptr, false, {}}};
 };
 
-// An item of a combo box in another process (the system marshals its text).
-std::wstring ComboItem(HWND combo, int index) {
-    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(index), 0);
-    if (length == CB_ERR) return L"<no item " + std::to_wstring(index) + L">";
+// An item of a combo box or a list box in another process (the system marshals its text), by
+// the box's messages for its length and its text (CB_ERR and LB_ERR are one value).
+std::wstring BoxItem(HWND box, int index, UINT getLength, UINT getText) {
+    const LRESULT length = SendMessageW(box, getLength, WPARAM(index), 0);
+    if (length == LB_ERR) return L"<no item " + std::to_wstring(index) + L">";
     std::wstring text(std::size_t(length) + 1, L'\0');
-    SendMessageW(combo, CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text[0]));
+    SendMessageW(box, getText, WPARAM(index), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(std::size_t(length));
     return text;
 }
+
+std::wstring ComboItem(HWND combo, int index) { return BoxItem(combo, index, CB_GETLBTEXTLEN, CB_GETLBTEXT); }
 
 // Chooses "Profil zatížení..." and waits for the Open dialog.
 HWND OpenProfileDialog(Session& s, const Program& p) {
@@ -328,15 +331,7 @@ std::string NarrowResults(int chosen) {
     return rows;
 }
 
-// A list box item in another process (the system marshals its text).
-std::wstring ListItem(HWND list, int index) {
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, WPARAM(index), 0);
-    if (length == LB_ERR) return L"<no item " + std::to_wstring(index) + L">";
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(std::size_t(length));
-    return text;
-}
+std::wstring ListItem(HWND list, int index) { return BoxItem(list, index, LB_GETTEXTLEN, LB_GETTEXT); }
 
 // The middle of a list box item's line on the screen.
 POINT ItemPoint(HWND list, int index) {
