@@ -46,32 +46,27 @@ bool IsNames(const std::vector<CellKind>& kinds) {
            });
 }
 
-// Row r has the kinds of row s, a data row: a time under each of its times (or nothing under
-// one, when r has a time under another: a date written on the first row of its day only), a
-// number, nothing or a word under each number (a formula's error), a word or nothing under
-// each word.
-bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
-    if (!HasValue(r)) return false;
+// Row r has a time under each of row s's times (or nothing under one, when r has a time under
+// another: a date written on the first row of its day only).
+bool TimesUnder(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
     bool timeUnderTime = false;
-    for (std::size_t i = 0; i < s.size(); ++i) timeUnderTime = timeUnderTime || (s[i] == CellKind::kTime && At(r, i) == CellKind::kTime);
-    for (std::size_t i = 0; i < std::max(s.size(), r.size()); ++i) {
-        const CellKind a = At(s, i), b = At(r, i);
-        if (a == CellKind::kTime && b != CellKind::kTime && !(b == CellKind::kEmpty && timeUnderTime)) return false;
-        if (a == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
-            return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        timeUnderTime = timeUnderTime || (s[i] == CellKind::kTime && At(r, i) == CellKind::kTime);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const CellKind b = At(r, i);
+        if (s[i] == CellKind::kTime && b != CellKind::kTime && !(b == CellKind::kEmpty && timeUnderTime)) return false;
     }
     return true;
 }
 
-// Row s has a time where row r has one (or nothing there, with a time under another of r's
-// times: a date written on the first row of its day only).
-bool HasTheTimesOf(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
-    bool timeUnderTime = false;
-    for (std::size_t i = 0; i < r.size(); ++i)
-        timeUnderTime = timeUnderTime || (r[i] == CellKind::kTime && At(s, i) == CellKind::kTime);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const CellKind a = At(s, i);
-        if (r[i] == CellKind::kTime && a != CellKind::kTime && !(a == CellKind::kEmpty && timeUnderTime)) return false;
+// Row r has the kinds of row s, a data row: its times (TimesUnder), a number, nothing or a
+// word under each number (a formula's error), a word or nothing under each word.
+bool Fits(const std::vector<CellKind>& s, const std::vector<CellKind>& r) {
+    if (!HasValue(r) || !TimesUnder(s, r)) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const CellKind b = At(r, i);
+        if (s[i] == CellKind::kText && b != CellKind::kText && b != CellKind::kEmpty && b != CellKind::kNoValue)
+            return false;
     }
     return true;
 }
@@ -184,7 +179,7 @@ TableBounds FindTable(const std::vector<HeadRecord>& records,
     std::vector<char> times(std::size_t(unique) * std::size_t(unique));
     for (int a = 0; a < unique; ++a)
         for (int b = 0; b < unique; ++b)
-            times[std::size_t(a) * unique + b] = HasTheTimesOf(*signatures[a], *signatures[b]);
+            times[std::size_t(a) * unique + b] = TimesUnder(*signatures[b], *signatures[a]);
     const auto chooseStart = [&](int from) {
         int best = 0, start = -1, bestLoose = 0, startLoose = -1;
         for (int s = from; s < count; ++s) {
