@@ -336,9 +336,7 @@ void FindNames(const std::vector<HeadRecord>& records, const std::vector<int>& r
             const std::string_view name = c < int(row.size()) ? Trimmed(row[c]) : std::string_view();
             if (i > 0 && times[i] != times[i - 1]) runStart = i;
             // The autumn hour's local times come twice, so each name's row may too.
-            const std::int64_t fallBack = FallBackAt(YearOf(times[i]));
-            const std::size_t allowed =
-                !zoned && times[i] >= fallBack && times[i] < fallBack + kClockChangeSeconds ? 2 : 1;
+            const std::size_t allowed = !zoned && BackIntoRepeatedHour(times[i], times[i]) ? 2 : 1;
             std::size_t seen = 0;
             for (std::size_t j = runStart; j < i; ++j) {
                 const std::vector<Cell>& other = records[rows[j]].cells;
@@ -379,13 +377,9 @@ void CountSteps(const std::vector<HeadRecord>& records, const std::vector<int>& 
         times.push_back(timestamp.seconds);
         zoned = timestamp.zoned;
     }
-    std::size_t forward = 0, back = 0, still = 0;
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        forward += times[i] > times[i - 1];
-        back += times[i] < times[i - 1];
-        still += times[i] == times[i - 1];
-    }
-    found.columns.newestFirst = back > forward;
+    std::size_t still = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) still += times[i] == times[i - 1];
+    found.columns.newestFirst = RunNewestFirst(times);
     if (3 * still >= times.size() && still > 0) FindNames(records, rows, times, zoned, width, found);
     TimeStepCounter steps(found.columns.newestFirst);
     // Dates alone that stand still from a row to the next are no days, unless the row repeats

@@ -8,7 +8,9 @@
 // spring, or back into the hour repeated in autumn, is counted as a change of the clock and
 // weighed by the time that really passed.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct TimeSteps {
     std::int64_t stepSeconds = 0;   // 0: fewer than two timestamps
@@ -23,6 +25,17 @@ struct TimeSteps {
 
 // How far a step may be off a whole number of minutes and still be it.
 constexpr std::int64_t kJitterSeconds = 5;
+
+// Whether rows with these times run from the newest back: more of their steps go back than
+// forward.
+inline bool RunNewestFirst(const std::vector<std::int64_t>& times) {
+    std::size_t forward = 0, back = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        forward += times[i] > times[i - 1];
+        back += times[i] < times[i - 1];
+    }
+    return back > forward;
+}
 
 class TimeStepCounter {
 public:

@@ -73,12 +73,7 @@ bool HourSteps(const std::vector<DatedHour>& rows, HourNumbering numbering, Time
         if (AtHourNumber(row.date, number, numbering, timestamp) == TimestampForm::kNone) return false;
         times.push_back(timestamp.seconds);
     }
-    std::size_t forward = 0, back = 0;
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        forward += times[i] > times[i - 1];
-        back += times[i] < times[i - 1];
-    }
-    TimeStepCounter counter(back > forward);
+    TimeStepCounter counter(RunNewestFirst(times));
     for (std::int64_t seconds : times) counter.Add(seconds);
     steps = counter.Result();
     return true;
