@@ -71,8 +71,12 @@ HeatPoint HeatToWater(const ExchangerSettings& s, float exhaustTemp, float massF
             heat = waterCan;
             letPast = most - waterCan;
             limit = waterMax <= t - approach ? HeatLimit::kWaterMax : HeatLimit::kHotEnd;
+            // The water as hot as it may get, not that heat divided by the flow again: for a
+            // subnormal flow (8e-322 kg/s) the quotient is not the temperature it came from.
+            outlet = returnTemp + std::max(0.0, hotEnd - returnTemp);
+        } else {
+            outlet = returnTemp + heat / rate;
         }
-        outlet = returnTemp + heat / rate;
     }
     HeatPoint point{};
     point.heat = float(heat);

@@ -89,6 +89,18 @@ TEST(HeatToWater, ReferenceHeatAndLowestStackOfTheExample) {
     EXPECT_EQ(HeatToWater(none, point.exhaustTemp, point.massFlow).referenceHeat, 0);
 }
 
+// A fixed flow so small that it is subnormal: the water at its maximum, not above it (the
+// heat divided by the flow again came out at 11.0476 for 11.0475).
+TEST(HeatToWater, ASubnormalFlowHeatsTheWaterNoHotterThanItsMaximum) {
+    ExchangerSettings s = FixedFlow(8e-322);
+    s.returnTemp = 6;
+    s.maxWaterTemp = 11.0475;
+    const OperatingPoint point = CalculateOperatingPoint(SampleTable(), 25);
+    const HeatPoint h = HeatToWater(s, point.exhaustTemp, point.massFlow);
+    EXPECT_EQ(h.waterOutlet, float(s.maxWaterTemp));
+    EXPECT_EQ(h.limit, HeatLimit::kWaterMax);
+}
+
 struct SplitCase {
     float heat, demand;
     const char *useful, *unused, *uncovered;
